@@ -1,0 +1,33 @@
+#include "QtMsgBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+// Presses a button of the first message box that opens.
+void pressLater(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->button(button)->click();
+    });
+}
+}  // namespace
+
+TEST(QtMsgBox, AnswersWithTheButtonPressed)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QApplication app(argc, argv);
+    forms::QtMsgBox::install();
+    pressLater(QMessageBox::Retry);
+    EXPECT_EQ(rt::MsgBox("¿Reintentar?", rt::vbRetryCancel + rt::vbExclamation, "Abrir"), rt::vbRetry);
+    pressLater(QMessageBox::No);
+    EXPECT_EQ(rt::MsgBox("¿Seguir?", rt::vbYesNo + rt::vbQuestion), rt::vbNo);
+    rt::setMsgBoxBackend(nullptr);
+}

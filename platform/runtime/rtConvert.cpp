@@ -1,0 +1,351 @@
+#include "rtConvert.h"
+
+#include "rtError.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace rt {
+
+double roundHalfEven(double value)
+{
+    return std::nearbyint(value);  // the default rounding mode rounds ties to even
+}
+
+QString formatDouble(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'g', 15);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        // "1.5e+20" -> "1,5E+20"
+        QString mantissa = text.left(e);
+        QString exponent = text.mid(e + 1);
+        const QChar sign = exponent.at(0) == QLatin1Char('-') ? QLatin1Char('-') : QLatin1Char('+');
+        if (exponent.at(0) == QLatin1Char('-') || exponent.at(0) == QLatin1Char('+'))
+            exponent.remove(0, 1);
+        while (exponent.size() > 2 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
+        if (exponent.size() < 2)
+            exponent.prepend(QLatin1Char('0'));
+        text = mantissa + QLatin1Char('E') + sign + exponent;
+    }
+    text.replace(QLatin1Char('.'), DecimalSeparator);
+    return text;
+}
+
+namespace {
+
+// Splits "  -1.234,5  " into sign and the plain digits "1234.5"; nullopt if no number.
+std::optional<QString> normaliseRegional(const QString& input)
+{
+    QString text = input.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        text = text.mid(1, text.size() - 2).trimmed();
+    }
+    if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
+        negative = negative != (text.at(0) == QLatin1Char('-'));
+        text = text.mid(1).trimmed();
+    } else if (text.endsWith(QLatin1Char('-')) || text.endsWith(QLatin1Char('+'))) {
+        negative = negative != text.endsWith(QLatin1Char('-'));
+        text.chop(1);
+        text = text.trimmed();
+    }
+    static const QRegularExpression shape(
+        QStringLiteral("^(?:[0-9][0-9.]*)?(?:,[0-9]*)?(?:[eEdD][+-]?[0-9]+)?$"));
+    if (text.isEmpty() || !shape.match(text).hasMatch())
+        return std::nullopt;
+    const qsizetype comma = text.indexOf(DecimalSeparator);
+    qsizetype expAt = text.indexOf(QRegularExpression(QStringLiteral("[eEdD]")));
+    QString whole = text.left(comma >= 0 ? comma : (expAt >= 0 ? expAt : text.size()));
+    QString fraction = comma >= 0 ? text.mid(comma + 1, (expAt >= 0 ? expAt : text.size()) - comma - 1) : QString();
+    QString exponent = expAt >= 0 ? text.mid(expAt + 1) : QString();
+    whole.remove(ThousandsSeparator);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    QString plain = (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole);
+    if (!fraction.isEmpty())
+        plain += QLatin1Char('.') + fraction;
+    if (!exponent.isEmpty())
+        plain += QLatin1Char('e') + exponent;
+    return plain;
+}
+
+std::int64_t checkedRange(double value, double low, double high)
+{
+    if (!std::isfinite(value) || value < low || value > high)
+        raise(err::Overflow);
+    return static_cast<std::int64_t>(value);
+}
+
+double numberOf(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::Empty:
+        return 0.0;
+    case VarType::Null:
+        raise(err::InvalidNull);
+    case VarType::Integer:
+        return value.integerValue();
+    case VarType::Long:
+        return value.longValue();
+    case VarType::Single:
+        return value.singleValue();
+    case VarType::Double:
+        return value.doubleValue();
+    case VarType::Currency:
+        return value.currencyValue().toDouble();
+    case VarType::Date:
+        return value.dateValue().serial();
+    case VarType::Boolean:
+        return value.booleanValue() ? -1.0 : 0.0;
+    case VarType::String:
+        if (auto number = parseRegionalNumber(value.stringValue()))
+            return *number;
+        raise(err::TypeMismatch);
+    case VarType::Object:
+        break;
+    }
+    raise(err::TypeMismatch);
+}
+
+}  // namespace
+
+std::optional<double> parseRegionalNumber(const QString& text)
+{
+    const auto plain = normaliseRegional(text);
+    if (!plain)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain->toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Currency> parseRegionalCurrency(const QString& text)
+{
+    const auto plain = normaliseRegional(text);
+    if (!plain)
+        return std::nullopt;
+    if (plain->contains(QLatin1Char('e'))) {
+        bool ok = false;
+        const double value = plain->toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return Currency::fromDouble(value);
+    }
+    // Exact decimal reading: whole digits and fraction, the fifth decimal onwards rounded to even.
+    const bool negative = plain->startsWith(QLatin1Char('-'));
+    const QString digits = negative ? plain->mid(1) : *plain;
+    const qsizetype dot = digits.indexOf(QLatin1Char('.'));
+    const QString whole = dot >= 0 ? digits.left(dot) : digits;
+    QString fraction = dot >= 0 ? digits.mid(dot + 1) : QString();
+    __int128 raw = 0;
+    for (QChar c : whole) {
+        raw = raw * 10 + (c.unicode() - '0');
+        if (raw > static_cast<__int128>(std::numeric_limits<std::int64_t>::max()) * 2)
+            raise(err::Overflow);
+    }
+    const QString kept = (fraction + QStringLiteral("0000")).left(4);
+    const QString rest = fraction.mid(4);
+    raw = raw * Currency::Scale + kept.toInt();
+    if (!rest.isEmpty()) {
+        const int first = rest.at(0).unicode() - '0';
+        const bool beyondHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        if (first > 5 || (first == 5 && (beyondHalf || raw % 2 != 0)))
+            raw += 1;
+    }
+    if (negative)
+        raw = -raw;
+    if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
+        raise(err::Overflow);
+    return Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+std::optional<Date> parseRegionalDate(const QString& input)
+{
+    const QString text = input.trimmed();
+    static const QRegularExpression dateTime(QStringLiteral(
+        R"(^(?:(\d{1,4})[/\-.](\d{1,2})(?:[/\-.](\d{1,4}))?)?\s*(?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?$)"));
+    const auto m = dateTime.match(text);
+    if (text.isEmpty() || !m.hasMatch())
+        return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
+    if (m.capturedLength(4) > 0) {
+        hour = m.captured(4).toInt();
+        minute = m.captured(5).toInt();
+        second = m.captured(6).toInt();
+        if (hour > 23 || minute > 59 || second > 59)
+            return std::nullopt;
+    }
+    if (m.capturedLength(1) == 0)
+        return Date(QTime(hour, minute, second).msecsSinceStartOfDay() / 1000 / 86400.0);
+    int day = 0, month = 0, year = 0;
+    if (m.capturedLength(1) == 4) {  // yyyy-mm-dd
+        year = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        day = m.captured(3).toInt();
+        if (m.capturedLength(3) == 0)
+            return std::nullopt;
+    } else {
+        day = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        year = m.capturedLength(3) > 0 ? m.captured(3).toInt() : QDate::currentDate().year();
+        if (m.capturedLength(3) > 0 && m.capturedLength(3) <= 2)
+            year += year < 30 ? 2000 : 1900;
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return Date::fromQDateTime(QDateTime(date, QTime(hour, minute, second)));
+}
+
+QString CStr(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::Empty:
+        return {};
+    case VarType::Null:
+        raise(err::InvalidNull);
+    case VarType::Integer:
+        return QString::number(value.integerValue());
+    case VarType::Long:
+        return QString::number(value.longValue());
+    case VarType::Single:
+        return formatDouble(QString::number(value.singleValue(), 'g', 7).toDouble());
+    case VarType::Double:
+        return formatDouble(value.doubleValue());
+    case VarType::Currency:
+        return value.currencyValue().toString();
+    case VarType::Date:
+        return value.dateValue().toString();
+    case VarType::String:
+        return value.stringValue();
+    case VarType::Boolean:
+        return value.booleanValue() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case VarType::Object:
+        break;
+    }
+    raise(err::TypeMismatch);
+}
+
+std::int32_t CLng(const Variant& value)
+{
+    if (value.type() == VarType::Long)
+        return value.longValue();
+    return static_cast<std::int32_t>(checkedRange(roundHalfEven(numberOf(value)), -2147483648.0, 2147483647.0));
+}
+
+std::int16_t CInt(const Variant& value)
+{
+    return static_cast<std::int16_t>(checkedRange(roundHalfEven(numberOf(value)), -32768.0, 32767.0));
+}
+
+double CDbl(const Variant& value)
+{
+    return numberOf(value);
+}
+
+Currency CCur(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::Currency:
+        return value.currencyValue();
+    case VarType::Integer:
+        return Currency::fromLong(value.integerValue());
+    case VarType::Long:
+        return Currency::fromLong(value.longValue());
+    case VarType::String:
+        if (auto amount = parseRegionalCurrency(value.stringValue()))
+            return *amount;
+        raise(err::TypeMismatch);
+    default:
+        return Currency::fromDouble(numberOf(value));
+    }
+}
+
+bool CBool(const Variant& value)
+{
+    if (value.type() == VarType::Boolean)
+        return value.booleanValue();
+    if (value.type() == VarType::String) {
+        const QString text = value.stringValue().trimmed();
+        if (text.compare(QStringLiteral("Verdadero"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QStringLiteral("Falso"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return numberOf(value) != 0.0;
+}
+
+Date CDate(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::Date:
+        return value.dateValue();
+    case VarType::String:
+        if (auto date = parseRegionalDate(value.stringValue()))
+            return *date;
+        if (auto number = parseRegionalNumber(value.stringValue()))
+            return Date(*number);
+        raise(err::TypeMismatch);
+    default:
+        return Date(numberOf(value));
+    }
+}
+
+double Val(const QString& text)
+{
+    QString compact;
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            compact += c;
+    if (compact.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
+        compact.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
+        const int base = compact.at(1).toUpper() == QLatin1Char('H') ? 16 : 8;
+        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*")), oct(QStringLiteral("^[0-7]*"));
+        const QString digits = (base == 16 ? hex : oct).match(compact.mid(2)).captured(0);
+        bool ok = false;
+        const auto number = digits.toLongLong(&ok, base);
+        return ok ? static_cast<double>(number) : 0.0;
+    }
+    static const QRegularExpression leading(QStringLiteral(R"(^[+-]?(\d*\.?\d*)([eEdD][+-]?\d+)?)"));
+    const auto m = leading.match(compact);
+    QString number = m.captured(0);
+    number.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+bool IsNumeric(const Variant& value)
+{
+    switch (value.type()) {
+    case VarType::String:
+        return parseRegionalNumber(value.stringValue()).has_value();
+    case VarType::Date:
+    case VarType::Null:
+    case VarType::Object:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool IsDate(const Variant& value)
+{
+    if (value.type() == VarType::Date)
+        return true;
+    return value.type() == VarType::String && parseRegionalDate(value.stringValue()).has_value();
+}
+
+}  // namespace rt

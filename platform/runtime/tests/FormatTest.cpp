@@ -1,0 +1,52 @@
+#include "rtConvert.h"
+#include "rtFormat.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(Format, NumberPatterns)
+{
+    struct Case {
+        Variant value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {5, "000", "005"},
+        {-5, "000", "-005"},
+        {123456, "000", "123456"},
+        {1234.5, "##,##0.00", "1.234,50"},
+        {0.0, "##,##0.00", "0,00"},
+        {1234567.891, "###,###,###,##0.00", "1.234.567,89"},
+        {2.675, "0.00", "2,68"},
+        {-0.004, "0.00", "0,00"},
+        {0.5, "0", "1"},
+        {1.5, "0", "2"},
+        {-1234, "###,###,##0", "-1.234"},
+        {1234.4, "##,##0.", "1.234,"},
+        {Currency::fromRaw(12345), "0.000", "1,235"},
+        {0.25, "0%", "25%"},
+        {3, "0;(0);\"cero\"", "3"},
+        {-3, "0;(0);\"cero\"", "(3)"},
+        {0, "0;(0);\"cero\"", "cero"},
+        {"12", "0000", "0012"},
+        {"abc", "0000", "abc"},
+        {7.5, "#.##", "7,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.pattern << " " << CStr(c.value).toStdString();
+}
+
+TEST(Format, DatesAndNames)
+{
+    const Date d = Date::fromParts(2008, 3, 7, 14, 5, 9);
+    EXPECT_EQ(Format(d, "dd/mm/yyyy"), "07/03/2008");
+    EXPECT_EQ(Format(d, "yyyymmdd"), "20080307");
+    EXPECT_EQ(Format(d, "hh:mm:ss"), "14:05:09");
+    EXPECT_EQ(Format(d, "hhnnss"), "140509");
+    EXPECT_EQ(Format(d, "d mmmm yy"), "7 marzo 08");
+    EXPECT_EQ(Format(d, "Short Date"), "07/03/2008");
+    EXPECT_EQ(Format(1234.5, "Standard"), "1.234,50");
+    EXPECT_EQ(Format(Variant(Null), "000"), "");
+    EXPECT_EQ(Format(12.5), "12,5");
+}

@@ -1,0 +1,47 @@
+#include "rtError.h"
+#include "rtStrings.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+TEST(Strings, TrimAndSlices)
+{
+    EXPECT_EQ(Trim("  a b \t "), "a b \t");
+    EXPECT_EQ(Mid("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Mid("abc", 5), "");
+    EXPECT_EQ(Left("abc", 10), "abc");
+    EXPECT_EQ(Right("abc", 2), "bc");
+    EXPECT_THROW(Mid("abc", 0), Error);
+    QString s = "abcdef";
+    MidAssign(s, 5, "XYZ");
+    EXPECT_EQ(s, "abcdXY");
+}
+
+TEST(Strings, Search)
+{
+    EXPECT_EQ(InStr("abcabc", "c"), 3);
+    EXPECT_EQ(InStr(4, "abcabc", "c"), 6);
+    EXPECT_EQ(InStr("abc", ""), 1);
+    EXPECT_EQ(InStr(5, "abc", "a"), 0);
+    EXPECT_EQ(InStr("ABC", "b", Compare::Text), 2);
+    EXPECT_EQ(InStrRev("a\\b\\c", "\\"), 4);
+    EXPECT_EQ(InStrRev("abc", "x"), 0);
+    EXPECT_EQ(Replace("a'b'", "'", "''"), "a''b''");
+    EXPECT_EQ(Replace("abc", "", "x"), "abc");
+}
+
+TEST(Strings, SplitJoinAndCodes)
+{
+    EXPECT_TRUE(Split("").isEmpty());
+    EXPECT_EQ(Split("a;;b", ";"), (QStringList{"a", "", "b"}));
+    EXPECT_EQ(Split("a;b", ""), (QStringList{"a;b"}));
+    EXPECT_EQ(Space(3), "   ");
+    EXPECT_EQ(String(2, u'0'), "00");
+    EXPECT_EQ(Asc("€"), 0x80);
+    EXPECT_EQ(Asc("Ñ"), 0xD1);
+    EXPECT_EQ(Chr(0x80), "€");
+    EXPECT_TRUE(Like("A12", "A##"));
+    EXPECT_TRUE(Like("x.TXT", "*.txt", Compare::Text));
+    EXPECT_FALSE(Like("B", "[!A-C]"));
+}

@@ -1,0 +1,96 @@
+#include "rtCollection.h"
+#include "rtConvert.h"
+#include "rtError.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+}  // namespace
+
+TEST(Variant, TypeCodes)
+{
+    EXPECT_EQ(Variant().varType(), 0);
+    EXPECT_EQ(Variant(Null).varType(), 1);
+    EXPECT_EQ(Variant(std::int16_t(1)).varType(), 2);
+    EXPECT_EQ(Variant(1).varType(), 3);
+    EXPECT_EQ(Variant(1.0f).varType(), 4);
+    EXPECT_EQ(Variant(1.0).varType(), 5);
+    EXPECT_EQ(Variant(Currency()).varType(), 6);
+    EXPECT_EQ(Variant(Date()).varType(), 7);
+    EXPECT_EQ(Variant("a").varType(), 8);
+    EXPECT_EQ(Variant(Collection::create()).varType(), 9);
+    EXPECT_EQ(Variant(true).varType(), 11);
+    EXPECT_EQ(errorOf([] { (void)Variant("1").longValue(); }), 13);
+}
+
+TEST(Convert, WholeNumbersRoundTiesToEven)
+{
+    struct Case {
+        Variant in;
+        int expected;
+    } cases[] = {{12.5, 12}, {13.5, 14}, {-2.5, -2}, {"2,5", 2}, {"1.234,6", 1235}, {" 7 ", 7},
+                 {Currency::fromRaw(35000), 4}, {true, -1}, {Variant(), 0}, {"12-", -12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CLng(c.in), c.expected) << CStr(c.in).toStdString();
+    EXPECT_EQ(CInt(Variant(32767.4)), 32767);
+    EXPECT_EQ(errorOf([] { (void)CInt(Variant(32767.5)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)CLng(Variant(3e9)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)CLng(Variant("abc")); }), 13);
+    EXPECT_EQ(errorOf([] { (void)CLng(Variant(Null)); }), 94);
+}
+
+TEST(Convert, TextsTheSpanishWay)
+{
+    EXPECT_EQ(CStr(1234.5), "1234,5");
+    EXPECT_EQ(CStr(0.1 + 0.2), "0,3");
+    EXPECT_EQ(CStr(1e20), "1E+20");
+    EXPECT_EQ(CStr(1.5e-7), "1,5E-07");
+    EXPECT_EQ(CStr(Currency::fromRaw(10)), "0,001");
+    EXPECT_EQ(CStr(Date::fromParts(2008, 3, 7)), "07/03/2008");
+    EXPECT_EQ(CStr(Date::fromParts(2008, 3, 7, 9, 5, 1)), "07/03/2008 09:05:01");
+    EXPECT_EQ(CStr(true), "Verdadero");
+    EXPECT_EQ(CStr(Variant()), "");
+    EXPECT_EQ(CDbl("1.234,5"), 1234.5);
+    EXPECT_EQ(CCur("0,00005").raw(), 0);
+    EXPECT_EQ(CCur("0,00015").raw(), 2);
+    EXPECT_EQ(CCur("-1.234,5678").raw(), -12345678);
+}
+
+TEST(Convert, ValReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* in;
+        double expected;
+    } cases[] = {{" 12 34.5abc", 1234.5}, {"-1.5e2", -150}, {"abc", 0}, {"&HFF", 255}, {".5", 0.5},
+                 {"1,5", 1}, {"", 0}, {"\t\n3", 3}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.in), c.expected) << c.in;
+}
+
+TEST(Convert, IsNumericAndDates)
+{
+    EXPECT_TRUE(IsNumeric("1.234,5"));
+    EXPECT_TRUE(IsNumeric(" -3 "));
+    EXPECT_FALSE(IsNumeric(""));
+    EXPECT_FALSE(IsNumeric("1,2,3"));
+    EXPECT_FALSE(IsNumeric("12a"));
+    EXPECT_TRUE(IsNumeric(Variant()));
+    EXPECT_EQ(CDate("31/12/2008").toQDate(), QDate(2008, 12, 31));
+    EXPECT_EQ(CDate("2008-02-29").toQDate(), QDate(2008, 2, 29));
+    EXPECT_EQ(CDate("5-6-08").toQDate(), QDate(2008, 6, 5));
+    EXPECT_FALSE(IsDate("31/02/2008"));
+    EXPECT_EQ(Date::fromParts(1899, 12, 30).serial(), 0.0);
+    EXPECT_EQ(Date::fromParts(1900, 1, 1, 12).serial(), 2.5);
+    EXPECT_EQ(Date(-1.25).toQDateTime(), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
+}
