@@ -1,0 +1,218 @@
+#include "IniProfile.h"
+
+#include "FilePaths.h"
+#include "SpecialFolders.h"
+#include "rtCodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace win {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString trimBlanks(const QString& text)
+{
+    int first = 0;
+    int last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString profilePath(const QString& fileName)
+{
+    const QString posix = toPosixSeparators(fileName);
+    if (!posix.contains(u'/'))
+        return resolvePath(windowsDir() + u'/' + posix);
+    return resolvePath(posix);
+}
+
+// One line of the file, classified.
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    QString name;   // section or key name, trimmed
+    QString value;  // key value, trimmed
+};
+
+Line classify(const QString& text)
+{
+    const QString trimmed = trimBlanks(text);
+    if (trimmed.startsWith(u';'))
+        return {};
+    if (trimmed.startsWith(u'[')) {
+        const int close = trimmed.lastIndexOf(u']');
+        if (close > 0)
+            return {Line::Section, trimBlanks(trimmed.mid(1, close - 1)), {}};
+    }
+    const int equals = trimmed.indexOf(u'=');
+    if (equals > 0) {
+        const QString name = trimBlanks(trimmed.left(equals));
+        if (!name.isEmpty())
+            return {Line::Key, name, trimBlanks(trimmed.mid(equals + 1))};
+    }
+    return {};
+}
+
+// The lines of a profile file and the places of one section and key in it.
+class Profile {
+public:
+    bool load(const QString& path)
+    {
+        QFile file(path);
+        if (!file.exists())
+            return true;
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QString text = rt::fromCp1252(file.readAll());
+        if (text.endsWith(u'\n'))
+            text.chop(1);
+        if (!text.isEmpty() || file.size() > 0)
+            m_lines = text.split(u'\n');
+        for (QString& line : m_lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+        }
+        return true;
+    }
+
+    // Index of the first header of the section, or -1.
+    int findSection(const QString& section) const
+    {
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const Line line = classify(m_lines[i]);
+            if (line.kind == Line::Section && sameName(line.name, section))
+                return i;
+        }
+        return -1;
+    }
+
+    // Index just past the last line of the section that starts at `header`.
+    int sectionEnd(int header) const
+    {
+        int i = header + 1;
+        while (i < m_lines.size() && classify(m_lines[i]).kind != Line::Section)
+            ++i;
+        return i;
+    }
+
+    // Indexes of the key's lines within the section, in file order.
+    QList<int> findKey(int header, const QString& key) const
+    {
+        QList<int> found;
+        const int end = sectionEnd(header);
+        for (int i = header + 1; i < end; ++i) {
+            const Line line = classify(m_lines[i]);
+            if (line.kind == Line::Key && sameName(line.name, key))
+                found.append(i);
+        }
+        return found;
+    }
+
+    QStringList& lines() { return m_lines; }
+
+    bool save(const QString& path) const
+    {
+        if (QFileInfo::exists(path) && !QFileInfo(path).isWritable())
+            return false;
+        QString text;
+        for (const QString& line : m_lines)
+            text += line + QStringLiteral("\r\n");
+        QSaveFile file(path);
+        file.setDirectWriteFallback(true);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray bytes = rt::toCp1252(text);
+        return file.write(bytes) == bytes.size() && file.commit();
+    }
+
+private:
+    QStringList m_lines;
+};
+
+QString unquoted(const QString& value)
+{
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); }
+
+}  // namespace
+
+int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& returned, int bufferSize, const QString& fileName)
+{
+    QString result = defaultValue;
+    while (result.endsWith(u' '))
+        result.chop(1);
+
+    Profile profile;
+    const QString wantedSection = trimBlanks(section);
+    const QString wantedKey = trimBlanks(key);
+    if (profile.load(profilePath(fileName))) {
+        const int header = profile.findSection(wantedSection);
+        if (header >= 0) {
+            const QList<int> keys = profile.findKey(header, wantedKey);
+            if (!keys.isEmpty())
+                result = unquoted(classify(profile.lines()[keys.front()]).value);
+        }
+    }
+    returned = bufferSize > 0 ? result.left(bufferSize - 1) : QString();
+    return static_cast<int>(returned.size());
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const std::optional<QString>& value,
+                               const QString& fileName)
+{
+    const QString wantedSection = trimBlanks(section);
+    const QString wantedKey = trimBlanks(key);
+    if (wantedSection.isEmpty() || wantedKey.isEmpty() || hasLineBreak(wantedSection) || hasLineBreak(wantedKey) ||
+        (value && hasLineBreak(*value)))
+        return false;
+
+    const QString path = profilePath(fileName);
+    Profile profile;
+    if (!profile.load(path))
+        return false;
+    QStringList& lines = profile.lines();
+    const int header = profile.findSection(wantedSection);
+
+    if (!value) {
+        if (header < 0)
+            return true;
+        const QList<int> keys = profile.findKey(header, wantedKey);
+        if (keys.isEmpty())
+            return true;
+        for (auto it = keys.crbegin(); it != keys.crend(); ++it)
+            lines.removeAt(*it);
+        return profile.save(path);
+    }
+
+    if (header < 0) {
+        lines.append(QLatin1Char('[') + wantedSection + QLatin1Char(']'));
+        lines.append(wantedKey + u'=' + *value);
+        return profile.save(path);
+    }
+    const QList<int> keys = profile.findKey(header, wantedKey);
+    if (!keys.isEmpty()) {
+        const int at = keys.front();
+        lines[at] = classify(lines[at]).name + u'=' + *value;
+    } else {
+        int last = profile.sectionEnd(header) - 1;
+        while (last > header && trimBlanks(lines[last]).isEmpty())
+            --last;
+        lines.insert(last + 1, wantedKey + u'=' + *value);
+    }
+    return profile.save(path);
+}
+
+}  // namespace win

@@ -1,0 +1,62 @@
+#include "Process.h"
+
+#include "SpecialFolders.h"
+#include "rtError.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace win {
+namespace {
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QString::fromLatin1(ProgramDirVariable));
+    return environment;
+}
+
+bool programExists(const QString& program)
+{
+    if (program.contains(u'/'))
+        return QFileInfo(program).isFile();
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+[[noreturn]] void failToStart(const QString& program, const QProcess& process)
+{
+    if (!programExists(program))
+        rt::raise(rt::err::FileNotFound);
+    rt::raise(rt::err::PathFileAccess, process.errorString());
+}
+
+}  // namespace
+
+ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(childEnvironment());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+
+    ProcessRun run;
+    if (!wait) {
+        if (!process.startDetached(&run.processId))
+            failToStart(program, process);
+        return run;
+    }
+    process.start();
+    if (!process.waitForStarted(-1))
+        failToStart(program, process);
+    run.processId = process.processId();
+    process.waitForFinished(-1);
+    run.finished = process.state() == QProcess::NotRunning;
+    run.crashed = process.exitStatus() == QProcess::CrashExit;
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+}  // namespace win

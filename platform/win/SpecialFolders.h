@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// The folders that Windows gives a program, each overridable by an environment
+// variable so that tests and portable installs can point them elsewhere:
+//   program folder    KQ_PROGRAM_DIR   default: the folder of the running executable
+//   "Windows" folder  KQ_WINDOWS_DIR   default: $XDG_CONFIG_HOME/windows (~/.config/windows)
+//   system folder     KQ_SYSTEM_DIR    default: $XDG_DATA_HOME/windows/system32
+//   temporary folder  TMPDIR           default: /tmp
+// Folders come without a trailing "/" (except the root), the temporary folder with one.
+// The default "Windows" and system folders are created when missing.
+namespace win {
+
+inline constexpr const char* ProgramDirVariable = "KQ_PROGRAM_DIR";
+inline constexpr const char* WindowsDirVariable = "KQ_WINDOWS_DIR";
+inline constexpr const char* SystemDirVariable = "KQ_SYSTEM_DIR";
+
+QString programDir();
+QString windowsDir();
+QString systemDir();
+QString tempDir();
+
+// The computer's name: the host name.
+QString computerName();
+
+}  // namespace win

@@ -1,0 +1,59 @@
+#include "TempFiles.h"
+
+#include "FilePaths.h"
+#include "rtError.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace win {
+namespace {
+
+constexpr int HighestNumber = 0xFFFF;
+
+int errorNumberOf(int code)
+{
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return rt::err::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return rt::err::PermissionDenied;
+    default:
+        return rt::err::PathFileAccess;
+    }
+}
+
+}  // namespace
+
+QString createTempFile(const QString& folder, const QString& prefix)
+{
+    const QString start = prefix.left(3);
+    if (start.contains(u'/') || start.contains(u'\\'))
+        rt::raise(rt::err::BadFileName);
+    QString base = resolvePath(folder);
+    if (!base.isEmpty() && !base.endsWith(u'/'))
+        base += u'/';
+
+    int number = QRandomGenerator::global()->bounded(1, HighestNumber + 1);
+    for (int tried = 0; tried < HighestNumber; ++tried) {
+        const QString path = base + start + QString::number(number, 16).toUpper() + QStringLiteral(".TMP");
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST)
+            rt::raise(errorNumberOf(errno));
+        number = number % HighestNumber + 1;
+    }
+    rt::raise(rt::err::FileExists);
+}
+
+}  // namespace win

@@ -1,0 +1,79 @@
+#include "FilePaths.h"
+#include "SpecialFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace win;
+
+namespace {
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+TEST(SpecialFolders, EnvironmentVariablesOverrideEachFolder)
+{
+    qputenv("KQ_PROGRAM_DIR", "/opt/prog/");
+    qputenv("KQ_WINDOWS_DIR", "/srv/win");
+    qputenv("KQ_SYSTEM_DIR", "/srv/win/system32//");
+    qputenv("TMPDIR", "/var/tmp/");
+    EXPECT_EQ(programDir(), "/opt/prog");
+    EXPECT_EQ(windowsDir(), "/srv/win");
+    EXPECT_EQ(systemDir(), "/srv/win/system32");
+    EXPECT_EQ(tempDir(), "/var/tmp/");
+    for (const char* name : {"KQ_PROGRAM_DIR", "KQ_WINDOWS_DIR", "KQ_SYSTEM_DIR", "TMPDIR"})
+        qunsetenv(name);
+}
+
+TEST(SpecialFolders, DefaultsFollowXdgAndTheExecutable)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    EXPECT_EQ(windowsDir(), home.filePath("config/windows"));
+    EXPECT_TRUE(QDir(windowsDir()).exists());
+    EXPECT_EQ(systemDir(), home.filePath("data/windows/system32"));
+    EXPECT_TRUE(QDir(systemDir()).exists());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(programDir(), QDir::currentPath());  // the tests run in their build folder
+    EXPECT_TRUE(tempDir().endsWith(u'/'));
+    EXPECT_FALSE(computerName().isEmpty());
+}
+
+TEST(FilePaths, ResolverMatchesExistingNamesWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Datos/_Usuarios");
+    touch(dir.filePath("Datos/RALVOR07.MDB"));
+    const QString root = dir.path();
+
+    EXPECT_EQ(resolvePath(root + "/Datos/RALVOR07.MDB"), root + "/Datos/RALVOR07.MDB");
+    EXPECT_EQ(resolvePath(root + "\\datos\\ralvor07.mdb"), root + "/Datos/RALVOR07.MDB");
+    EXPECT_EQ(resolvePath(root + "/DATOS/_usuarios/"), root + "/Datos/_Usuarios/");
+    EXPECT_EQ(resolvePath(root + "/datos/Nuevo.ini"), root + "/Datos/Nuevo.ini");
+    EXPECT_EQ(resolvePath(root + "/falta/x/y.ini"), root + "/falta/x/y.ini");
+    EXPECT_EQ(resolvePath(""), "");
+
+    EXPECT_EQ(shortPathName(root + "/datos/ralvor07.mdb"), root + "/Datos/RALVOR07.MDB");
+    EXPECT_EQ(shortPathName(root + "/datos/falta.mdb"), "");
+}
+
+TEST(FilePaths, ExecutableNamesLoseTheirExeSuffix)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("TARMEX");
+    touch(dir.filePath("TARMEX/KQM11007"));
+    touch(dir.filePath("herramienta.exe"));
+    EXPECT_EQ(executablePath(dir.path() + "\\TARMEX\\KQM11007.EXE"), dir.filePath("TARMEX/KQM11007"));
+    EXPECT_EQ(executablePath(dir.path() + "/tarmex/kqm11007.exe"), dir.filePath("TARMEX/KQM11007"));
+    EXPECT_EQ(executablePath(dir.path() + "/herramienta.exe"), dir.filePath("herramienta.exe"));
+    EXPECT_EQ(executablePath("QBK.exe"), "QBK");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "Process.h"
+#include "TempFiles.h"
+#include "rtError.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <future>
+#include <vector>
+
+using namespace win;
+
+namespace {
+
+TEST(TempFiles, NamesFollowTheWindowsPatternAndFilesAreCreatedEmpty)
+{
+    QTemporaryDir dir;
+    const QString first = createTempFile(dir.path(), QStringLiteral("ZRAXYZ"));
+    const QString second = createTempFile(dir.path() + u'/', QStringLiteral("_$$"));
+    const QRegularExpression zra(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(dir.path()) + QStringLiteral("/ZRA[0-9A-F]{1,4}\\.TMP")));
+    EXPECT_TRUE(zra.match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(QFileInfo(second).fileName().startsWith(QStringLiteral("_$$")));
+    for (const QString& path : {first, second}) {
+        EXPECT_TRUE(QFileInfo(path).isFile());
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+        EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
+    }
+}
+
+TEST(TempFiles, NamesStayUniqueUnderConcurrentCreation)
+{
+    QTemporaryDir dir;
+    constexpr int Threads = 8;
+    constexpr int PerThread = 200;
+    std::vector<std::future<QStringList>> workers;
+    for (int t = 0; t < Threads; ++t) {
+        workers.push_back(std::async(std::launch::async, [&dir] {
+            QStringList names;
+            for (int i = 0; i < PerThread; ++i)
+                names << createTempFile(dir.path(), QStringLiteral("ZRA"));
+            return names;
+        }));
+    }
+    QSet<QString> all;
+    for (auto& worker : workers) {
+        for (const QString& name : worker.get())
+            all.insert(name);
+    }
+    EXPECT_EQ(all.size(), Threads * PerThread);
+}
+
+TEST(TempFiles, FailuresRaise)
+{
+    QTemporaryDir dir;
+    try {
+        createTempFile(dir.filePath("falta"), QStringLiteral("ZRA"));
+        FAIL() << "no error";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::err::PathNotFound);
+    }
+    EXPECT_THROW(createTempFile(dir.path(), QStringLiteral("a/b")), rt::Error);
+}
+
+TEST(Process, WaitsAndKeepsTheExitCode)
+{
+    for (int code : {0, 3, 42}) {
+        const ProcessRun run = startProcess(QStringLiteral(KQ_EXIT_WITH), {QString::number(code)}, true);
+        EXPECT_TRUE(run.finished);
+        EXPECT_FALSE(run.crashed);
+        EXPECT_GT(run.processId, 0);
+        EXPECT_EQ(run.exitCode, code);
+    }
+}
+
+TEST(Process, ArgumentsReachTheProgramAsTheyStand)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("con blancos.txt");
+    const QStringList arguments{"0", out, "C:\\Mis datos\\~FicPar.ini", "a b", "$HOME;echo x", "\"q\""};
+    ASSERT_TRUE(startProcess(QStringLiteral(KQ_EXIT_WITH), arguments, true).finished);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), "C:\\Mis datos\\~FicPar.ini\na b\n$HOME;echo x\n\"q\"\n");
+}
+
+TEST(Process, WithoutWaitReturnsAtOnce)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const ProcessRun run = startProcess(QStringLiteral("sleep"), {"0.5"}, false);
+    EXPECT_LT(timer.elapsed(), 400);
+    EXPECT_GT(run.processId, 0);
+    EXPECT_FALSE(run.finished);
+}
+
+TEST(Process, MissingProgramRaisesFileNotFound)
+{
+    for (bool wait : {true, false}) {
+        try {
+            startProcess(QStringLiteral("/no/existe/programa"), {}, wait);
+            FAIL() << "no error";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), rt::err::FileNotFound);
+        }
+    }
+}
+
+}  // namespace
