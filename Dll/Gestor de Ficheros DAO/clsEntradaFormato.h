@@ -1,0 +1,35 @@
+#pragma once
+#include "rtCollection.h"
+#include "rtError.h"
+#include "rtObject.h"
+
+#include <QString>
+#include <cstdint>
+#include <limits>
+
+// What every entry of a layout answers, whether a field or a repeated group.
+// Entries travel as objects inside the layout's keyed collection.
+class clsEntradaFormato : public rt::Object {
+public:
+    // "CAMPO" for a field, "TABLA" for a repeated group.
+    virtual QString strTipoObjeto() const = 0;
+    // Characters the entry occupies in the record.
+    virtual std::int32_t lngLongReal() const = 0;
+
+protected:
+    // A 32-bit position or length; beyond that range the run time's overflow (error 6).
+    static std::int32_t lngSinDesbordar(std::int64_t valor)
+    {
+        if (valor < std::numeric_limits<std::int32_t>::min() || valor > std::numeric_limits<std::int32_t>::max())
+            rt::raise(rt::err::Overflow);
+        return static_cast<std::int32_t>(valor);
+    }
+    // The collection held by a value of the record data; a type mismatch (error 13) otherwise.
+    static rt::CollectionPtr colColeccion(const rt::Variant& valor)
+    {
+        auto coleccion = valor.as<rt::Collection>();
+        if (!coleccion)
+            rt::raise(rt::err::TypeMismatch);
+        return coleccion;
+    }
+};
