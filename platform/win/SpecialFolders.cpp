@@ -58,7 +58,9 @@ QString systemDir()
 
 QString tempDir()
 {
-    const QString folder = withoutTrailingSlash(QDir::tempPath());
+    QString folder = overridden("TMPDIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral("/tmp");
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 

@@ -26,6 +26,8 @@ TEST(SpecialFolders, EnvironmentVariablesOverrideEachFolder)
     EXPECT_EQ(windowsDir(), "/srv/win");
     EXPECT_EQ(systemDir(), "/srv/win/system32");
     EXPECT_EQ(tempDir(), "/var/tmp/");
+    qputenv("TMPDIR", "/no/existe");
+    EXPECT_EQ(tempDir(), "/no/existe/");  // never the root in place of a missing folder
     for (const char* name : {"KQ_PROGRAM_DIR", "KQ_WINDOWS_DIR", "KQ_SYSTEM_DIR", "TMPDIR"})
         qunsetenv(name);
 }
