@@ -1,0 +1,133 @@
+#include "daoDatabase.h"
+
+#include "daoErrors.h"
+#include "daoLockFile.h"
+#include "daoSnapshotRows.h"
+#include "daoStatement.h"
+#include "rtError.h"
+
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+void bindAll(Statement& statement, const Parameters& parameters)
+{
+    for (const auto& [name, value] : parameters)
+        statement.bind(name, value);
+}
+
+}  // namespace
+
+Database::Database(QString path, sqlite3* handle, std::unique_ptr<LockFile> lock, bool exclusive, bool readOnly)
+    : m_path(std::move(path)), m_handle(handle), m_lock(std::move(lock)), m_exclusive(exclusive), m_readOnly(readOnly)
+{
+}
+
+Database::~Database() { close(); }
+
+sqlite3* Database::handle() const
+{
+    if (!m_handle)
+        raiseError(err::ObjectClosed);
+    return m_handle;
+}
+
+void Database::execute(const QString& sql, int options) { execute(sql, options, {}); }
+
+void Database::execute(const QString& sql, int, const Parameters& parameters)
+{
+    Statement statement(handle(), sql);
+    if (statement.returnsRows())
+        raiseError(err::CannotExecuteSelect);
+    bindAll(statement, parameters);
+    statement.step();
+    m_recordsAffected = sqlite3_changes(m_handle);
+}
+
+RecordsetPtr Database::openRecordset(const QString& sql, int type, int options)
+{
+    return openRecordset(sql, type, options, {});
+}
+
+RecordsetPtr Database::openRecordset(const QString& sql, int type, int options, const Parameters& parameters)
+{
+    if (type != dbOpenSnapshot)
+        raiseError(err::NotSupported);
+    Statement statement(handle(), sql);
+    if (!statement.returnsRows())
+        raiseError(err::InvalidOperation);
+    bindAll(statement, parameters);
+    auto rows = std::make_unique<SnapshotRows>(statement);
+    return std::make_shared<Recordset>(statement.columnNames(), std::move(rows), type, options);
+}
+
+bool Database::exists(const char* sql, const QString& name) const
+{
+    Statement statement(handle(), QString::fromUtf8(sql));
+    statement.bind(QStringLiteral("name"), name);
+    return statement.step();
+}
+
+bool Database::tableExists(const QString& name) const
+{
+    return exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name COLLATE NOCASE"
+                  " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> 'dao_stored_queries' COLLATE NOCASE",
+                  name);
+}
+
+QString Database::storedQuerySql(const QString& name) const
+{
+    if (!exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :name COLLATE NOCASE",
+                QString::fromUtf8(StoredQueriesTable)))
+        return {};
+    Statement statement(handle(), QStringLiteral("SELECT SQL FROM dao_stored_queries WHERE NAME = :name COLLATE NOCASE"));
+    statement.bind(QStringLiteral("name"), name);
+    return statement.step() ? statement.column(0).toString() : QString();
+}
+
+bool Database::queryExists(const QString& name) const
+{
+    return exists("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = :name COLLATE NOCASE", name) ||
+           !storedQuerySql(name).isEmpty();
+}
+
+QStringList Database::fieldNames(const QString& tableOrQuery) const
+{
+    if (tableExists(tableOrQuery) ||
+        exists("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = :name COLLATE NOCASE", tableOrQuery))
+        return Statement(handle(), QStringLiteral("SELECT * FROM ") + quotedName(tableOrQuery)).columnNames();
+    const QString sql = storedQuerySql(tableOrQuery);
+    if (sql.isEmpty())
+        raiseError(err::NoSuchTable, tableOrQuery);
+    return Statement(handle(), sql).columnNames();
+}
+
+QueryDefPtr Database::createQueryDef(const QString& sql)
+{
+    handle();
+    return std::make_shared<QueryDef>(shared_from_this(), QString(), sql);
+}
+
+QueryDefPtr Database::queryDef(const QString& name)
+{
+    if (exists("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = :name COLLATE NOCASE", name))
+        return std::make_shared<QueryDef>(shared_from_this(), name, QStringLiteral("SELECT * FROM ") + quotedName(name));
+    const QString sql = storedQuerySql(name);
+    if (sql.isEmpty())
+        raiseError(err::ItemNotFound);
+    return std::make_shared<QueryDef>(shared_from_this(), name, sql);
+}
+
+void Database::close()
+{
+    if (m_handle)
+        sqlite3_close_v2(m_handle);
+    m_handle = nullptr;
+    m_lock.reset();
+}
+
+}  // namespace dao

@@ -1,0 +1,73 @@
+#pragma once
+#include "daoConstants.h"
+#include "daoQueryDef.h"
+#include "daoRecordset.h"
+#include "rtVariant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace dao {
+
+class LockFile;
+class Database;
+using DatabasePtr = std::shared_ptr<Database>;
+using Parameters = std::vector<std::pair<QString, rt::Variant>>;
+
+// Table of the parameter queries of a database: NAME (the query's name) and SQL.
+inline constexpr char StoredQueriesTable[] = "dao_stored_queries";
+
+// An open database file (opened by the Engine). Closing it, or dropping the last
+// reference, ends the connection and gives up its lock.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    Database(QString path, sqlite3* handle, std::unique_ptr<LockFile> lock, bool exclusive, bool readOnly);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& name() const { return m_path; }
+    bool isExclusive() const { return m_exclusive; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    // Runs one action statement; a statement that fails changes nothing and raises the
+    // engine's error, with or without dbFailOnError.
+    void execute(const QString& sql, int options = 0);
+    int recordsAffected() const { return m_recordsAffected; }
+
+    // Snapshot recordsets (dbOpenSnapshot, with or without dbForwardOnly / dbReadOnly).
+    RecordsetPtr openRecordset(const QString& sql, int type = dbOpenSnapshot, int options = 0);
+
+    // Look-ups by name, without regard to case.
+    bool tableExists(const QString& name) const;
+    bool queryExists(const QString& name) const;  // a view or a parameter query
+    QStringList fieldNames(const QString& tableOrQuery) const;  // 3078 when neither exists
+
+    QueryDefPtr createQueryDef(const QString& sql);  // temporary, unnamed
+    QueryDefPtr queryDef(const QString& name);       // stored; 3265 when absent
+
+    void close();
+    bool isOpen() const { return m_handle != nullptr; }
+
+private:
+    friend class QueryDef;
+    sqlite3* handle() const;  // 3420 once closed
+    void execute(const QString& sql, int options, const Parameters& parameters);
+    RecordsetPtr openRecordset(const QString& sql, int type, int options, const Parameters& parameters);
+    bool exists(const char* sql, const QString& name) const;
+    QString storedQuerySql(const QString& name) const;  // "" when there is none
+
+    QString m_path;
+    sqlite3* m_handle;
+    std::unique_ptr<LockFile> m_lock;
+    bool m_exclusive;
+    bool m_readOnly;
+    int m_recordsAffected = 0;
+};
+
+}  // namespace dao

@@ -1,0 +1,107 @@
+#include "daoEngine.h"
+
+#include "daoErrors.h"
+#include "daoLockFile.h"
+#include "daoSpanishCollation.h"
+#include "rtError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// Settings of every connection: engine error codes in full, related records checked,
+// the Spanish order available, waits for another writer instead of failing at once.
+void prepareConnection(sqlite3* db)
+{
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    registerSpanishCollation(db);
+}
+
+// A file that is no SQLite database opens without complaint; the first read tells.
+void checkIsDatabase(sqlite3* db, const QString& path)
+{
+    const int rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if ((rc & 0xFF) == SQLITE_NOTADB)
+        raiseError(err::UnrecognisedFormat, path);
+    if ((rc & 0xFF) == SQLITE_CORRUPT)
+        raiseError(err::Corrupted, path);
+    if (rc != SQLITE_OK)
+        raiseSqlite(db, rc, {});
+}
+
+}  // namespace
+
+Engine& Engine::instance()
+{
+    static Engine engine;
+    return engine;
+}
+
+DatabasePtr Engine::openDatabase(const QString& path, bool exclusive, bool readOnly)
+{
+    if (!QFileInfo(path).isFile())
+        raiseError(err::FileNotFound, path);
+    auto lock = std::make_unique<LockFile>(LockFile::pathFor(path));
+    if (!(exclusive ? lock->lockExclusive() : lock->lockShared()))
+        raiseError(err::FileInUse, path);
+
+    sqlite3* db = nullptr;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            raiseError(err::FileNotFound, path);
+        prepareConnection(db);
+        checkIsDatabase(db, path);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return std::make_shared<Database>(path, db, std::move(lock), exclusive, readOnly);
+}
+
+void Engine::createDatabase(const QString& path, const QString& sqlScript)
+{
+    if (QFileInfo::exists(path))
+        raiseError(err::DatabaseExists, path);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        registerSpanishCollation(db);
+        // Rows may come before the rows they refer to; relations are checked at the end.
+        const QByteArray script = "PRAGMA journal_mode = DELETE; PRAGMA foreign_keys = OFF; BEGIN;\n" +
+                                  sqlScript.toUtf8() + "\n;COMMIT;";
+        rc = sqlite3_exec(db, script.constData(), nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA foreign_key_check", -1, &check, nullptr);
+        const bool orphans = check && sqlite3_step(check) == SQLITE_ROW;
+        sqlite3_finalize(check);
+        if (orphans) {
+            sqlite3_close_v2(db);
+            QFile::remove(path);
+            raiseError(err::RelatedRecordMissing);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        const int number = errorNumber(db, rc, {});
+        sqlite3_close_v2(db);
+        QFile::remove(path);
+        rt::raise(number, errorText(number) + QStringLiteral(" (") + message + u')');
+    }
+    sqlite3_close_v2(db);
+}
+
+}  // namespace dao

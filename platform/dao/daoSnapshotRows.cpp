@@ -1,0 +1,19 @@
+#include "daoSnapshotRows.h"
+
+#include "daoStatement.h"
+
+namespace dao {
+
+SnapshotRows::SnapshotRows(Statement& statement)
+{
+    const int fields = statement.columnCount();
+    while (statement.step()) {
+        std::vector<rt::Variant> row;
+        row.reserve(fields);
+        for (int i = 0; i < fields; ++i)
+            row.push_back(statement.column(i));
+        m_rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace dao
