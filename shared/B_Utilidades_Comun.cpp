@@ -1,0 +1,109 @@
+#include "B_Utilidades_Comun.h"
+
+#include "FilePaths.h"
+#include "IniProfile.h"
+#include "Process.h"
+#include "SpecialFolders.h"
+#include "ZRG_FIC.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+#include <QDir>
+
+namespace B_Utilidades_Comun {
+namespace {
+
+constexpr int LONGITUD_BUFFER = 1024;
+const QString TITULO_INI = QStringLiteral("Leer INI");
+
+void Escribir(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+              const std::optional<QString>& strValor)
+{
+    if (!win::writePrivateProfileString(strSeccion, strClave, strValor, strFichero))
+        rt::raise(rt::err::PathFileAccess, rt::errorText(rt::err::PathFileAccess) + QStringLiteral(": '") +
+                                               strFichero + QStringLiteral("'"));
+}
+
+}  // namespace
+
+rt::Variant varRutaFicheroIni(const QString& strCarpeta, const QString& strFichero)
+{
+    QString strDirectorio = strCarpeta;
+    if (rt::UCase(rt::Trim(strDirectorio)) == QLatin1String("($WINDIR)"))
+        strDirectorio = strCarpetaWindows();
+    if (strDirectorio.isEmpty())
+        strDirectorio = QDir::currentPath();
+    if (!strDirectorio.isEmpty() && !ZRG_FIC::booEsSeparador(strDirectorio.back()))
+        strDirectorio += u'/';
+    return rt::Trim(rt::Trim(strDirectorio) + rt::Trim(strFichero));
+}
+
+QString strCarpetaWindows()
+{
+    const QString strCarpeta = win::windowsDir();
+    return strRecortarBuffer(strCarpeta, strCarpeta.size() < LONGITUD_BUFFER ? strCarpeta.size() : 0);
+}
+
+QString strRecortarBuffer(const QString& strBuffer, std::int32_t lngLongitud)
+{
+    return lngLongitud > 0 ? strBuffer.left(lngLongitud) : QString();
+}
+
+QString strLeerIniCarpeta(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
+                          const QString& strClave, const QString& strDefecto)
+{
+    try {
+        QString strBuffer;
+        const int intLongitud = win::getPrivateProfileString(strSeccion, strClave, strDefecto, strBuffer,
+                                                             LONGITUD_BUFFER,
+                                                             varRutaFicheroIni(strCarpeta, strFichero).toString());
+        return strRecortarBuffer(strBuffer, intLongitud);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
+        return {};
+    }
+}
+
+void EscribirIniCarpeta(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
+                        const QString& strClave, const std::optional<QString>& strValor)
+{
+    try {
+        Escribir(varRutaFicheroIni(strCarpeta, strFichero).toString(), strSeccion, strClave, strValor);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
+    }
+}
+
+void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                        const std::optional<QString>& strValor)
+{
+    try {
+        Escribir(strFichero, strSeccion, strClave, strValor);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
+    }
+}
+
+bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
+                      [[maybe_unused]] std::int32_t lngEstiloVentana)
+{
+    const QString strNombre = rt::Trim(strPrograma);
+    if (strNombre.isEmpty())
+        return true;
+    try {
+        const win::ProcessRun proceso = win::startProcess(win::executablePath(strNombre), colArgumentos, booEsperar);
+        if (proceso.processId == 0)
+            return false;
+        // A wait that was asked for and did not happen is a failure: the caller goes
+        // on to read what the program should have written.
+        if (booEsperar && !proceso.finished)
+            rt::raise(rt::err::DeviceIO);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("booLanzarProceso"));
+        return false;
+    }
+}
+
+}  // namespace B_Utilidades_Comun

@@ -1,0 +1,86 @@
+#include "ZRG_FINI.h"
+
+#include "IniProfile.h"
+#include "SpecialFolders.h"
+#include "ZRG_FIC.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+namespace ZRG_FINI {
+namespace {
+
+constexpr int LONGITUD_BUFFER = 256;
+
+QString strLeer(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                const QString& strDefecto)
+{
+    QString strValor;
+    const int intLongitud =
+        win::getPrivateProfileString(strSeccion, strClave, strDefecto, strValor, LONGITUD_BUFFER, strFichero);
+    return intLongitud > 0 ? rt::Trim(strValor) : QString();
+}
+
+void Escribir(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+              const std::optional<QString>& strValor)
+{
+    if (!win::writePrivateProfileString(strSeccion, strClave, strValor, strFichero))
+        rt::raise(rt::err::PathFileAccess, rt::errorText(rt::err::PathFileAccess) + QStringLiteral(": '") +
+                                               strFichero + QStringLiteral("'"));
+}
+
+}  // namespace
+
+QString strLeerIni(const rt::Variant& varFichero, const QString& strSeccion, const QString& strClave,
+                   const QString& strDefecto)
+{
+    try {
+        return strLeer(rt::CStr(varFichero), strSeccion, strClave, strDefecto);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description());
+        return {};
+    }
+}
+
+void EscribirIni(const rt::Variant& varFichero, const QString& strSeccion, const QString& strClave,
+                 const std::optional<QString>& strValor)
+{
+    try {
+        Escribir(rt::CStr(varFichero), strSeccion, strClave, strValor);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description());
+    }
+}
+
+QString strCarpetaDatosPrograma(const QString& strPrograma, const QString& strFicheroIni)
+{
+    QString strCarpeta;
+    try {
+        const QString strIniAyuda = ZRG_FIC::strComponerRuta(ZRG_FIC::strDirectorioWindows(), QStringLiteral("ZRA.INI"));
+        const QString strRutaPrograma = strLeerIni(strIniAyuda, QStringLiteral("PROGRAMAS DE AYUDA"), strPrograma, {});
+        if (strRutaPrograma.isEmpty())
+            return {};
+        strCarpeta = ZRG_FIC::strExtraerRuta(strRutaPrograma, false);
+        const QString strIniPrograma = ZRG_FIC::strComponerRuta(strCarpeta, strFicheroIni);
+        const QString strTipo = strLeerIni(strIniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), {});
+        if (rt::UCase(rt::Trim(strTipo)) == QLatin1String("RED"))
+            strCarpeta = strLeerIni(strIniPrograma, QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed"), {});
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carpeta Red"));
+    }
+    return strCarpeta;
+}
+
+void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros)
+{
+    try {
+        const QString strInstal = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("Instal.ini"));
+        const QString strMarca = strLeer(strInstal, QStringLiteral("Opciones"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I"));
+        Escribir(strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"), strMarca);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("GrabarMarcaOrigenPrograma"));
+    }
+}
+
+}  // namespace ZRG_FINI
