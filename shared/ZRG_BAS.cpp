@@ -1,0 +1,139 @@
+#include "ZRG_BAS.h"
+
+#include "ZRG_COL.h"
+#include "ZRG_STR.h"
+#include "daoEngine.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+namespace ZRG_BAS {
+
+namespace {
+
+// The key field names: trimmed, without the empty ones.
+QStringList camposClave(const QString& p_strCamposClave)
+{
+    rt::Collection partes;
+    ZRG_STR::DescomponerCadena(p_strCamposClave, QStringLiteral(","), partes, 0, true, false);
+    for (int i = partes.count(); i >= 1; --i)
+        if (rt::CStr(partes.item(i)).isEmpty())
+            partes.remove(i);
+    QStringList campos;
+    for (const rt::Variant& parte : partes)
+        campos << rt::CStr(parte);
+    return campos;
+}
+
+rt::CollectionPtr crearFila(const dao::Recordset& rst, bool p_booPares)
+{
+    auto fila = rt::Collection::create();
+    for (int i = 0; i < rst.fieldCount(); ++i) {
+        const QString nombre = rst.field(i).name();
+        const QString clave = rt::UCase(rt::Trim(nombre));
+        const QString valor = rst.field(nombre).text();
+        if (p_booPares) {
+            auto par = rt::Collection::create();
+            par->add(clave, QStringLiteral("NOMBRE"));
+            par->add(valor, QStringLiteral("VALOR"));
+            fila->add(par, clave);
+        } else {
+            fila->add(valor, clave);
+        }
+    }
+    return fila;
+}
+
+QString claveFila(const rt::Collection& fila, const QStringList& campos)
+{
+    QString clave;
+    for (const QString& campo : campos) {
+        if (!clave.isEmpty())
+            clave += u'_';
+        clave += rt::UCase(rt::Trim(rt::CStr(fila.item(campo))));
+    }
+    return clave;
+}
+
+}  // namespace
+
+bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
+                          std::int32_t p_lngMaxFilas, const QString& p_strCamposClave, bool p_booPares,
+                          bool p_booSinOpciones)
+{
+    try {
+        const QStringList campos = camposClave(p_strCamposClave);
+        ZRG_COL::VaciarColeccion(p_Col);
+        if (!p_Dtb || !p_Col)
+            rt::raise(rt::err::ObjectNotSet);
+        const int opciones = p_booSinOpciones ? 0 : dao::dbForwardOnly | dao::dbReadOnly;
+        auto rst = p_Dtb->openRecordset(p_strSQL, dao::dbOpenSnapshot, opciones);
+        std::int32_t filas = 0;
+        while (!rst->eof()) {
+            ++filas;
+            auto fila = crearFila(*rst, p_booPares);
+            p_Col->add(fila, claveFila(*fila, campos));
+            if (p_lngMaxFilas > 0 && filas >= p_lngMaxFilas)
+                break;
+            rst->moveNext();
+        }
+        rst->close();
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Consulta Base Datos"));
+        return false;
+    }
+}
+
+bool booComprobarBaseDatos(const QString& p_strRuta, int p_intTipo, const QString& p_strNombre)
+{
+    try {
+        auto dtb = dao::Engine::instance().openDatabase(p_strRuta, true, true);
+        switch (p_intTipo) {
+        case TIPO_TABLA:
+            return booExisteTabla(dtb, p_strNombre);
+        case TIPO_CONSULTA:
+            return booExisteConsulta(dtb, p_strNombre);
+        default:
+            return false;
+        }
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Comprobar Base de Datos"));
+        return false;
+    }
+}
+
+bool booExisteTabla(const dao::DatabasePtr& p_Dtb, const QString& p_strNombre)
+{
+    try {
+        return p_Dtb && p_Dtb->tableExists(p_strNombre);
+    } catch (const rt::Error&) {
+        return false;
+    }
+}
+
+bool booExisteConsulta(const dao::DatabasePtr& p_Dtb, const QString& p_strNombre)
+{
+    try {
+        return p_Dtb && p_Dtb->queryExists(p_strNombre);
+    } catch (const rt::Error&) {
+        return false;
+    }
+}
+
+bool booPreguntarRecuperarEjercicioAnterior()
+{
+    const QString texto =
+        QStringLiteral("No se ha encontrado la instalación del programa del ejercicio anterior.") + rt::vbCrLf +
+        QStringLiteral("¿Desea intentar recuperar datos del Ejercicio anterior de todas formas?");
+    return rt::MsgBox(texto, rt::vbYesNo | rt::vbQuestion, QStringLiteral("Orvanda")) == rt::vbYes;
+}
+
+void AvisarBaseDatosNoEjercicioAnterior()
+{
+    rt::MsgBox(QStringLiteral("La base de datos escogida no corresponde al programa del ejercicio anterior"),
+               rt::vbInformation, QStringLiteral("Orvandia"));
+}
+
+}  // namespace ZRG_BAS
