@@ -1,0 +1,281 @@
+#include "ZRG_FIC_Impresion.h"
+
+#include "FilePaths.h"
+#include "SpecialFolders.h"
+#include "TempFiles.h"
+#include "ZRG_STR.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace ZRG_FIC {
+namespace {
+
+constexpr int LONGITUD_BUFFER = 255;
+constexpr qint64 TAMANO_BLOQUE = 5000;
+
+void MostrarError(const rt::Error& e, const QString& strTitulo)
+{
+    rt::MsgBox(e.description(), rt::vbInformation, strTitulo);
+}
+
+QString strTituloModulo(const char* operacion) { return TITULO_MODULO + u':' + QLatin1String(operacion); }
+
+// A Windows pattern: "*" and "?" without regard to case; a name without a dot also
+// matches a pattern that asks for one, as "*.*" matches every name.
+bool booCoincide(const QString& strNombre, const QRegularExpression& patron)
+{
+    return patron.match(strNombre).hasMatch() || (!strNombre.contains(u'.') && patron.match(strNombre + u'.').hasMatch());
+}
+
+QRegularExpression ExpresionPatron(const QString& strPatron)
+{
+    QString strExpresion;
+    for (const QChar c : strPatron) {
+        if (c == u'*')
+            strExpresion += QStringLiteral(".*");
+        else if (c == u'?')
+            strExpresion += u'.';
+        else
+            strExpresion += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(strExpresion),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The folder's entries in the platform's order: names without regard to case. Names
+// that begin with "." are hidden files.
+QFileInfoList Entradas(const QString& strCarpeta, QDir::Filters filtros)
+{
+    const QString strRuta = win::resolvePath(strCarpeta);
+    const QDir carpeta(strRuta.isEmpty() ? QStringLiteral(".") : strRuta);
+    if (carpeta.exists() && !carpeta.isReadable())
+        rt::raise(rt::err::PermissionDenied);
+    return carpeta.entryInfoList(filtros | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QByteArray LeerBloque(QFile& fichero, qint64 lngTamano)
+{
+    const QByteArray bloque = fichero.read(lngTamano);
+    if (bloque.size() != lngTamano)
+        rt::raise(rt::err::DeviceIO);
+    return bloque;
+}
+
+void Escribir(QIODevice& fichero, const QByteArray& bloque)
+{
+    if (fichero.write(bloque) != bloque.size())
+        rt::raise(rt::err::DeviceIO);
+}
+
+int intErrorApertura(const QFile& fichero)
+{
+    return fichero.error() == QFile::OpenError && !fichero.exists() ? rt::err::FileNotFound : rt::err::PathFileAccess;
+}
+
+}  // namespace
+
+QString strCrearFicheroTemporal(const QString& strPrefijo)
+{
+    try {
+        QString strInicio = rt::UCase(rt::Trim(strPrefijo));
+        if (strInicio.isEmpty())
+            strInicio = QStringLiteral("_$$");
+        return win::createTempFile(strDirectorioTemporal(), strInicio);
+    } catch (const rt::Error& e) {
+        MostrarError(e, {});
+        return {};
+    }
+}
+
+// The temporary folder, trimmed. Its case is kept: upper-cased, it would name another
+// folder on a case-sensitive file system.
+QString strDirectorioTemporal()
+{
+    try {
+        const QString strCarpeta = win::tempDir();
+        return strCarpeta.size() <= LONGITUD_BUFFER ? rt::Trim(strCarpeta) : QString();
+    } catch (const rt::Error& e) {
+        MostrarError(e, strTituloModulo("strDirectorioTemporal"));
+        return {};
+    }
+}
+
+bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron, rt::Collection& colLista,
+                             bool booRecursivo, std::int32_t lngMaximo, bool booVaciar)
+{
+    bool booResultado = true;
+    const QString strMascara = strPatron.isEmpty() ? QStringLiteral("*.*") : strPatron;
+    if (!booRecursivo && booVaciar)
+        colLista.clear();
+
+    if (booRecursivo) {
+        rt::Collection colCarpetas;
+        if (booObtenerListaCarpetas(strCarpeta, colCarpetas)) {
+            while (colCarpetas.count() > 0) {
+                const QString strSubcarpeta = strComponerRuta(strCarpeta, colCarpetas.item(1).toString());
+                colCarpetas.remove(1);
+                if (QFileInfo(win::resolvePath(strSubcarpeta)).isSymLink())
+                    continue;
+                if (!booObtenerListaArchivos(strSubcarpeta, strMascara, colLista, true, lngMaximo, booVaciar))
+                    booResultado = false;
+            }
+        }
+    }
+
+    try {
+        // The pattern may carry folders of its own, as the platform's enumeration takes it.
+        const QString strRutaPatron = strComponerRuta(strCarpeta, strMascara);
+        const QString strDirectorio = strExtraerRuta(strRutaPatron);
+        const QRegularExpression patron = ExpresionPatron(strExtraerNombre(strRutaPatron));
+        for (const QFileInfo& entrada : Entradas(strDirectorio, QDir::Files)) {
+            if (!booCoincide(entrada.fileName(), patron))
+                continue;
+            colLista.add(booRecursivo ? strComponerRuta(strCarpeta, entrada.fileName()) : entrada.fileName());
+            if (lngMaximo > 0 && colLista.count() >= lngMaximo)
+                break;
+        }
+    } catch (const rt::Error& e) {
+        MostrarError(e, strTituloModulo("Obtener lista archivos"));
+        booResultado = false;
+    }
+    return booResultado;
+}
+
+bool booObtenerListaCarpetas(const QString& strCarpeta, rt::Collection& colLista)
+{
+    try {
+        colLista.clear();
+        for (const QFileInfo& entrada : Entradas(strCarpeta, QDir::Dirs))
+            colLista.add(entrada.fileName());
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, strTituloModulo("Obtener lista carpetas"));
+        return false;
+    }
+}
+
+QString strExtraerExtension(const QString& strRuta)
+{
+    try {
+        const QString strNombre = strExtraerNombre(rt::Trim(strRuta));
+        const int intPunto = ZRG_STR::strBurcarCaracterDesdeElFinal(strNombre, QStringLiteral("."));
+        return intPunto > 0 && intPunto < strNombre.size() ? rt::Mid(strNombre, intPunto + 1) : QString();
+    } catch (const rt::Error& e) {
+        MostrarError(e, strTituloModulo("strExtraerExtension"));
+        return {};
+    }
+}
+
+QString strExtraerNombreSinExtension(const QString& strRuta)
+{
+    try {
+        const QString strNombre = strExtraerNombre(rt::Trim(strRuta));
+        const int intPunto = ZRG_STR::strBurcarCaracterDesdeElFinal(strNombre, QStringLiteral("."));
+        if (intPunto == 0)
+            return strNombre;
+        return intPunto > 1 ? rt::Trim(rt::Left(strNombre, intPunto - 1)) : QString();
+    } catch (const rt::Error& e) {
+        MostrarError(e, strTituloModulo("strExtraerNombreSinExtension"));
+        return {};
+    }
+}
+
+bool booBorrarFichero(const QString& strRuta)
+{
+    const QString strFichero = rt::Trim(strRuta);
+    if (strFichero.isEmpty())
+        return true;
+    booQuitarAtributos(strFichero);
+    const QString strReal = win::resolvePath(strFichero);
+    return QFileInfo(strReal).isFile() && QFile::remove(strReal);
+}
+
+// The archive attribute alone: the file is no longer read-only.
+bool booQuitarAtributos(const QString& strRuta)
+{
+    const QString strReal = win::resolvePath(strRuta);
+    return QFileInfo::exists(strReal) &&
+           QFile::setPermissions(strReal, QFile::permissions(strReal) | QFile::WriteOwner | QFile::ReadOwner);
+}
+
+// The copy is written beside the target and then takes its place, so a failed copy
+// leaves the target as it was, and a file copied onto itself stays whole.
+bool booCopiarFichero(const QString& strOrigen, const QString& strDestino)
+{
+    try {
+        QFile origen(win::resolvePath(strOrigen));
+        if (!QFileInfo(origen.fileName()).isFile())
+            rt::raise(rt::err::FileNotFound);
+        if (!origen.open(QIODevice::ReadOnly))
+            rt::raise(intErrorApertura(origen));
+        QSaveFile destino(win::resolvePath(strDestino));
+        if (!destino.open(QIODevice::WriteOnly))
+            rt::raise(rt::err::PathFileAccess, destino.errorString());
+        while (!origen.atEnd())
+            Escribir(destino, origen.read(1 << 16));
+        if (origen.error() != QFile::NoError || !destino.commit())
+            rt::raise(rt::err::DeviceIO);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(QStringLiteral("Origen: ") + strOrigen + rt::vbCrLf + QStringLiteral("Destino: ") + strDestino +
+                       rt::vbCrLf + QStringLiteral("Error: ") + e.description(),
+                   rt::vbInformation, strTituloModulo("booCopiarFichero"));
+        return false;
+    }
+}
+
+void BorrarDirectorio(const QString& strCarpeta)
+{
+    QDir().rmdir(win::resolvePath(strCarpeta));
+}
+
+void VaciarCarpeta(const QString& strCarpeta)
+{
+    rt::Collection colFicheros;
+    if (!booObtenerListaArchivos(strCarpeta, QStringLiteral("*.*"), colFicheros, false, 0, true))
+        return;
+    try {
+        while (colFicheros.count() > 0) {
+            const QString strFichero = win::resolvePath(strComponerRuta(strCarpeta, colFicheros.item(1).toString()));
+            colFicheros.remove(1);
+            if (!QFile::remove(strFichero))
+                rt::raise(QFileInfo::exists(strFichero) ? rt::err::PathFileAccess : rt::err::FileNotFound);
+        }
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Vaciar Carpeta"));
+    }
+}
+
+// Appends the source's bytes to the target, which is created when missing. A missing
+// source is an error: nothing is created and nothing appended.
+bool booAgregarFichero(const QString& strDestino, const QString& strOrigen)
+{
+    try {
+        QFile origen(win::resolvePath(strOrigen));
+        if (!QFileInfo(origen.fileName()).isFile())
+            rt::raise(rt::err::FileNotFound);
+        if (!origen.open(QIODevice::ReadOnly))
+            rt::raise(intErrorApertura(origen));
+        QFile destino(win::resolvePath(strDestino));
+        if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
+            rt::raise(intErrorApertura(destino));
+        const qint64 lngLongitud = origen.size();
+        for (qint64 i = 0; i < lngLongitud / TAMANO_BLOQUE; ++i)
+            Escribir(destino, LeerBloque(origen, TAMANO_BLOQUE));
+        if (lngLongitud % TAMANO_BLOQUE > 0)
+            Escribir(destino, LeerBloque(origen, lngLongitud % TAMANO_BLOQUE));
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("booAgregarFichero"));
+        return false;
+    }
+}
+
+}  // namespace ZRG_FIC
