@@ -1,0 +1,75 @@
+#include "KeyPreview.h"
+
+#include "rtStrings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+// The widget a key press reaches first: the focus widget of the window, or the window.
+QWidget* firstReceiver(QWidget* w)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != w->window())
+        focus = w->window()->focusWidget();
+    return focus ? focus : w->window();
+}
+
+// ANSI code of the key's character; 0 for keys without one.
+std::int16_t keyAsciiOf(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return 13;
+    if (key->text().size() != 1)
+        return 0;
+    const int code = rt::Asc(key->text());
+    return static_cast<std::int16_t>(code);
+}
+}  // namespace
+
+KeyPreview::KeyPreview(QWidget* form, Handler handler) : QObject(form), m_form(form), m_handler(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+KeyPreview* KeyPreview::install(QWidget* form, Handler handler) { return new KeyPreview(form, std::move(handler)); }
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || m_replaying || !m_form)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != m_form && !m_form->isAncestorOf(w)) || w != firstReceiver(w))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::int16_t original = keyAsciiOf(key);
+    if (original == 0)
+        return false;
+    std::int16_t keyAscii = original;
+    m_handler(keyAscii);
+    if (keyAscii == original)
+        return false;
+    if (keyAscii != 0) {
+        const QString text = rt::Chr(static_cast<unsigned char>(keyAscii));
+        QKeyEvent replacement(QEvent::KeyPress, text.isEmpty() ? 0 : QChar(text.at(0)).toUpper().unicode(),
+                              key->modifiers(), text);
+        m_replaying = true;
+        QCoreApplication::sendEvent(w, &replacement);
+        m_replaying = false;
+    }
+    return true;
+}
+
+void sendTabKey()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(focus, &tab);
+}
+
+}  // namespace forms

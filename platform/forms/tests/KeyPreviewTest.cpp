@@ -1,0 +1,69 @@
+#include "KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+struct EntryForm {
+    QWidget form;
+    QLineEdit* first = new QLineEdit(&form);
+    QLineEdit* second = new QLineEdit(&form);
+    std::vector<int> seen;
+
+    EntryForm()
+    {
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        first->setFocus();
+    }
+};
+}  // namespace
+
+TEST(KeyPreview, EnterActsAsTab)
+{
+    EntryForm f;
+    forms::KeyPreview::install(&f.form, [&](std::int16_t& key) {
+        f.seen.push_back(key);
+        if (key == 13) {
+            forms::sendTabKey();
+            key = 0;
+        }
+    });
+    QTest::keyClicks(f.first, QStringLiteral("a"));
+    QTest::keyClick(f.first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.second);
+    EXPECT_EQ(f.first->text(), QStringLiteral("a"));
+    EXPECT_EQ(f.seen, (std::vector<int>{'a', 13, 9}));
+}
+
+TEST(KeyPreview, AChangedCodeReplacesTheKey)
+{
+    EntryForm f;
+    forms::KeyPreview::install(&f.form, [](std::int16_t& key) {
+        if (key >= 'a' && key <= 'z')
+            key = static_cast<std::int16_t>(key - 32);
+        else if (key == '-')
+            key = 0;
+    });
+    QKeyEvent enye(QEvent::KeyPress, Qt::Key_Ntilde, Qt::NoModifier, QStringLiteral("ñ"));
+    QApplication::sendEvent(f.first, &enye);  // not a letter of a-z: passes unchanged
+    QTest::keyClicks(f.first, QStringLiteral("-b1"));
+    EXPECT_EQ(f.first->text(), QStringLiteral("ñB1"));
+}
+
+TEST(KeyPreview, TabWithoutFocusDoesNothing)
+{
+    QWidget form;
+    new QLineEdit(&form);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    forms::sendTabKey();
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
