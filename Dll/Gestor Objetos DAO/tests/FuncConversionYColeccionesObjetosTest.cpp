@@ -4,6 +4,7 @@
 #include "rtMsgBox.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace FuncConversionYColecciones;
 
@@ -42,7 +43,8 @@ TEST(ConversionesObjetos, DescomponerFecha)
         {"1/2/8", 1, 2, 2008},     {"010208", 1, 2, 2008},     {"01022008", 1, 2, 2008},
         {"31.12.99", 31, 12, 1999}, {"5-6", 5, 6, 2000},        {"ab", 0, 0, 2000},
         {"1-2-3-4", 1, 2, 2034},    {"d1-m2-a51", 1, 2, 1951}, {"01-02-0100", 1, 2, 100},
-        {"1/2/50", 1, 2, 2050},     {"1/2/51", 1, 2, 1951},     {"1/2/99999999999", 1, 2, std::numeric_limits<int>::max()},
+        {"1/2/50", 1, 2, 2050},     {"1/2/51", 1, 2, 1951},
+        {"1/2/99999999999", 1, 2, std::numeric_limits<int>::max()},
         {"", 0, 0, 2000},           {"0102200", 102200, 0, 2000},
     };
     for (const auto& caso : casos) {

@@ -172,7 +172,8 @@ TEST_F(ConversionesSQL, WholeNumbersIntoScreenTexts)
 TEST_F(ConversionesSQL, DatesBetweenMemoryAndDatabaseForms)
 {
     const std::pair<QString, QString> haciaBase[] = {
-        {"31-12-2008", "2008-12-31"}, {"311208", "2008-12-31"}, {"32-12-2008", ""}, {"", ""}, {"29/2/2008", "2008-02-29"},
+        {"31-12-2008", "2008-12-31"}, {"311208", "2008-12-31"}, {"32-12-2008", ""},
+        {"", ""},                     {"29/2/2008", "2008-02-29"},
     };
     for (const auto& [memoria, base] : haciaBase)
         EXPECT_EQ(strFechaMEM_BAS(memoria), base) << memoria.toStdString();
