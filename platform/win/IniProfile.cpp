@@ -170,6 +170,24 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     return static_cast<int>(returned.size());
 }
 
+QStringList getPrivateProfileKeyNames(const QString& section, const QString& fileName)
+{
+    QStringList names;
+    Profile profile;
+    if (!profile.load(profilePath(fileName)))
+        return names;
+    const int header = profile.findSection(trimBlanks(section));
+    if (header < 0)
+        return names;
+    const int end = profile.sectionEnd(header);
+    for (int i = header + 1; i < end; ++i) {
+        const Line line = classify(profile.lines()[i]);
+        if (line.kind == Line::Key)
+            names.append(line.name);
+    }
+    return names;
+}
+
 bool writePrivateProfileString(const QString& section, const QString& key, const std::optional<QString>& value,
                                const QString& fileName)
 {

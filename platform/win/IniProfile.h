@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The Windows INI profile functions, with the semantics the system relies on.
@@ -16,6 +17,10 @@ namespace win {
 // A key present with an empty value gives "". Returns the length of `returned`.
 int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                             QString& returned, int bufferSize, const QString& fileName);
+
+// GetPrivateProfileString without a key: the names of the section's keys, in file
+// order (nothing for a missing file or section).
+QStringList getPrivateProfileKeyNames(const QString& section, const QString& fileName);
 
 // WritePrivateProfileString: writes "key=value" in place of the key's line, or at the
 // end of its section, or in a new section at the end of the file, creating the file

@@ -128,6 +128,14 @@ TEST_F(IniProfileTest, ExistingFileIsFoundWhateverTheCaseOfItsName)
     EXPECT_FALSE(QFile::exists(m_dir.filePath("instal.INI")));
 }
 
+TEST_F(IniProfileTest, KeyNamesOfASection)
+{
+    writeBytes("[Otra]\r\nZ=9\r\n[ Datos ]\r\n; nota\r\nUno=1\r\n Clave Dos = 2\r\nsin igual\r\n\r\n[Fin]\r\nF=0\r\n");
+    EXPECT_EQ(getPrivateProfileKeyNames("datos", path()), QStringList({"Uno", "Clave Dos"}));
+    EXPECT_TRUE(getPrivateProfileKeyNames("Falta", path()).isEmpty());
+    EXPECT_TRUE(getPrivateProfileKeyNames("Datos", m_dir.filePath("falta.ini")).isEmpty());
+}
+
 TEST_F(IniProfileTest, WritesKeepEveryOtherLine)
 {
     struct Case {
