@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(SpecialFolders, DefaultsFollowXdgAndTheExecutable)
     EXPECT_TRUE(QDir(systemDir()).exists());
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(programDir(), QDir::currentPath());  // the tests run in their build folder
+    EXPECT_TRUE(QFileInfo(programDir() + "/rt_win_tests").isFile());  // the folder of this executable
     EXPECT_TRUE(tempDir().endsWith(u'/'));
     EXPECT_FALSE(computerName().isEmpty());
 }
