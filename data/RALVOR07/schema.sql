@@ -1,0 +1,6 @@
+-- Program database RALVOR07.MDB: definition tables and code lists, opened read-only.
+CREATE TABLE LISTA_MESES (
+  CODIGO TEXT COLLATE NOCASE PRIMARY KEY,
+  TXT_CAS TEXT COLLATE NOCASE,
+  TXT_EUS TEXT COLLATE NOCASE
+);
