@@ -16,7 +16,6 @@ public:
     // Characters the entry occupies in the record.
     virtual std::int32_t lngLongReal() const = 0;
 
-protected:
     // A 32-bit position or length; beyond that range the run time's overflow (error 6).
     static std::int32_t lngSinDesbordar(std::int64_t valor)
     {

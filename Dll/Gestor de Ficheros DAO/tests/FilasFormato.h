@@ -5,6 +5,7 @@
 #include <QString>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <utility>
 
 // GCC 12 warns about members left out of designated initializers, which is how the
@@ -13,6 +14,9 @@
 
 // Rows of a layout definition table as the query helper hands them over: every column
 // present, as text, keyed by its upper-case name.
+// Readable texts in the tests' failure output.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
 namespace filas {
 
 struct Definicion {

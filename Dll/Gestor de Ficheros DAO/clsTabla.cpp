@@ -1,0 +1,109 @@
+#include "clsTabla.h"
+
+#include "rtConvert.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+clsTabla::clsTabla() : m_colCampos(rt::Collection::create()) {}
+
+void clsTabla::setStrNombre(const QString& p_strNombre) { m_strNombre = rt::UCase(rt::Trim(p_strNombre)); }
+
+std::int16_t clsTabla::intCampos() const { return rt::CInt(lngCampos()); }
+
+std::int32_t clsTabla::lngLongitudFila() const
+{
+    std::int64_t longitud = 0;
+    for (const auto& entrada : *m_colCampos)
+        longitud += entrada.as<ClsCampo>()->lngLongRealCampo();
+    return lngSinDesbordar(longitud);
+}
+
+std::int32_t clsTabla::lngLongRealTabla() const
+{
+    return lngSinDesbordar(std::int64_t(lngLongitudFila()) * m_lngFilas);
+}
+
+std::shared_ptr<ClsCampo> clsTabla::campo(int p_intPosicion) const
+{
+    return m_colCampos->item(p_intPosicion).as<ClsCampo>();
+}
+
+void clsTabla::AsignarPropiedades(const rt::CollectionPtr& p_Datos)
+{
+    try {
+        const QString filas = rt::CStr(p_Datos->item("TIPO_DATO"));
+        m_lngFilas = rt::IsNumeric(filas) ? rt::CLng(filas) : 0;
+        setStrNombre(rt::CStr(p_Datos->item("NOMBRE")));
+        intCamposEsperados = rt::CLng(rt::Val(rt::CStr(p_Datos->item("LONGITUD"))));
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Propiedades"));
+    }
+}
+
+void clsTabla::AgregarCampo(const rt::CollectionPtr& p_Datos, const QString& p_strFormato,
+                            const QString& p_strTablaBD)
+{
+    if (intCamposEsperados <= 0) {
+        rt::MsgBox(QStringLiteral("La tabla '") + m_strNombre + QStringLiteral("' ya tiene los campos que necesita."),
+                   rt::vbInformation, QStringLiteral("Gestor Ficheros"));
+        return;
+    }
+    try {
+        auto campo = std::make_shared<ClsCampo>();
+        if (campo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTablaBD))
+            m_colCampos->add(campo, campo->strNombreCampo());
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Campo"));
+    }
+    --intCamposEsperados;
+}
+
+bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
+{
+    try {
+        if (m_colCampos->count() == 0) {
+            // Reported as a failed look-up of the first field, but harmless: the group
+            // occupies nothing and the numbering goes on from the same position.
+            rt::MsgBox(rt::errorText(rt::err::SubscriptOutOfRange), rt::vbInformation,
+                       QStringLiteral("Longitud Inicial Campo"));
+            return true;
+        }
+        const std::int32_t longitudFila = lngLongitudFila();
+        for (const auto& entrada : *m_colCampos)
+            if (!entrada.as<ClsCampo>()->booAgregar_LngIni_Campos(true, p_lngInicial, longitudFila))
+                return false;
+        p_lngInicial = lngSinDesbordar(campo(1)->lngPosicionInicial(1) + std::int64_t(m_lngFilas) * longitudFila);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Longitud Inicial Campo"));
+        return false;
+    }
+}
+
+QString clsTabla::strValorFichero(const rt::CollectionPtr& p_Datos, const QString& /*p_strMa*/,
+                                  std::int32_t* p_lngRechazos) const
+{
+    try {
+        rt::CollectionPtr filas;
+        try {
+            filas = colColeccion(p_Datos->item(rt::Trim(m_strNombre)));
+        } catch (const rt::Error& e) {
+            rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Fichero Datos"));
+            rt::MsgBox(QStringLiteral("No se encuentra la Tabla '") + m_strNombre + QStringLiteral("' en el objeto '") +
+                           m_strNombre + QStringLiteral("'."),
+                       rt::vbInformation, QStringLiteral("Valor Fichero"));
+            return {};
+        }
+        QString texto;
+        const auto filaVacia = rt::Collection::create();
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
+            const auto datosFila = fila <= filas->count() ? colColeccion(filas->item(fila)) : filaVacia;
+            for (const auto& entrada : *m_colCampos)
+                texto += entrada.as<ClsCampo>()->strValorFichero_PorNombre(datosFila, p_lngRechazos);
+        }
+        return texto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Fichero Datos"));
+        return {};
+    }
+}
