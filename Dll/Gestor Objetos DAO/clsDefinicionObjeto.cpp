@@ -1,0 +1,453 @@
+#include "clsDefinicionObjeto.h"
+
+#include "FuncConversionYColeccionesObjetos.h"
+#include "ObjetosErrores.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtFormat.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+
+using ObjetosErrores::Atrapar;
+using namespace FuncConversionYColecciones;
+
+namespace {
+
+QString clave(std::int32_t p_lngNumero) { return QStringLiteral("K_") + QString::number(p_lngNumero); }
+
+// A number, amount or Boolean of value 0; a text only when it reads as 0.
+bool esCero(const rt::Variant& p_valor) { return rt::IsNumeric(p_valor) && rt::CDbl(p_valor) == 0; }
+
+QString textoRecortado(const rt::Variant& p_valor) { return rt::Trim(rt::CStr(p_valor)); }
+
+const QString& tituloForma(int p_forma)
+{
+    static const QString titulos[] = {QStringLiteral("Valor PAN"), QStringLiteral("Valor FIC"),
+                                      QStringLiteral("Valor Tabla Partidas")};
+    return titulos[p_forma];
+}
+
+}  // namespace
+
+// ---- definition rows -------------------------------------------------------------------
+
+rt::CollectionPtr clsDefinicionObjeto::Fila(const QString& p_strPropiedad) const
+{
+    if (!Propiedades)
+        rt::raise(rt::err::ObjectNotSet);
+    auto fila = Propiedades->item(p_strPropiedad).as<rt::Collection>();
+    if (!fila)
+        rt::raise(rt::err::TypeMismatch);
+    return fila;
+}
+
+QString clsDefinicionObjeto::Columna(const QString& p_strPropiedad, const char* p_strColumna) const
+{
+    return rt::CStr(Fila(p_strPropiedad)->item(p_strColumna));
+}
+
+QString clsDefinicionObjeto::ColumnaMayusculas(const QString& p_strPropiedad, const char* p_strColumna) const
+{
+    return rt::UCase(rt::Trim(Columna(p_strPropiedad, p_strColumna)));
+}
+
+std::int32_t clsDefinicionObjeto::ColumnaEntera(const QString& p_strPropiedad, const char* p_strColumna) const
+{
+    return rt::CLng(ColumnaMayusculas(p_strPropiedad, p_strColumna));
+}
+
+std::int32_t clsDefinicionObjeto::Partida(const QString& p_strPropiedad) const
+{
+    const QString texto = rt::Trim(Columna(p_strPropiedad, "PARTIDA"));
+    return texto.isEmpty() ? 0 : rt::CLng(texto);
+}
+
+std::int16_t clsDefinicionObjeto::Decimales(const QString& p_strPropiedad) const
+{
+    const QString texto = rt::Trim(Columna(p_strPropiedad, "DECIMALES"));
+    return texto.isEmpty() ? 0 : rt::CInt(rt::Val(texto));
+}
+
+bool clsDefinicionObjeto::ColumnaIgual(const QString& p_strPropiedad, const char* p_strColumna,
+                                       const char* p_strLetra) const
+{
+    return ColumnaMayusculas(p_strPropiedad, p_strColumna) == QLatin1String(p_strLetra);
+}
+
+QString clsDefinicionObjeto::NombrePropiedad(int p_intNdx) const
+{
+    if (!Propiedades)
+        rt::raise(rt::err::ObjectNotSet);
+    const auto fila = Propiedades->item(p_intNdx).as<rt::Collection>();
+    if (!fila)
+        rt::raise(rt::err::TypeMismatch);
+    return rt::UCase(rt::Trim(rt::CStr(fila->item("CAMPO"))));
+}
+
+rt::Variant clsDefinicionObjeto::ValorDefecto(const QString& p_strPropiedad) const
+{
+    const QString valor = rt::Trim(Columna(p_strPropiedad, "VAL_DEF"));
+    const QString tipo = ColumnaMayusculas(p_strPropiedad, "TIPO");
+    if (tipo == QLatin1String("CUR"))
+        return valor.isEmpty() ? rt::Currency() : curCurrencyBAS_MEM(valor, Decimales(p_strPropiedad));
+    if (tipo == QLatin1String("LNG"))
+        return valor.isEmpty() ? std::int32_t(0) : rt::CLng(rt::Val(valor));
+    if (tipo == QLatin1String("BOO"))
+        return valor == QLatin1String("S");
+    if (tipo == QLatin1String("STR"))
+        return valor;
+    return QString();
+}
+
+bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) const
+{
+    const QString titulo = QStringLiteral("Crear Objeto");
+    bool fallo = false;
+    const bool vaciado = ObjetosErrores::AtraparPaso(titulo, [&] {
+        if (!p_Objeto)
+            rt::raise(rt::err::ObjectNotSet);
+        p_Objeto->clear();
+    });
+    if (!vaciado)
+        return false;
+    for (const auto& elemento : *Propiedades) {
+        Atrapar(
+            titulo, 0,
+            [&] {
+                const auto fila = elemento.as<rt::Collection>();
+                if (!fila)
+                    rt::raise(rt::err::TypeMismatch);
+                const QString nombre = rt::CStr(fila->item("CAMPO"));
+                const QString tipo = ColumnaMayusculas(nombre, "TIPO");
+                if (tipo != QLatin1String("LNG") && tipo != QLatin1String("CUR") && tipo != QLatin1String("BOO") &&
+                    tipo != QLatin1String("STR")) {
+                    rt::MsgBox(QStringLiteral("Propiedad de tipo desconocido '") + tipo + QStringLiteral("'"),
+                               rt::vbInformation, titulo);
+                    return 0;
+                }
+                p_Objeto->add(ValorDefecto(nombre), nombre);
+                return 0;
+            },
+            &fallo);
+    }
+    return !fallo;
+}
+
+bool clsDefinicionObjeto::booCargarPropiedad(const rt::CollectionPtr& p_Propiedad)
+{
+    return ObjetosErrores::AtraparPaso(QStringLiteral("Cargar Propiedad"), [&] {
+        if (!p_Propiedad)
+            rt::raise(rt::err::ObjectNotSet);
+        Propiedades->add(p_Propiedad, rt::CStr(p_Propiedad->item("CAMPO")));
+    });
+}
+
+std::int32_t clsDefinicionObjeto::lngNumero(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Longitud del campo"), 0, [&] { return ColumnaEntera(p_strPropiedad, "NUM"); });
+}
+
+std::int32_t clsDefinicionObjeto::lngLongitudExterna(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Longitud externa del campo"), 0,
+                   [&] { return ColumnaEntera(p_strPropiedad, "LON_EXT"); });
+}
+
+std::int32_t clsDefinicionObjeto::lngLongitudSalida(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Longitud salida del campo"), 0,
+                   [&] { return ColumnaEntera(p_strPropiedad, "LON_SAL"); });
+}
+
+std::int32_t clsDefinicionObjeto::lngContador(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Contador"), 0, [&] { return ColumnaEntera(p_strPropiedad, "CONTADOR"); });
+}
+
+std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Contador"), 0,
+                   [&] { return ColumnaEntera(p_strPropiedad, "CONTADOR_ALTERNATIVO"); });
+}
+
+QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO"); });
+}
+
+QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Tipo Dato"), QString(),
+                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO_DATO"); });
+}
+
+QString clsDefinicionObjeto::strTipoExterno(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Tipo Externo"), QString(),
+                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO_EXT"); });
+}
+
+QString clsDefinicionObjeto::strTipoSalida(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Tipo Salida"), QString(),
+                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO_SAL"); });
+}
+
+QString clsDefinicionObjeto::strModalidad(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Modalidad"), QString(),
+                   [&] { return ColumnaMayusculas(p_strPropiedad, "MODALIDAD"); });
+}
+
+QString clsDefinicionObjeto::strTag(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Tag"), QString(), [&] { return ColumnaMayusculas(p_strPropiedad, "TAG"); });
+}
+
+QString clsDefinicionObjeto::strPropiedad(std::int16_t p_intNdx) const
+{
+    return Atrapar(QStringLiteral("Propiedad"), QString(), [&] { return NombrePropiedad(p_intNdx); });
+}
+
+bool clsDefinicionObjeto::booObligatorio(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Obligatorio"), false,
+                   [&] { return ColumnaIgual(p_strPropiedad, "OBLIGATORIO", "S"); });
+}
+
+bool clsDefinicionObjeto::booAdmiteNegativo(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Admite Negativo"), false,
+                   [&] { return ColumnaIgual(p_strPropiedad, "ADMITE_NEG", "S"); });
+}
+
+QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const
+{
+    return Atrapar(QStringLiteral("Descripcion"), QString(), [&] {
+        const bool euskera = rt::UCase(rt::Trim(p_strIdioma)) == QLatin1String("E");
+        return Columna(p_strPropiedad, euskera ? "DES_EUS" : "DES_CAS");
+    });
+}
+
+rt::Variant clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Valor por defecto"), rt::Variant(QString()),
+                   [&] { return ValorDefecto(p_strPropiedad); });
+}
+
+void clsDefinicionObjeto::ObtenerListaPropiedades(const rt::CollectionPtr& p_Lista) const
+{
+    try {
+        p_Lista->clear();
+        for (const auto& elemento : *Propiedades)
+            p_Lista->add(elemento.as<rt::Collection>()->item("CAMPO"));
+    } catch (...) {
+        // Errors are ignored: the list keeps what was added.
+    }
+}
+
+std::int32_t clsDefinicionObjeto::lngPartida(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Partida"), 0, [&] { return Partida(p_strPropiedad); });
+}
+
+bool clsDefinicionObjeto::booSubPartida(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("SubPartida"), false,
+                   [&] { return ColumnaIgual(p_strPropiedad, "SUBPARTIDA", "X"); });
+}
+
+std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) const
+{
+    return Atrapar(QStringLiteral("Decimales"), std::int16_t(0), [&] { return Decimales(p_strPropiedad); });
+}
+
+// ---- text forms ------------------------------------------------------------------------
+
+QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, const QString& p_strPropiedad,
+                                   const rt::Variant& p_valor, const QString& p_strIdioma,
+                                   bool p_booValorRenta) const
+{
+    const auto es = [&](std::initializer_list<const char*> tipos) {
+        for (const char* t : tipos)
+            if (p_strTipoDato == QLatin1String(t))
+                return true;
+        return false;
+    };
+    if (es({"IMPORTE", "ENTERO_EDIT"})) {
+        const int decimales = p_strTipoDato == QLatin1String("IMPORTE") ? 2 : 0;
+        const rt::Currency importe = rt::CCur(p_valor);
+        switch (p_forma) {
+        case Forma::PAN: return strCurrencyMEM_PAN(importe, true, decimales, false);
+        case Forma::FIC: return strCurrencyMEM_FIC(importe, decimales);
+        case Forma::Partidas: {
+            const QString fichero = strCurrencyMEM_FIC(importe, decimales);
+            return decimales ? strQuitarPuntoDecimal(fichero) : fichero;
+        }
+        }
+    }
+    if (es({"REAL", "PORCENTAJE"})) {
+        const int decimales = Decimales(p_strPropiedad);
+        rt::Currency importe = rt::CCur(p_valor);
+        switch (p_forma) {
+        case Forma::PAN: return strCurrencyMEM_PAN(importe, false, decimales, false);
+        case Forma::FIC: return strCurrencyMEM_FIC(importe, decimales);
+        case Forma::Partidas:
+            for (int i = 0; i < decimales; ++i)
+                importe = importe * 10;
+            return strCurrencyMEM_FIC(importe, 0);
+        }
+    }
+    if (es({"FECHA"})) {
+        if (p_forma == Forma::Partidas)
+            return p_booValorRenta ? strFechaAAAAMMDD(rt::CStr(p_valor)) : QString();
+        const QString fecha = strNormalizarFecha(rt::CStr(p_valor));
+        if (fecha.isEmpty())
+            return fecha;
+        const QString dia = fecha.left(2), mes = fecha.mid(3, 2), anyo = fecha.mid(6, 4);
+        if (p_forma == Forma::FIC)
+            return anyo + mes + dia;
+        return p_strIdioma == QLatin1String("E") ? anyo + u'-' + mes + u'-' + dia : fecha;
+    }
+    if (es({"TEXTO", "EPIGRAFE", "MARCA"}))
+        return textoRecortado(p_valor);
+    if (es({"LOGICO"})) {
+        if (!rt::CBool(p_valor))
+            return QString();
+        return p_forma == Forma::Partidas ? QStringLiteral("1") : QStringLiteral("X");
+    }
+    if (es({"CODIGO"}) && p_forma == Forma::PAN) {
+        const std::int32_t digitos = ColumnaEntera(p_strPropiedad, "NUM");
+        const rt::Variant codigo = rt::CLng(p_valor);
+        return digitos > 0 ? rt::Format(codigo, rt::String(digitos, u'0')) : rt::CStr(codigo);
+    }
+    if (es({"CODIGO", "ENTERO"}))
+        return p_forma != Forma::FIC && esCero(p_valor) ? QString() : textoRecortado(p_valor);
+    rt::MsgBox(QStringLiteral("La propiedad '") + p_strPropiedad + QStringLiteral("' del objeto '") + strNombre +
+                   QStringLiteral("' tiene un tipo desconocido '") + p_strTipoDato + QStringLiteral("'"),
+               rt::vbInformation, tituloForma(static_cast<int>(p_forma)));
+    return QString();
+}
+
+QString clsDefinicionObjeto::TextoValor(Forma p_forma, const QString& p_strPropiedad,
+                                        const rt::CollectionPtr& p_Objeto, const QString& p_strIdioma,
+                                        bool p_booValorRenta, bool* p_booFallo) const
+{
+    const QString& titulo = tituloForma(static_cast<int>(p_forma));
+    QString tipoDato;
+    const auto texto = [&] {
+        if (!p_Objeto)
+            rt::raise(rt::err::ObjectNotSet);
+        const rt::Variant valor = p_Objeto->item(p_strPropiedad);
+        tipoDato = ColumnaMayusculas(p_strPropiedad, "TIPO_DATO");
+        return Texto(p_forma, tipoDato, p_strPropiedad, valor, p_strIdioma, p_booValorRenta);
+    };
+    const QString resultado = Atrapar(titulo, QString(), texto, p_booFallo);
+    static const QStringList numericos = {QStringLiteral("IMPORTE"), QStringLiteral("ENTERO_EDIT"),
+                                          QStringLiteral("REAL"),    QStringLiteral("PORCENTAJE"),
+                                          QStringLiteral("CODIGO"),  QStringLiteral("ENTERO")};
+    if (p_forma == Forma::FIC && resultado.isEmpty() && numericos.contains(tipoDato))
+        return QStringLiteral("0");
+    return resultado;
+}
+
+QString clsDefinicionObjeto::strValorPAN(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
+                                         const QString& p_strIdioma) const
+{
+    return TextoValor(Forma::PAN, p_strPropiedad, p_Objeto, p_strIdioma, false, nullptr);
+}
+
+QString clsDefinicionObjeto::strValorFIC(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto) const
+{
+    return TextoValor(Forma::FIC, p_strPropiedad, p_Objeto, QString(), false, nullptr);
+}
+
+QString clsDefinicionObjeto::strValorTablaPartidas(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
+                                                   bool p_booValorRenta) const
+{
+    return TextoValor(Forma::Partidas, p_strPropiedad, p_Objeto, QString(), p_booValorRenta, nullptr);
+}
+
+// ---- value maps ------------------------------------------------------------------------
+
+bool clsDefinicionObjeto::booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_booUtilizarContadorAlternativo,
+                                        const QString& p_strTitulo, const Renderizador& p_texto) const
+{
+    bool fallo = false;
+    const int total = Propiedades ? Propiedades->count() : 0;
+    for (int i = 1; i <= total; ++i) {
+        const QString nombre =
+            Atrapar(QStringLiteral("Propiedad"), QString(), [&] { return NombrePropiedad(i); }, &fallo);
+        const std::int32_t contador = Atrapar(
+            QStringLiteral("Contador"), 0,
+            [&] { return ColumnaEntera(nombre, p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR"); },
+            &fallo);
+        if (contador == 0)
+            continue;
+        const QString texto = p_texto(nombre, &fallo);
+        Atrapar(
+            p_strTitulo, 0,
+            [&] {
+                if (!p_MAC)
+                    rt::raise(rt::err::ObjectNotSet);
+                p_MAC->add(texto, clave(contador));
+                return 0;
+            },
+            &fallo);
+    }
+    return !fallo;
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const rt::CollectionPtr& p_Objeto, const rt::CollectionPtr& p_MAC,
+                                            bool p_booUtilizarContadorAlternativo, const QString& p_strIdioma) const
+{
+    return booObtenerMAC(p_MAC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC"),
+                         [&](const QString& p_strPropiedad, bool* p_booFallo) {
+                             return TextoValor(Forma::PAN, p_strPropiedad, p_Objeto, p_strIdioma, false, p_booFallo);
+                         });
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const rt::CollectionPtr& p_Objeto, const rt::CollectionPtr& p_MAC,
+                                            bool p_booUtilizarContadorAlternativo) const
+{
+    return booObtenerMAC(p_MAC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC FIC"),
+                         [&](const QString& p_strPropiedad, bool* p_booFallo) {
+                             return TextoValor(Forma::FIC, p_strPropiedad, p_Objeto, QString(), false, p_booFallo);
+                         });
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const rt::CollectionPtr& p_Objeto,
+                                                  const rt::CollectionPtr& p_TablaPartidas, bool p_booTexto) const
+{
+    const QString titulo = QStringLiteral("Obtener Tabla de Partidas");
+    bool fallo = false;
+    const int total = Propiedades ? Propiedades->count() : 0;
+    for (int i = 1; i <= total; ++i) {
+        const QString nombre =
+            Atrapar(QStringLiteral("Propiedad"), QString(), [&] { return NombrePropiedad(i); }, &fallo);
+        const std::int32_t partida =
+            Atrapar(QStringLiteral("Partida"), 0, [&] { return Partida(nombre); }, &fallo);
+        if (partida <= 0)
+            continue;
+        if (!p_booTexto &&
+            Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return ColumnaMayusculas(nombre, "TIPO"); },
+                    &fallo) == QLatin1String("STR"))
+            continue;
+        const QString texto = TextoValor(Forma::Partidas, nombre, p_Objeto, QString(), p_booTexto, &fallo);
+        if (texto.isEmpty())
+            continue;
+        Atrapar(
+            titulo, 0,
+            [&] {
+                if (!p_TablaPartidas)
+                    rt::raise(rt::err::ObjectNotSet);
+                auto entrada = rt::Collection::create();
+                entrada->add(QString::number(partida), QStringLiteral("PARTIDA"));
+                entrada->add(texto, QStringLiteral("VALOR"));
+                p_TablaPartidas->add(entrada, clave(partida));
+                return 0;
+            },
+            &fallo);
+    }
+    return !fallo;
+}

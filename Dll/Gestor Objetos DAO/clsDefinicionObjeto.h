@@ -1,0 +1,78 @@
+#pragma once
+#include "rtCollection.h"
+#include "rtVariant.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The definition of one named object: its name and one definition row per property, as
+// read from the object-definition table. A row is a keyed collection of the table's
+// column values as texts, keyed by upper-case column name; the rows are keyed by CAMPO.
+// Every member traps its own errors: a box with the error's description under the
+// member's title, and the member's empty value.
+class clsDefinicionObjeto : public rt::Object {
+public:
+    QString strNombre;
+    rt::CollectionPtr Propiedades = rt::Collection::create();
+
+    bool booCrearObjeto(const rt::CollectionPtr& p_Objeto) const;
+    bool booCargarPropiedad(const rt::CollectionPtr& p_Propiedad);
+    std::int32_t lngNumero(const QString& p_strPropiedad) const;
+    std::int32_t lngLongitudExterna(const QString& p_strPropiedad) const;
+    std::int32_t lngLongitudSalida(const QString& p_strPropiedad) const;
+    std::int32_t lngContador(const QString& p_strPropiedad) const;
+    std::int32_t lngContadorAlternativo(const QString& p_strPropiedad) const;
+    QString strTipoMemoria(const QString& p_strPropiedad) const;
+    QString strTipoDato(const QString& p_strPropiedad) const;
+    QString strTipoExterno(const QString& p_strPropiedad) const;
+    QString strTipoSalida(const QString& p_strPropiedad) const;
+    QString strModalidad(const QString& p_strPropiedad) const;
+    QString strTag(const QString& p_strPropiedad) const;
+    QString strPropiedad(std::int16_t p_intNdx) const;
+    bool booObligatorio(const QString& p_strPropiedad) const;
+    bool booAdmiteNegativo(const QString& p_strPropiedad) const;
+    QString strDescripcion(const QString& p_strPropiedad, const QString& p_strIdioma) const;
+    rt::Variant varValorDefecto(const QString& p_strPropiedad) const;
+    void ObtenerListaPropiedades(const rt::CollectionPtr& p_Lista) const;
+    std::int32_t lngPartida(const QString& p_strPropiedad) const;
+    bool booSubPartida(const QString& p_strPropiedad) const;
+
+    // Text forms of one value and the maps of a whole record.
+    QString strValorPAN(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
+                        const QString& p_strIdioma) const;
+    bool booObtenerMAC_IMP(const rt::CollectionPtr& p_Objeto, const rt::CollectionPtr& p_MAC,
+                           bool p_booUtilizarContadorAlternativo, const QString& p_strIdioma) const;
+    QString strValorFIC(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto) const;
+    QString strValorTablaPartidas(const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
+                                  bool p_booValorRenta) const;
+    bool booObtenerMAC_FIC(const rt::CollectionPtr& p_Objeto, const rt::CollectionPtr& p_MAC,
+                           bool p_booUtilizarContadorAlternativo) const;
+    bool booObtenerTablaPartidas(const rt::CollectionPtr& p_Objeto, const rt::CollectionPtr& p_TablaPartidas,
+                                 bool p_booTexto) const;
+
+    std::int16_t intDecimales(const QString& p_strPropiedad) const;
+
+private:
+    // Steps that throw rt::Error; the members above trap them.
+    rt::CollectionPtr Fila(const QString& p_strPropiedad) const;
+    QString Columna(const QString& p_strPropiedad, const char* p_strColumna) const;
+    QString ColumnaMayusculas(const QString& p_strPropiedad, const char* p_strColumna) const;
+    std::int32_t ColumnaEntera(const QString& p_strPropiedad, const char* p_strColumna) const;
+    std::int32_t Partida(const QString& p_strPropiedad) const;
+    std::int16_t Decimales(const QString& p_strPropiedad) const;
+    bool ColumnaIgual(const QString& p_strPropiedad, const char* p_strColumna, const char* p_strLetra) const;
+    rt::Variant ValorDefecto(const QString& p_strPropiedad) const;
+    QString NombrePropiedad(int p_intNdx) const;
+
+    enum class Forma { PAN, FIC, Partidas };
+    // The text of a property's value in one form; its box is titled after `p_forma`'s
+    // member and a failure marks `p_booFallo`.
+    QString TextoValor(Forma p_forma, const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
+                       const QString& p_strIdioma, bool p_booValorRenta, bool* p_booFallo) const;
+    QString Texto(Forma p_forma, const QString& p_strTipoDato, const QString& p_strPropiedad,
+                  const rt::Variant& p_valor, const QString& p_strIdioma, bool p_booValorRenta) const;
+    using Renderizador = std::function<QString(const QString& p_strPropiedad, bool* p_booFallo)>;
+    bool booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_booUtilizarContadorAlternativo,
+                       const QString& p_strTitulo, const Renderizador& p_texto) const;
+};
