@@ -5,6 +5,7 @@
 #include "rtError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace dao {

@@ -68,3 +68,19 @@ TEST_F(SGBDTest, FailuresShowTheirBoxes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SGBDTest, FailedOpenLeavesTheDatabaseAsItWas)
+{
+    const dao::DatabasePtr abierta = dtb;
+    EXPECT_FALSE(sgbd.booAbrirBaseDatos(dtb, dir.filePath("FALTA.MDB"), false, false, true));
+    EXPECT_TRUE(cajas->calls().empty());
+    cajas->answer(rt::vbCancel);
+    EXPECT_FALSE(sgbd.booAbrirBaseDatos(dtb, dir.filePath("FALTA.MDB"), false, false, false));
+    EXPECT_EQ(cajas->calls().size(), 1u);
+    EXPECT_EQ(dtb, abierta);
+    EXPECT_TRUE(dtb->isOpen());
+}
+
+}  // namespace
