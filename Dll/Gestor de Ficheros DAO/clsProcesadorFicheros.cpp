@@ -3,6 +3,7 @@
 #include "ClsCampo.h"
 #include "ClsFormato.h"
 #include "clsTabla.h"
+#include "colConsultaDAO.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
@@ -73,6 +74,13 @@ QString clsProcesadorFicheros::strBOO_FIC_X(bool p_booValor) const
 void clsProcesadorFicheros::ListaTiposDeCampo(const rt::CollectionPtr& p_Col) const
 {
     ClsCampo::ObtenerListaTipos(p_Col);
+}
+
+bool clsProcesadorFicheros::booFormatos_Cargar(const dao::DatabasePtr& p_Dtb, const QString& p_strTablaBD)
+{
+    return booFormatos_Cargar(
+        [&](const QString& p_strSQL) { return ZRG_BAS::colConsultaDAO(p_Dtb, p_strSQL, 0, QString(), false, false); },
+        p_strTablaBD);
 }
 
 bool clsProcesadorFicheros::booFormatos_Cargar(const ConsultaFilas& p_Consulta, const QString& p_strTablaBD)

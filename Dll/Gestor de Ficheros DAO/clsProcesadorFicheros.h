@@ -1,4 +1,5 @@
 #pragma once
+#include "daoDatabase.h"
 #include "rtCollection.h"
 #include "rtCurrency.h"
 #include "rtVariant.h"
@@ -39,7 +40,10 @@ public:
     QString strBOO_FIC_SN(bool p_booValor) const;
     QString strBOO_FIC_X(bool p_booValor) const;
 
-    // Loads every layout of a layout definition table, replacing the layouts loaded before.
+    // Loads every layout of a layout definition table of an open database, replacing the
+    // layouts loaded before.
+    bool booFormatos_Cargar(const dao::DatabasePtr& p_Dtb, const QString& p_strTablaBD);
+    // The same load with the rows given by another query function.
     bool booFormatos_Cargar(const ConsultaFilas& p_Consulta, const QString& p_strTablaBD);
 
     // Record building: the record of the type from the data, or "" when it cannot be built.
