@@ -53,6 +53,8 @@ protected:
             {.tipoReg = "G0", .orden = 1, .nombre = "Z", .tipoDato = "0", .longitud = "1", .contador = "TAB"},
             {.tipoReg = "G0", .orden = 2, .nombre = "Q", .tipoDato = "TXT", .longitud = "1"},
             {.tipoReg = "G0", .orden = 3, .nombre = "E", .tipoDato = "TXT", .longitud = "2"},
+            // OB: a mandatory field without counter, object or property.
+            {.tipoReg = "OB", .orden = 1, .nombre = "X", .tipoDato = "TXT", .longitud = "2", .obligatorio = "S"},
             // NEG: a field whose length cannot be written.
             {.tipoReg = "NEG", .orden = 1, .nombre = "A", .tipoDato = "TXT", .longitud = "3"},
             {.tipoReg = "NEG", .orden = 2, .nombre = "B", .tipoDato = "TXT", .longitud = "-2"},
@@ -85,6 +87,17 @@ TEST_F(ConstruccionRegistro, MacWithoutTheLayoutsKeysGivesTheDefaultsAndOneMessa
     EXPECT_EQ(cajas->titles(), (QStringList{"Carga Maestro", "Valor Fichero", "Valor Fichero"}));
     for (const auto& caja : cajas->calls())
         EXPECT_EQ(caja.icon(), rt::vbInformation);
+}
+
+TEST_F(ConstruccionRegistro, MandatoryRuleOnlyWhereTheValueIsLookedUp)
+{
+    EXPECT_EQ(procesador.strMAC_FTO(QStringLiteral("OB"), datos({{"K_0", "no"}})), QStringLiteral("  "));
+    EXPECT_EQ(procesador.strMAO_FTO(QStringLiteral("OB"), datos({{"OTRO", datos({{"X", "no"}})}})),
+              QStringLiteral("  "));
+    EXPECT_EQ(procesador.strMAVAC_FTO(QStringLiteral("OB")), QStringLiteral("  "));
+    EXPECT_TRUE(cajas->calls().empty());
+    EXPECT_EQ(procesador.strCOL_FTO(QStringLiteral("OB"), lista({""})), QStringLiteral("  "));
+    EXPECT_EQ(cajas->prompts(), QStringList{"El campo Xes obligatorio. No tiene valor"});
 }
 
 TEST_F(ConstruccionRegistro, RejectedValueKeepsTheRecordLengthAndIsCounted)
