@@ -172,7 +172,8 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPro
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const
 {
-    return Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO"); });
+    return Atrapar(QStringLiteral("Tipo Memoria"), QString(),
+                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO"); });
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const
@@ -378,10 +379,9 @@ bool clsDefinicionObjeto::booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_b
     for (int i = 1; i <= total; ++i) {
         const QString nombre =
             Atrapar(QStringLiteral("Propiedad"), QString(), [&] { return NombrePropiedad(i); }, &fallo);
-        const std::int32_t contador = Atrapar(
-            QStringLiteral("Contador"), 0,
-            [&] { return ColumnaEntera(nombre, p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR"); },
-            &fallo);
+        const char* columna = p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR";
+        const std::int32_t contador =
+            Atrapar(QStringLiteral("Contador"), 0, [&] { return ColumnaEntera(nombre, columna); }, &fallo);
         if (contador == 0)
             continue;
         const QString texto = p_texto(nombre, &fallo);

@@ -81,7 +81,7 @@ clsgestorObjetos::Definicion clsgestorObjetos::DefinicionO(const QString& p_strO
 // ---- records ---------------------------------------------------------------------------
 
 rt::Variant clsgestorObjetos::ListaValores(const QString& p_strObjeto, const rt::CollectionPtr& p_Valores,
-                                           const rt::CollectionPtr& p_Lista, const QString& p_strIdioma)
+                                           const rt::CollectionPtr& p_Lista, const QString& p_strIdioma) const
 {
     const QString titulo = QStringLiteral("Lista Valores");
     if (!AtraparPaso(titulo, [&] { coleccion(p_Lista)->clear(); }))
@@ -105,7 +105,7 @@ rt::Variant clsgestorObjetos::ListaValores(const QString& p_strObjeto, const rt:
 }
 
 bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, rt::Variant& p_valor,
-                                      const rt::CollectionPtr& p_Objeto)
+                                      const rt::CollectionPtr& p_Objeto) const
 {
     const QString titulo = QStringLiteral("Recuperar Valor");
     const Definicion definicion = DefinicionO(p_strObjeto, titulo);
@@ -123,7 +123,7 @@ bool clsgestorObjetos::RecuperarValor(const QString& p_strObjeto, const QString&
 }
 
 bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                    const rt::Variant& p_valor, const rt::CollectionPtr& p_Objeto)
+                                    const rt::Variant& p_valor, const rt::CollectionPtr& p_Objeto) const
 {
     const QString titulo = QStringLiteral("Asignar Valor");
     const Definicion definicion = DefinicionO(p_strObjeto, titulo);
@@ -144,14 +144,14 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
     });
 }
 
-bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_Objeto)
+bool clsgestorObjetos::booCrearObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_Objeto) const
 {
     const Definicion definicion = DefinicionO(p_strObjeto, QStringLiteral("Crear Objeto"));
     return definicion && definicion->booCrearObjeto(p_Objeto);
 }
 
 bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                const rt::CollectionPtr& p_Objeto)
+                                const rt::CollectionPtr& p_Objeto) const
 {
     const QString tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
     if (tipo == QLatin1String("BOO"))
@@ -171,7 +171,7 @@ bool clsgestorObjetos::booVacio(const QString& p_strObjeto, const QString& p_str
 }
 
 bool clsgestorObjetos::booContador(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                   const rt::CollectionPtr& /*p_Objeto*/, QString& p_strKey)
+                                   const rt::CollectionPtr& /*p_Objeto*/, QString& p_strKey) const
 {
     const std::int32_t contador = lngContador(p_strObjeto, p_strPropiedad);
     if (contador == 0)
@@ -181,7 +181,7 @@ bool clsgestorObjetos::booContador(const QString& p_strObjeto, const QString& p_
 }
 
 bool clsgestorObjetos::booErrorDatoObligatorio(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                               const rt::CollectionPtr& p_Objeto)
+                                               const rt::CollectionPtr& p_Objeto) const
 {
     const Definicion definicion = DefinicionO(p_strObjeto, QStringLiteral("Comprobar campo vacío"));
     return definicion && definicion->booObligatorio(p_strPropiedad) && booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
@@ -189,104 +189,104 @@ bool clsgestorObjetos::booErrorDatoObligatorio(const QString& p_strObjeto, const
 
 // ---- definition queries ----------------------------------------------------------------
 
-rt::Variant clsgestorObjetos::varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad)
+rt::Variant clsgestorObjetos::varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Valor Por defecto de una Propiedad"));
     return d ? d->varValorDefecto(p_strPropiedad) : rt::Variant(QString());
 }
 
-bool clsgestorObjetos::booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad)
+bool clsgestorObjetos::booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Comprobar Admite Negativos"));
     return d && d->booAdmiteNegativo(p_strPropiedad);
 }
 
-std::int32_t clsgestorObjetos::lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Contador"));
     return d ? d->lngContadorAlternativo(p_strPropiedad) : 0;
 }
 
-QString clsgestorObjetos::strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Tipo"));
     return d ? d->strTipoMemoria(p_strPropiedad) : QString();
 }
 
-QString clsgestorObjetos::strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Tipo externo"));
     return d ? d->strTipoExterno(p_strPropiedad) : QString();
 }
 
-QString clsgestorObjetos::strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Tipo salida"));
     return d ? d->strTipoSalida(p_strPropiedad) : QString();
 }
 
-QString clsgestorObjetos::strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Modalidad"));
     return d ? d->strModalidad(p_strPropiedad) : QString();
 }
 
-QString clsgestorObjetos::strTag(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strTag(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("TAG"));
     return d ? d->strTag(p_strPropiedad) : QString();
 }
 
-bool clsgestorObjetos::booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad)
+bool clsgestorObjetos::booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("SubPartida"));
     return d && d->booSubPartida(p_strPropiedad);
 }
 
-std::int32_t clsgestorObjetos::lngContador(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngContador(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Contador"));
     return d ? d->lngContador(p_strPropiedad) : 0;
 }
 
-std::int32_t clsgestorObjetos::lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Partida"));
     return d ? d->lngPartida(p_strPropiedad) : 0;
 }
 
-std::int32_t clsgestorObjetos::intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Decimales"));
     return d ? d->intDecimales(p_strPropiedad) : 0;
 }
 
-QString clsgestorObjetos::strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad)
+QString clsgestorObjetos::strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Tipo Dato"));
     return d ? d->strTipoDato(p_strPropiedad) : QString();
 }
 
-std::int32_t clsgestorObjetos::lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Numero"));
     return d ? d->lngNumero(p_strPropiedad) : 0;
 }
 
-std::int32_t clsgestorObjetos::lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Longitud externa"));
     return d ? d->lngLongitudExterna(p_strPropiedad) : 0;
 }
 
-std::int32_t clsgestorObjetos::lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad)
+std::int32_t clsgestorObjetos::lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Longitud salida"));
     return d ? d->lngLongitudSalida(p_strPropiedad) : 0;
 }
 
 QString clsgestorObjetos::strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                         const QString& p_strIdioma)
+                                         const QString& p_strIdioma) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Obtener Descripción"));
     return d ? d->strDescripcion(p_strPropiedad, p_strIdioma) : QString();
@@ -396,7 +396,7 @@ bool clsgestorObjetos::booAgregarIndice(std::int32_t p_lngPartida, const QString
     return true;
 }
 
-void clsgestorObjetos::ObtenerListaPropiedades(const QString& p_strObjeto, const rt::CollectionPtr& p_Lista)
+void clsgestorObjetos::ObtenerListaPropiedades(const QString& p_strObjeto, const rt::CollectionPtr& p_Lista) const
 {
     const Definicion d = DefinicionO(p_strObjeto, QStringLiteral("Obtener Lista Propiedades"));
     if (d)
@@ -416,7 +416,7 @@ QString clsgestorObjetos::strNombreObjeto(std::int32_t p_lngNum) const
 // ---- box index and maps ----------------------------------------------------------------
 
 bool clsgestorObjetos::booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, QString& p_strObjeto,
-                                                            QString& p_strPropiedad)
+                                                            QString& p_strPropiedad) const
 {
     p_strObjeto.clear();
     p_strPropiedad.clear();
@@ -429,14 +429,14 @@ bool clsgestorObjetos::booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPa
     return true;
 }
 
-bool clsgestorObjetos::booExisteNumeroPartida(std::int32_t p_lngPartida)
+bool clsgestorObjetos::booExisteNumeroPartida(std::int32_t p_lngPartida) const
 {
     return m_IndicePartidas->contains(clave(p_lngPartida));
 }
 
 bool clsgestorObjetos::booObtenerMAC_IMP(const rt::CollectionPtr& p_ValoresObjeto, const QString& p_strNombreObjeto,
                                          const rt::CollectionPtr& p_MAC_IMP, bool p_booUtilizarContadorAlternativo,
-                                         const QString& p_strIdioma)
+                                         const QString& p_strIdioma) const
 {
     const QString titulo = QStringLiteral("Obtener MAC_IMP");
     const Definicion d = DefinicionO(p_strNombreObjeto, titulo);
@@ -447,7 +447,7 @@ bool clsgestorObjetos::booObtenerMAC_IMP(const rt::CollectionPtr& p_ValoresObjet
 
 bool clsgestorObjetos::booObtenerMAC_FIC(const rt::CollectionPtr& p_ValoresObjeto, const QString& p_strNombreObjeto,
                                          const rt::CollectionPtr& p_MAC_FIC,
-                                         const rt::Variant& p_booUtilizarContadorAlternativo)
+                                         const rt::Variant& p_booUtilizarContadorAlternativo) const
 {
     const QString titulo = QStringLiteral("Obtener MAC_FIC");
     const Definicion d = DefinicionO(p_strNombreObjeto, titulo);
@@ -458,18 +458,19 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const rt::CollectionPtr& p_ValoresObjet
 
 bool clsgestorObjetos::booObtenerTablaPartidas(const rt::CollectionPtr& p_ValoresObjeto,
                                                const QString& p_strNombreObjeto,
-                                               const rt::CollectionPtr& p_TablaPartidas, bool p_booTexto)
+                                               const rt::CollectionPtr& p_TablaPartidas, bool p_booTexto) const
 {
     const QString titulo = QStringLiteral("Obtener Tabla de Partidas");
     const Definicion d = DefinicionO(p_strNombreObjeto, titulo);
-    return d &&
-           Atrapar(titulo, false, [&] { return d->booObtenerTablaPartidas(p_ValoresObjeto, p_TablaPartidas, p_booTexto); });
+    return d && Atrapar(titulo, false, [&] {
+               return d->booObtenerTablaPartidas(p_ValoresObjeto, p_TablaPartidas, p_booTexto);
+           });
 }
 
 // ---- copies, XML variables and dumps ---------------------------------------------------
 
 bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_ObjOrigen,
-                                       const rt::CollectionPtr& p_objDestino)
+                                       const rt::CollectionPtr& p_objDestino) const
 {
     const QString titulo = QStringLiteral("Copiar Objeto");
     // The values are read from a copy of the source, so that a record copied onto
@@ -506,7 +507,7 @@ bool clsgestorObjetos::booCopiarObjeto(const QString& p_strObjeto, const rt::Col
 }
 
 bool clsgestorObjetos::booAgregarObjeto_Col(const QString& p_strObjeto, const rt::CollectionPtr& p_colObjetosOrigen,
-                                            const rt::CollectionPtr& p_colObjetosDestino)
+                                            const rt::CollectionPtr& p_colObjetosDestino) const
 {
     const QString titulo = QStringLiteral("Agregar Objeto");
     const rt::CollectionPtr origen = Atrapar(titulo, rt::CollectionPtr(), [&] {
@@ -533,7 +534,7 @@ bool clsgestorObjetos::booAgregarObjeto_Col(const QString& p_strObjeto, const rt
     return true;
 }
 
-bool clsgestorObjetos::booAgregarObjetos(const rt::CollectionPtr& p_colDestino)
+bool clsgestorObjetos::booAgregarObjetos(const rt::CollectionPtr& p_colDestino) const
 {
     const QString titulo = QStringLiteral("Agregar Objetos");
     bool correcto = true;
@@ -556,7 +557,7 @@ bool clsgestorObjetos::booAgregarObjetos(const rt::CollectionPtr& p_colDestino)
     return correcto;
 }
 
-rt::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const QString& p_strObjeto)
+rt::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const QString& p_strObjeto) const
 {
     const QString titulo = QStringLiteral("colObtenerCamposVariableXML");
     const Definicion definicion = DefinicionO(rt::UCase(rt::Trim(p_strObjeto)), titulo);
@@ -583,7 +584,7 @@ rt::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const QString& p
 }
 
 bool clsgestorObjetos::booAsignarVariablesXML(const QString& p_strObjeto, std::int32_t p_lngDeclaracion,
-                                              const rt::CollectionPtr& p_colObjeto)
+                                              const rt::CollectionPtr& p_colObjeto) const
 {
     const rt::CollectionPtr lista = colObtenerCamposVariableXML(p_strObjeto);
     if (!lista) {
@@ -602,7 +603,7 @@ bool clsgestorObjetos::booAsignarVariablesXML(const QString& p_strObjeto, std::i
 }
 
 void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const rt::CollectionPtr& p_Valores,
-                                            const QString& p_strObjeto)
+                                            const QString& p_strObjeto) const
 {
     QFile fichero(p_strRuta + QStringLiteral("/ZRA_") + p_strObjeto + QStringLiteral(".TXT"));
     if (!fichero.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -612,7 +613,8 @@ void clsgestorObjetos::MostrarValoresObjeto(const QString& p_strRuta, const rt::
     try {
         for (const auto& elemento : *nombres) {
             const QString nombre = rt::CStr(elemento);
-            const QString linea = nombre + QStringLiteral("=") + rt::CStr(coleccion(p_Valores)->item(nombre)) + rt::vbCrLf;
+            const QString valor = rt::CStr(coleccion(p_Valores)->item(nombre));
+            const QString linea = nombre + QStringLiteral("=") + valor + rt::vbCrLf;
             if (fichero.write(rt::toCp1252(linea)) < 0)
                 break;
         }

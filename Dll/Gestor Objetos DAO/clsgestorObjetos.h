@@ -17,68 +17,70 @@ class Database;
 // shape they define. A record is a keyed collection of property values keyed by property
 // name; a job data is a keyed collection of records keyed by object name.
 // No operation raises: each shows its box and returns False or its empty value.
-class clsgestorObjetos {
+class clsgestorObjetos : public rt::Object {
 public:
     // The loaded definitions (clsDefinicionObjeto), keyed by object name as stored;
     // callers may read and replace it.
     rt::CollectionPtr Objetos = rt::Collection::create();
 
     rt::Variant ListaValores(const QString& p_strObjeto, const rt::CollectionPtr& p_Valores,
-                             const rt::CollectionPtr& p_Lista, const QString& p_strIdioma);
+                             const rt::CollectionPtr& p_Lista, const QString& p_strIdioma) const;
     bool RecuperarValor(const QString& p_strObjeto, const QString& p_strPropiedad, rt::Variant& p_valor,
-                        const rt::CollectionPtr& p_Objeto);
+                        const rt::CollectionPtr& p_Objeto) const;
     bool AsignarValor(const QString& p_strObjeto, const QString& p_strPropiedad, const rt::Variant& p_valor,
-                      const rt::CollectionPtr& p_Objeto);
-    bool booCrearObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_Objeto);
-    bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto);
+                      const rt::CollectionPtr& p_Objeto) const;
+    bool booCrearObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_Objeto) const;
+    bool booVacio(const QString& p_strObjeto, const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto) const;
     bool booContador(const QString& p_strObjeto, const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
-                     QString& p_strKey);
-    rt::Variant varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad);
+                     QString& p_strKey) const;
+    rt::Variant varValorDefecto(const QString& p_strObjeto, const QString& p_strPropiedad) const;
     bool booErrorDatoObligatorio(const QString& p_strObjeto, const QString& p_strPropiedad,
-                                 const rt::CollectionPtr& p_Objeto);
-    bool booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strTag(const QString& p_strObjeto, const QString& p_strPropiedad);
-    bool booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngContador(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad);
-    std::int32_t lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad);
-    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strIdioma);
+                                 const rt::CollectionPtr& p_Objeto) const;
+    bool booAdmiteNegativo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngContadorAlternativo(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoMemoria(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoExterno(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strModalidad(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTag(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    bool booSubPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngContador(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngPartida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t intDecimales(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strTipoDato(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngNumero(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngLongitudExterna(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    std::int32_t lngLongitudSalida(const QString& p_strObjeto, const QString& p_strPropiedad) const;
+    QString strDescripcion(const QString& p_strObjeto, const QString& p_strPropiedad, const QString& p_strIdioma) const;
     std::int16_t VersionMajor() const;
     std::int16_t VersionMinor() const;
     std::int16_t VersionRevision() const;
     QString VersionPath() const;
     bool booCargarGestorObjetos(const std::shared_ptr<dao::Database>& p_Dtb, const QString& p_strTabla);
-    void ObtenerListaPropiedades(const QString& p_strObjeto, const rt::CollectionPtr& p_Lista);
-    void MostrarValoresObjeto(const QString& p_strRuta, const rt::CollectionPtr& p_Valores, const QString& p_strObjeto);
-    bool booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, QString& p_strObjeto, QString& p_strPropiedad);
-    bool booExisteNumeroPartida(std::int32_t p_lngPartida);
+    void ObtenerListaPropiedades(const QString& p_strObjeto, const rt::CollectionPtr& p_Lista) const;
+    void MostrarValoresObjeto(const QString& p_strRuta, const rt::CollectionPtr& p_Valores,
+                              const QString& p_strObjeto) const;
+    bool booObtenerObjetoyPropiedadPorPartida(std::int32_t p_lngPartida, QString& p_strObjeto,
+                                              QString& p_strPropiedad) const;
+    bool booExisteNumeroPartida(std::int32_t p_lngPartida) const;
     bool booObtenerMAC_IMP(const rt::CollectionPtr& p_ValoresObjeto, const QString& p_strNombreObjeto,
                            const rt::CollectionPtr& p_MAC_IMP, bool p_booUtilizarContadorAlternativo = false,
-                           const QString& p_strIdioma = QStringLiteral("C"));
+                           const QString& p_strIdioma = QStringLiteral("C")) const;
     bool booObtenerMAC_FIC(const rt::CollectionPtr& p_ValoresObjeto, const QString& p_strNombreObjeto,
                            const rt::CollectionPtr& p_MAC_FIC,
-                           const rt::Variant& p_booUtilizarContadorAlternativo = rt::Variant(false));
+                           const rt::Variant& p_booUtilizarContadorAlternativo = rt::Variant(false)) const;
     bool booObtenerTablaPartidas(const rt::CollectionPtr& p_ValoresObjeto, const QString& p_strNombreObjeto,
-                                 const rt::CollectionPtr& p_TablaPartidas, bool p_booTexto = false);
+                                 const rt::CollectionPtr& p_TablaPartidas, bool p_booTexto = false) const;
     bool booCopiarObjeto(const QString& p_strObjeto, const rt::CollectionPtr& p_ObjOrigen,
-                         const rt::CollectionPtr& p_objDestino);
+                         const rt::CollectionPtr& p_objDestino) const;
     bool booAgregarObjeto_Col(const QString& p_strObjeto, const rt::CollectionPtr& p_colObjetosOrigen,
-                              const rt::CollectionPtr& p_colObjetosDestino);
-    bool booAgregarObjetos(const rt::CollectionPtr& p_colDestino);
+                              const rt::CollectionPtr& p_colObjetosDestino) const;
+    bool booAgregarObjetos(const rt::CollectionPtr& p_colDestino) const;
     std::int32_t lngNumObjetos() const;
     QString strNombreObjeto(std::int32_t p_lngNum) const;
-    rt::CollectionPtr colObtenerCamposVariableXML(const QString& p_strObjeto);
+    rt::CollectionPtr colObtenerCamposVariableXML(const QString& p_strObjeto) const;
     bool booAsignarVariablesXML(const QString& p_strObjeto, std::int32_t p_lngDeclaracion,
-                                const rt::CollectionPtr& p_colObjeto);
+                                const rt::CollectionPtr& p_colObjeto) const;
 
 private:
     using Definicion = std::shared_ptr<clsDefinicionObjeto>;

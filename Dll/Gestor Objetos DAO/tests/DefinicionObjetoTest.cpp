@@ -152,7 +152,10 @@ TEST(DefinicionObjeto, NewRecordHoldsTheDefaultsAndSkipsUnknownTypes)
                                                     {{"CAMPO", "DEUDA"}, {"TIPO", "BOO"}, {"VAL_DEF", "S"}},
                                                     {{"CAMPO", "PAGO"}, {"TIPO", "BOO"}, {"VAL_DEF", "N"}},
                                                     {{"CAMPO", "NUM"}, {"TIPO", "LNG"}, {"VAL_DEF", "3"}},
-                                                    {{"CAMPO", "IMP"}, {"TIPO", "CUR"}, {"VAL_DEF", "1.5"}, {"DECIMALES", "1"}}});
+                                                    {{"CAMPO", "IMP"},
+                                                     {"TIPO", "CUR"},
+                                                     {"VAL_DEF", "1.5"},
+                                                     {"DECIMALES", "1"}}});
     auto registro = rt::Collection::create();
     registro->add(QStringLiteral("antiguo"), QStringLiteral("VIEJO"));
     rt::ScopedMsgBoxRecorder boxes;

@@ -203,7 +203,8 @@ TEST(MapasDeValores, RepeatedCountersKeepTheFirstAndFail)
 
 TEST(MapasDeValores, BadCounterIsReportedAndFailsTheMap)
 {
-    const auto d = Definicion(QStringLiteral("O"), {{{"CAMPO", "A"}, {"CONTADOR", ""}}, {{"CAMPO", "B"}, {"CONTADOR", "5"}}});
+    const auto d = Definicion(QStringLiteral("O"),
+                              {{{"CAMPO", "A"}, {"CONTADOR", ""}}, {{"CAMPO", "B"}, {"CONTADOR", "5"}}});
     auto r = rt::Collection::create();
     r->add(QStringLiteral("a"), QStringLiteral("A"));
     r->add(QStringLiteral("b"), QStringLiteral("B"));
