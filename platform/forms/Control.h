@@ -1,10 +1,8 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <optional>
-
-class QObject;
-class QWidget;
 
 namespace forms {
 
