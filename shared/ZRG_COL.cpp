@@ -1,5 +1,7 @@
 #include "ZRG_COL.h"
 
+#include "rtStrings.h"
+
 namespace ZRG_COL {
 
 void VaciarColeccion(const rt::CollectionPtr& p_Col)
@@ -8,6 +10,11 @@ void VaciarColeccion(const rt::CollectionPtr& p_Col)
         return;
     while (p_Col->count() > 0)
         p_Col->remove(1);
+}
+
+bool booExisteClave(const QString& p_strClave, const rt::CollectionPtr& p_Col)
+{
+    return p_Col && p_Col->contains(rt::UCase(rt::Trim(p_strClave)));
 }
 
 }  // namespace ZRG_COL
