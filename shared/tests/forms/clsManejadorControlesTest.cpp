@@ -2,6 +2,7 @@
 #include "TestApplication.h"
 #include "rtMsgBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -73,6 +74,17 @@ TEST_F(ManejadorControles, RegistrationNeedsTheDesignSize)
         EXPECT_EQ(call.style, rt::vbInformation);
         EXPECT_EQ(call.title, QStringLiteral("Desarrollo"));
     }
+
+    // A control without a size (a menu action) is refused.
+    boxes->clear();
+    manager.InicializarFormularioNormal(&form);
+    QAction action(&form);
+    action.setObjectName(QStringLiteral("mnuAbrir"));
+    manager.AsignarControlAdaptable(&action, true, false, false, false, 1, 1);
+    form.resize(500, 300);
+    manager.Resize(&form);
+    EXPECT_EQ(boxes->prompts(), QStringList{"El objeto no admite esta propiedad o método"});
+    EXPECT_EQ(boxes->titles(), QStringList{"Asignar Control Adaptable"});
 }
 
 TEST_F(ManejadorControles, NormalAndMdiChildFormsAreInitialisedApart)
@@ -231,10 +243,13 @@ TEST_F(ManejadorControles, AnIniValueIsCutTo255Characters)
 
 TEST_F(ManejadorControles, TheDefaultIniIsTheProgramsOwn)
 {
+    rt::ScopedMsgBoxRecorder boxes;
     qputenv("KQ_PROGRAM_DIR", "/opt/ralvo");
     clsManejadorControles fresh;
+    clsManejadorControles print(clsManejadorControles::Variante::Impresion);
     qunsetenv("KQ_PROGRAM_DIR");
     EXPECT_EQ(fresh.strFicheroConfiguracion, QStringLiteral("/opt/ralvo/kq_shared_forms_tests.INI"));
+    EXPECT_TRUE(boxes->calls().empty());  // creation shows nothing
 }
 
 TEST_F(ManejadorControles, EnabledSnapshotDisableAndRestore)
