@@ -1,5 +1,7 @@
 #include "ClsCampo.h"
 
+#include "ModFunction.h"
+#include "clsInformeErrores.h"
 #include "rtConvert.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
@@ -546,4 +548,264 @@ QString ClsCampo::strValorFichero_PorNombre(const rt::CollectionPtr& p_colFila, 
                        m_strObjeto + QStringLiteral("'."),
                    rt::vbInformation, TITULO_VALOR_FICHERO);
     return strFormatearValor(valor, p_lngRechazos);
+}
+
+// ---------------------------------------------------------------- verification
+
+bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila,
+                                    const rt::CollectionPtr& p_Errores, clsInformeErrores* p_objInforme,
+                                    bool p_booValidarNum) const
+{
+    try {
+        bool correcto = true;
+        const QString posicion = QStringLiteral(" ") + QString::number(lngPosicionInicial(p_lngFila));
+        auto anotar = [&](const QString& texto, std::int32_t codigo, const QString& valor, const char* nota) {
+            p_Errores->add(texto);
+            correcto = false;
+            if (p_objInforme)
+                p_objInforme->AgregarNota(*this, p_lngFila, valor, codigo, QString::fromUtf8(nota), QStringLiteral("@"));
+        };
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto))
+            anotar(QStringLiteral("El campo ") + m_strNombreCampo + QStringLiteral("es obligatorio. No tiene valor."), 1,
+                   texto, "Falta dato obligatorio");
+        const QString prefijo = strPrefijoCampo();
+        const QString sufijo = strSufijoCampo();
+        const QString valor = texto.mid(prefijo.size(), longitud());
+        if (texto.left(prefijo.size()) != prefijo)
+            anotar(QStringLiteral("El prefijo de campo no es correcto ") + m_strNombreCampo + posicion, 3, valor,
+                   "El prefijo del campo no es correcto");
+        if (texto.right(sufijo.size()) != sufijo)
+            anotar(QStringLiteral("El sufijo de campo no es correcto ") + m_strNombreCampo + posicion, 3, valor,
+                   "El sufijo del campo no es correcto");
+
+        const QString formateo = strTipoFormateo();
+        const QString conSigno = QStringLiteral("Contenido Erroneo en un Campo numérico con signo") + m_strNombreCampo;
+        const QString conDecimales =
+            QStringLiteral("Contenido Erroneo en un Campo numérico con 3 decimales") + m_strNombreCampo;
+        if (formateo == FTO_NUM && (m_strTipoCampo != u"NUM" || p_booValidarNum) && !booEsNumerico(valor))
+            anotar(QStringLiteral("Contenido Alfanumerico en un Campo numérico ") + m_strNombreCampo + posicion, 2,
+                   valor, "Contenido incorrecto en campo numérico");
+        else if (formateo == FTO_NUM_SIGNO && !booEsNumeroConSigno(valor))
+            anotar(conSigno + posicion, 2, valor, "Contenido incorrecto en campo numérico con signo");
+        else if (formateo == FTO_NUMN && !booEsNumeroN(valor))
+            anotar(conSigno + posicion, 2, valor, "Contenido incorrecto en campo numérico con signo");
+        else if (formateo == FTO_DEC3 && !booEsDecimalConSigno(valor, 3))
+            anotar(conDecimales + posicion, 2, valor, "Contenido incorrecto en campo numérico con 3 decimales");
+        else if (formateo == FTO_DEC3_SIN_SIGNO && !booEsDecimal(valor, 3))
+            anotar(conDecimales + posicion, 2, valor,
+                   "Contenido incorrecto en campo numérico con 3 decimales sin signo");
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Verificar Registro_Campo"));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- splitting
+
+QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_lngFila) const
+{
+    try {
+        const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        if (inicio < 1 || inicio > p_strRegistro.size())
+            return {};
+        return p_strRegistro.mid(inicio - 1, lngLongRealCampo());
+    } catch (const rt::Error&) {
+        return {};
+    }
+}
+
+bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_lngFila,
+                                  const rt::CollectionPtr& p_Datos) const
+{
+    try {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto)) {
+            ComprobarObligatorio(texto);
+            return false;
+        }
+        p_Datos->add(texto);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Llenar_COL"));
+        return false;
+    }
+}
+
+bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_t p_lngFila,
+                                       const rt::CollectionPtr& p_Datos) const
+{
+    try {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        if (!booCumpleObligatorio(texto)) {
+            rt::MsgBox(QStringLiteral("El campo ") + m_strNombreCampo + QStringLiteral("es obligatorio. No tiene valor"),
+                       rt::vbInformation, QStringLiteral("Carga Maestro Campos Valores"));
+            return false;
+        }
+        auto par = rt::Collection::create();
+        par->add(m_booEnTabla ? m_strNombreCampo + QString::number(p_lngFila) : m_strNombreCampo,
+                 QStringLiteral("CAMPO"));
+        par->add(texto, QStringLiteral("VALOR"));
+        p_Datos->add(par);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("FTO CamposValoresCOL"));
+        return false;
+    }
+}
+
+bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_lngFila,
+                                 const rt::CollectionPtr& p_Datos, const QString& p_strMa) const
+{
+    try {
+        const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
+        const bool conObjeto = !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty();
+        if (p_strMa == u"MAC" && m_lngContador != 0) {
+            p_Datos->add(texto, QStringLiteral("K_") + QString::number(m_lngContador));
+        } else if (p_strMa == u"MAO" && conObjeto) {
+            AgregarColeccionObjeto(p_Datos);
+            colColeccion(p_Datos->item(m_strObjeto))->add(texto, m_strPropiedad);
+        } else if (p_strMa == u"MAP" && conObjeto) {
+            auto item = rt::Collection::create();
+            item->add(m_strObjeto, QStringLiteral("OBJETO"));
+            item->add(m_strPropiedad, QStringLiteral("PROPIEDAD"));
+            item->add(texto, QStringLiteral("VALOR"));
+            p_Datos->add(item);
+        }
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Maestro"));
+        return false;
+    }
+}
+
+void ClsCampo::AgregarColeccionObjeto(const rt::CollectionPtr& p_Datos) const
+{
+    if (!m_strObjeto.isEmpty() && !p_Datos->contains(m_strObjeto))
+        p_Datos->add(rt::Collection::create(), m_strObjeto);
+}
+
+// ---------------------------------------------------------------- field access
+
+bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_lngFila) const
+{
+    try {
+        const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+        if (inicio < 1)
+            return false;
+        const QString texto = strFormatearValor(p_strValor);
+        // A record that ends before the field is padded first, so the text lands at the
+        // field's own position.
+        QString registro = p_strRegistro;
+        if (registro.size() < inicio - 1)
+            registro += QString(inicio - 1 - registro.size(), u' ');
+        p_strRegistro = registro.left(inicio - 1) + texto + registro.mid(lngPosicionFinal(p_lngFila) - 1);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Valor"));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- reports
+
+void ClsCampo::PropiedadesGrid(const rt::CollectionPtr& p_Lineas) const
+{
+    try {
+        const QStringList columnas{
+            m_lngContador == 0 ? QStringLiteral("-") : QString::number(m_lngContador),
+            m_strNombreCampo,
+            m_strTipoCampo,
+            QString::number(m_intLongCampo),
+            m_strCampoCiego,
+            m_booDefineTipo ? QStringLiteral("S") : QStringLiteral(" "),
+            m_strCampoDescripcion,
+            m_booObligatorio ? QStringLiteral("S") : QStringLiteral(" "),
+            m_strObjeto,
+            m_strPropiedad,
+            m_strTipoVisor,
+        };
+        p_Lineas->add(columnas.join(u'\t'));
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Propiedades Grid"));
+    }
+}
+
+QString ClsCampo::strResumenPropiedades() const
+{
+    using ModFunction::strRellenarTexto;
+    const QString contador = strRellenarTexto(3, QString::number(m_lngContador), true);
+    return contador + strRellenarTexto(18, m_strNombreCampo, true) + strRellenarTexto(1, m_strTipoCampo, true) +
+           QStringLiteral(" ") + strRellenarTexto(2, QString::number(m_intLongCampo), true) + contador +
+           strRellenarTexto(6, m_strCampoCiego, true) + strRellenarTexto(32, m_strCampoDescripcion, true) +
+           strRellenarTexto(15, m_strObjeto, true) + strRellenarTexto(18, m_strPropiedad, true);
+}
+
+bool ClsCampo::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
+                                 QString& p_strUltimoObjeto) const
+{
+    const QString titulo = QStringLiteral("Carga de Listbox");
+    try {
+        if (m_strObjeto.isEmpty() || m_strPropiedad.isEmpty())
+            return true;
+        if (m_strObjeto != p_strUltimoObjeto) {
+            p_Lineas->add(QStringLiteral(" "));
+            p_Lineas->add(QStringLiteral("    Objeto: ") + m_strObjeto);
+            p_Lineas->add(QStringLiteral(" "));
+            p_strUltimoObjeto = m_strObjeto;
+        }
+        if (p_Maestro->count() == 0) {
+            rt::MsgBox(QStringLiteral("La colección esta incompleta ,faltan datos"), rt::vbInformation, titulo);
+            return true;
+        }
+        const auto objeto = colColeccion(p_Maestro->item(m_strObjeto));
+        p_Lineas->add(QStringLiteral("    Propiedad  ") + m_strPropiedad + QStringLiteral(" ") +
+                      rt::CStr(objeto->item(m_strPropiedad)));
+        objeto->remove(1);
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, titulo);
+        return false;
+    }
+}
+
+void ClsCampo::ObtenerInforme(std::int32_t p_lngFila, const rt::CollectionPtr& p_Lineas,
+                              std::int16_t p_intNumero) const
+{
+    try {
+        p_Lineas->add(strLineaInforme(p_intNumero, p_lngFila));
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
+    }
+}
+
+void ClsCampo::ObtenerDatosCampo(std::int16_t p_intNumero, std::int32_t p_lngFila,
+                                 const rt::CollectionPtr& p_Datos) const
+{
+    const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    p_Datos->add(p_intNumero);
+    p_Datos->add(inicio);
+    p_Datos->add(inicio + lngLongRealCampo() - 1);
+    p_Datos->add(m_intLongCampo);
+    p_Datos->add(m_strTipoCampo);
+    p_Datos->add(strValorDefectoCampo());
+    p_Datos->add(m_strNombreCampo);
+    p_Datos->add(m_strCampoDescripcion);
+    p_Datos->add(m_booObligatorio);
+    p_Datos->add(m_booDefineTipo);
+    p_Datos->add(m_intLongCampo);
+    p_Datos->add(m_strTipoVisor);
+}
+
+QString ClsCampo::strLineaInforme(std::int16_t p_intNumero, std::int32_t p_lngFila) const
+{
+    using ModFunction::strRellenarNumero;
+    using ModFunction::strRellenarTexto;
+    const std::int32_t inicio = lngPosicionInicial(p_lngFila);
+    const QString blanco = QStringLiteral(" ");
+    return strRellenarNumero(p_intNumero, 5) + blanco + strRellenarNumero(inicio, 5) + blanco +
+           strRellenarNumero(inicio + lngLongRealCampo() - 1, 5) + blanco + strRellenarNumero(m_intLongCampo, 5) +
+           blanco + strRellenarNumero(m_lngContador, 5) + blanco + strRellenarTexto(5, m_strTipoCampo, true) +
+           strRellenarTexto(10, strValorDefectoCampo(), true) + strRellenarTexto(40, m_strNombreCampo, true);
 }

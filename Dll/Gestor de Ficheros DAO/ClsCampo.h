@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+class clsInformeErrores;
+
 // One field of a record layout (internal to the record-file library): its definition as
 // read from a row of the layout table, its place in the record, how a value of its type
 // is written into the record, and where its value is found in each kind of record data.
@@ -88,7 +90,36 @@ public:
     QString strValorFichero_ValDefect(std::int32_t* p_lngRechazos = nullptr) const;
     QString strValorFichero_PorNombre(const rt::CollectionPtr& p_colFila, std::int32_t* p_lngRechazos = nullptr) const;
 
+    // Verification: appends every problem of the field's text in the given row to the
+    // error list, and takes a note of each in the correction report when one is given.
+    bool booVerificarRegistro(const QString& p_strRegistro, std::int32_t p_lngFila, const rt::CollectionPtr& p_Errores,
+                              clsInformeErrores* p_objInforme, bool p_booValidarNum) const;
+
+    // Splitting: the field's text in a record, untrimmed and with its markers; shorter or
+    // empty when the record ends early, empty when the row cannot be placed.
+    QString strExtraerValor(const QString& p_strRegistro, std::int32_t p_lngFila) const;
+    bool booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_lngFila, const rt::CollectionPtr& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_t p_lngFila,
+                                 const rt::CollectionPtr& p_Datos) const;
+    // Adds the field's text to a "MAC", "MAO" or "MAP" collection.
+    bool booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_lngFila, const rt::CollectionPtr& p_Datos,
+                           const QString& p_strMa) const;
+    void AgregarColeccionObjeto(const rt::CollectionPtr& p_Datos) const;
+
+    // Writes the file text of a value in the field's place in the given row.
+    bool BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_lngFila) const;
+
+    // Reports: the grid line, the summary line, the record-view lines, the report line and
+    // the layout data items 2 to 13.
+    void PropiedadesGrid(const rt::CollectionPtr& p_Lineas) const;
+    QString strResumenPropiedades() const;
+    bool booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
+                           QString& p_strUltimoObjeto) const;
+    void ObtenerInforme(std::int32_t p_lngFila, const rt::CollectionPtr& p_Lineas, std::int16_t p_intNumero) const;
+    void ObtenerDatosCampo(std::int16_t p_intNumero, std::int32_t p_lngFila, const rt::CollectionPtr& p_Datos) const;
+
 private:
+    QString strLineaInforme(std::int16_t p_intNumero, std::int32_t p_lngFila) const;
     int longitud() const;  // the declared length, never below 0
     QString strTextoRechazo(const QString& p_strFormateo) const;
     QString strMensajeRechazo(const QString& p_strFormateo, const QString& p_strValor) const;

@@ -3,13 +3,21 @@
 #include "ClsCampo.h"
 #include "ClsFormato.h"
 #include "clsTabla.h"
+#include "ModFunction.h"
+#include "Printer.h"
+#include "clsInformeErrores.h"
 #include "colConsultaDAO.h"
+#include "rtCodePage.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtFileErrors.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -17,6 +25,72 @@ QString strColumna(const rt::CollectionPtr& p_colFila, const char* p_strColumna)
 {
     const QString columna = QString::fromLatin1(p_strColumna);
     return p_colFila->contains(columna) ? rt::CStr(p_colFila->item(columna)) : QString();
+}
+
+const QString NO_PERTENECE = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
+// The most lines a line writer takes (a 16-bit count).
+constexpr int MAXIMO_LINEAS = 32767;
+
+void MostrarError(const rt::Error& p_Error, const QString& p_strTitulo)
+{
+    rt::MsgBox(p_Error.description(), rt::vbInformation, p_strTitulo);
+}
+
+// The lines of a text: each ends at CR or CR LF; a lone LF stays in its line; the last
+// line needs no end.
+QStringList lineasTexto(const QString& p_strTexto)
+{
+    QStringList lineas;
+    QString actual;
+    for (int i = 0; i < p_strTexto.size(); ++i) {
+        if (p_strTexto[i] != u'\r') {
+            actual += p_strTexto[i];
+            continue;
+        }
+        lineas << actual;
+        actual.clear();
+        if (i + 1 < p_strTexto.size() && p_strTexto[i + 1] == u'\n')
+            ++i;
+    }
+    if (!actual.isEmpty())
+        lineas << actual;
+    return lineas;
+}
+
+// A signed decimal number: its digits as a whole number and how many follow the point.
+struct NumeroDecimal {
+    bool negativo = false;
+    std::int64_t digitos = 0;
+    int decimales = 0;
+};
+
+// Reads [+|-]digits[.digits]; error 13 for another text, 6 beyond 18 digits.
+NumeroDecimal numeroDecimal(const QString& p_strTexto, bool p_booConPunto)
+{
+    NumeroDecimal numero;
+    int i = 0;
+    if (!p_strTexto.isEmpty() && (p_strTexto[0] == u'+' || p_strTexto[0] == u'-'))
+        numero.negativo = p_strTexto[i++] == u'-';
+    bool punto = false;
+    int cifras = 0;
+    for (; i < p_strTexto.size(); ++i) {
+        const QChar c = p_strTexto[i];
+        if (c == u'.' && p_booConPunto && !punto) {
+            punto = true;
+        } else if (c >= u'0' && c <= u'9') {
+            if (numero.digitos > (std::numeric_limits<std::int64_t>::max() - 9) / 10)
+                rt::raise(rt::err::Overflow);
+            numero.digitos = numero.digitos * 10 + (c.unicode() - u'0');
+            ++cifras;
+            if (punto)
+                ++numero.decimales;
+        } else {
+            rt::raise(rt::err::TypeMismatch);
+        }
+    }
+    if (cifras == 0)
+        rt::raise(rt::err::TypeMismatch);
+    return numero;
 }
 
 }  // namespace
@@ -229,4 +303,642 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const rt::
         rt::MsgBox(e.description(), rt::vbInformation, p_strTitulo);
         return {};
     }
+}
+
+// ---------------------------------------------------------------- layout queries
+
+std::int32_t clsProcesadorFicheros::lngLongitudCampo(const QString& p_strFormato, const QString& p_strTabla,
+                                                     const QString& p_strCampo)
+{
+    try {
+        return formatoNombrado(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Longitud Campo"));
+        return 0;
+    }
+}
+
+std::int32_t clsProcesadorFicheros::lngContadorCampo(const QString& p_strFormato, const QString& p_strCampo)
+{
+    try {
+        return formatoNombrado(p_strFormato)->lngContadorCampo(p_strCampo);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Contador Campo"));
+        return 0;
+    }
+}
+
+std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato, const QString& p_strTabla)
+{
+    if (rt::Trim(p_strFormato).isEmpty()) {
+        rt::MsgBox(QStringLiteral("Nombre de Formato vácio"), rt::vbInformation, QStringLiteral("Número Filas Tabla"));
+        return 0;
+    }
+    try {
+        return formatoNombrado(p_strFormato)->lngNumFilasTabla(p_strTabla);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Número Filas Tabla "));
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------- choosing the layout of a record
+
+std::shared_ptr<ClsFormato> clsProcesadorFicheros::objFormato(const QString& p_strRegistro) const
+{
+    try {
+        for (const auto& elemento : *m_colFormatos) {
+            const auto formato = elemento.as<ClsFormato>();
+            if (formato->booIdentificarRegistro(p_strRegistro))
+                return formato;
+        }
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("objFormato"));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ClsFormato> clsProcesadorFicheros::formatoNombrado(const QString& p_strFormato) const
+{
+    const auto formato = m_colFormatos->item(p_strFormato).as<ClsFormato>();
+    if (!formato)
+        rt::raise(rt::err::TypeMismatch);
+    return formato;
+}
+
+std::shared_ptr<ClsFormato> clsProcesadorFicheros::formatoElegido(const QString& p_strRegistro,
+                                                                  const QString& p_strFormato) const
+{
+    return p_strFormato.isEmpty() ? objFormato(p_strRegistro) : formatoNombrado(p_strFormato);
+}
+
+QString clsProcesadorFicheros::strFormato(const QString& p_strReg)
+{
+    const auto formato = objFormato(p_strReg);
+    return formato ? formato->strNombre() : QString();
+}
+
+// ---------------------------------------------------------------- splitting
+
+void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, const rt::CollectionPtr& p_Contenedor)
+{
+    try {
+        p_Contenedor->clear();
+        QFile fichero(p_strFichero);
+        if (!fichero.open(QIODevice::ReadOnly))
+            rt::raiseOpenError(p_strFichero, rt::OpenFor::Reading);
+        const QStringList lineas = lineasTexto(rt::fromCp1252(fichero.readAll()));
+        fichero.close();
+        const QString guiones(100, u'-');
+        QString seccion = QStringLiteral(" ");
+        for (const QString& linea : lineas) {
+            if (rt::Trim(linea).isEmpty())
+                continue;
+            auto valores = rt::Collection::create();
+            // A line that cannot be split ends the listing.
+            if (!booDescomponerRegistroDatos(linea, valores))
+                break;
+            if (valores->count() == 0)
+                continue;
+            const QString primero = rt::CStr(valores->item(1));
+            if (!ModFunction::booNuevaSeccion(primero, seccion))
+                continue;
+            p_Contenedor->add(guiones);
+            p_Contenedor->add(QStringLiteral("    Formato: ") + primero);
+            p_Contenedor->add(guiones);
+            p_Contenedor->add(valores);
+        }
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Tratamiento Datos"));
+    }
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegistro,
+                                                        const rt::CollectionPtr& p_Datos)
+{
+    return booFTO_COL(p_strRegistro, p_Datos);
+}
+
+bool clsProcesadorFicheros::booFTO_COL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos)
+{
+    try {
+        p_Datos->clear();
+        const auto formato = objFormato(p_strRegistro);
+        return formato && formato->booObtenerValorCampoTabla(p_strRegistro, p_Datos);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_COL"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                                    const QString& p_strFormato)
+{
+    try {
+        const auto formato = formatoElegido(p_strRegistro, p_strFormato);
+        return formato && formato->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_Campos ValoresCOL"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_MAO(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                       QString& p_strFormato)
+{
+    return booCargarMaestro(p_strRegistro, p_Datos, rt::Trim(p_strFormato), p_strFormato, QStringLiteral("MAO"),
+                            QStringLiteral("FTO_MAO"));
+}
+
+bool clsProcesadorFicheros::booFTO_MAC(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                       QString& p_strFormato)
+{
+    return booCargarMaestro(p_strRegistro, p_Datos, p_strFormato, p_strFormato, QStringLiteral("MAC"),
+                            QStringLiteral("FTO_MAC"));
+}
+
+bool clsProcesadorFicheros::booFTO_MAP(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos)
+{
+    QString identificado;
+    return booCargarMaestro(p_strRegistro, p_Datos, QString(), identificado, QStringLiteral("MAP"),
+                            QStringLiteral("FTO_MAO"));
+}
+
+bool clsProcesadorFicheros::booCargarMaestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                             const QString& p_strNombre, QString& p_strFormato, const QString& p_strMa,
+                                             const QString& p_strTitulo)
+{
+    try {
+        p_Datos->clear();
+        const auto formato = formatoElegido(p_strRegistro, p_strNombre);
+        if (!formato)
+            return false;
+        p_strFormato = formato->strNombre();
+        return formato->booCargar_Maestro(p_strRegistro, p_Datos, p_strMa);
+    } catch (const rt::Error& e) {
+        MostrarError(e, p_strTitulo);
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                                   const QString& p_strSeparador, std::int16_t p_intCampos)
+{
+    return booFSP_COL(p_strRegistro, p_Datos, p_strSeparador, p_intCampos);
+}
+
+bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                       const QString& p_strSeparador, std::int16_t p_intCampos)
+{
+    try {
+        p_Datos->clear();
+        if (p_strRegistro.size() > std::numeric_limits<std::int16_t>::max())
+            rt::raise(rt::err::Overflow);
+        QString valor;
+        for (const QChar c : p_strRegistro) {
+            // Tabs and line breaks count as the empty text.
+            const QString caracter = c == u'\t' || c == u'\n' || c == u'\r' ? QString() : QString(c);
+            if (caracter == p_strSeparador) {
+                p_Datos->add(rt::Trim(valor));
+                valor.clear();
+            } else {
+                valor += caracter;
+            }
+        }
+        if (!valor.isEmpty())
+            p_Datos->add(rt::Trim(valor));
+        while (p_Datos->count() < p_intCampos)
+            p_Datos->add(QString());
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FSP_COL"));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- verification
+
+bool clsProcesadorFicheros::booVerificarRegistro(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
+                                                 bool p_booValidarNum)
+{
+    QString formato;
+    return booFTO_Validar_Extendida(p_strRegistro, p_Errores, formato, p_booValidarNum);
+}
+
+bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const QString& p_strRegistro,
+                                                           const rt::CollectionPtr& p_Errores, QString& p_strFormato)
+{
+    if (p_strFormato.isEmpty())
+        return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato, true);
+    try {
+        return formatoNombrado(p_strFormato)->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, true);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + QStringLiteral("'"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_Validar(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
+                                           bool p_booValidarNum)
+{
+    QString formato;
+    return booFTO_Validar_Extendida(p_strRegistro, p_Errores, formato, p_booValidarNum);
+}
+
+bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
+                                                     QString& p_strFormato, bool p_booValidarNum)
+{
+    p_strFormato.clear();
+    try {
+        const auto formato = objFormato(p_strRegistro);
+        if (!formato) {
+            p_Errores->add(NO_PERTENECE);
+            return false;
+        }
+        p_strFormato = formato->strNombre();
+        return formato->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, p_booValidarNum);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_Validar"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
+                                                     const QString& p_strFormato)
+{
+    bool correcto = false;
+    try {
+        correcto = formatoNombrado(p_strFormato)->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, true);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_VerificarRegistro"));
+    }
+    if (!correcto)
+        p_Errores->add(NO_PERTENECE);
+    return correcto;
+}
+
+QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
+                                                         const rt::CollectionPtr& p_colModificaciones)
+{
+    try {
+        const auto formato = formatoNombrado(p_strFormato);
+        clsInformeErrores informe;
+        informe.Inicializar(formato->strNombre(), p_strRegistro);
+        formato->booVerificarRegistro(p_strRegistro, rt::Collection::create(), &informe, true);
+        if (informe.lngCorregidos() <= 0)
+            return p_strRegistro;
+        informe.InformeModificaciones(p_colModificaciones);
+        return informe.strRegistroCorregido();
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("strCorregirErroresFormato"));
+        return {};
+    }
+}
+
+// ---------------------------------------------------------------- field access
+
+QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
+                                                   const QString& p_strTabla, std::int16_t p_intNumFila,
+                                                   const QString& p_strFormato)
+{
+    try {
+        const auto formato = formatoElegido(p_strRegistro, p_strFormato);
+        return formato ? formato->strExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila) : QString();
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
+        return {};
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QString& p_strValor,
+                                                const QString& p_strNombreCampo, const QString& p_strTabla,
+                                                std::int16_t p_intNumFila, const QString& p_strFormato)
+{
+    try {
+        const auto formato = formatoElegido(p_strRegistro, p_strFormato);
+        return formato && formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla,
+                                                   p_intNumFila);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_AsignarValor"));
+        return false;
+    }
+}
+
+std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
+                                                        const QString& p_strTabla, std::int16_t p_intNumFila)
+{
+    try {
+        const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        if (texto.isEmpty())
+            return 0;
+        const NumeroDecimal numero = numeroDecimal(texto, false);
+        const std::int64_t valor = numero.negativo ? -numero.digitos : numero.digitos;
+        return clsEntradaFormato::lngSinDesbordar(valor);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
+        return 0;
+    }
+}
+
+bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
+                                                const QString& p_strTabla, std::int16_t p_intNumFila)
+{
+    const QString texto =
+        rt::UCase(rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila)));
+    return texto == u"X" || texto == u"S";
+}
+
+rt::Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
+                                                        const QString& p_strTabla, std::int16_t p_intNumFila,
+                                                        rt::Currency p_booImporte)
+{
+    try {
+        const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        if (texto.isEmpty())
+            return {};
+        return curCampo(texto, p_booImporte != rt::Currency() ? 2 : 0);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
+        return {};
+    }
+}
+
+rt::Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const QString& p_strRegistro,
+                                                               const QString& p_strNombre, const QString& p_strTabla,
+                                                               std::int16_t p_intNumFila)
+{
+    try {
+        const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
+        return curCampo(texto.isEmpty() ? QStringLiteral("+0.000") : texto, 0);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
+        return {};
+    }
+}
+
+rt::Currency clsProcesadorFicheros::curCampo(const QString& p_strTexto, int p_intDecimalesImplicitos) const
+{
+    const NumeroDecimal numero = numeroDecimal(p_strTexto, true);
+    const int decimales = numero.decimales + p_intDecimalesImplicitos;
+    std::int64_t diezMilesimas = numero.digitos;
+    if (decimales <= 4) {
+        for (int i = decimales; i < 4; ++i) {
+            if (diezMilesimas > std::numeric_limits<std::int64_t>::max() / 10)
+                rt::raise(rt::err::Overflow);
+            diezMilesimas *= 10;
+        }
+    } else {
+        // Rounded to four decimals, ties to even, as the run time rounds amounts.
+        std::int64_t divisor = 1;
+        for (int i = 4; i < decimales && divisor <= std::numeric_limits<std::int64_t>::max() / 10; ++i)
+            divisor *= 10;
+        const std::int64_t resto = diezMilesimas % divisor;
+        diezMilesimas /= divisor;
+        if (resto * 2 > divisor || (resto * 2 == divisor && diezMilesimas % 2 != 0))
+            ++diezMilesimas;
+    }
+    return rt::Currency::fromRaw(numero.negativo ? -diezMilesimas : diezMilesimas);
+}
+
+// ---------------------------------------------------------------- layout reports and text output
+
+bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(const rt::CollectionPtr& p_Datos)
+{
+    try {
+        p_Datos->clear();
+        bool correcto = true;
+        for (const auto& elemento : *m_colFormatos)
+            if (!elemento.as<ClsFormato>()->booExiste_Si_No_Tabla(p_Datos))
+                correcto = false;
+        return correcto;
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Formatos"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booGridCampos_Formato(const QString& p_strFormato, const rt::CollectionPtr& p_Lista)
+{
+    try {
+        return formatoNombrado(p_strFormato)->booGridCampos(p_Lista);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Grid Campos"));
+        return false;
+    }
+}
+
+void clsProcesadorFicheros::ResumenFormatos(const rt::CollectionPtr& p_Lista)
+{
+    p_Lista->clear();
+    for (const auto& elemento : *m_colFormatos)
+        booGridCampos_Formato(elemento.as<ClsFormato>()->strNombre(), p_Lista);
+}
+
+bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& p_strFor, const rt::CollectionPtr& p_Maestro,
+                                                  const rt::CollectionPtr& p_colList)
+{
+    try {
+        return formatoNombrado(p_strFor)->booLstbox_Maestro_For(p_Maestro, p_colList);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Listbox_MAO"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booObtenerInformeFormatos(const QString& p_strFormato, const rt::CollectionPtr& p_Lineas)
+{
+    try {
+        p_Lineas->clear();
+        const QString nombre = rt::UCase(rt::Trim(p_strFormato));
+        for (const auto& elemento : *m_colFormatos) {
+            const auto formato = elemento.as<ClsFormato>();
+            if (nombre.isEmpty() || rt::UCase(rt::Trim(formato->strNombre())) == nombre)
+                formato->ObtenerInforme(p_Lineas);
+        }
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Obtener informe"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato)
+{
+    try {
+        if (p_strFormato.isEmpty()) {
+            bool correcto = true;
+            for (int i = 1; i <= m_colFormatos->count(); ++i)
+                if (!booFormato_A_Impresora(m_colFormatos->item(i).as<ClsFormato>()->strNombre()))
+                    correcto = false;
+            return correcto;
+        }
+        auto lineas = rt::Collection::create();
+        return booObtenerInformeFormatos(p_strFormato, lineas) && booGenerarImpreso(lineas, true);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Impresión de Formatos"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero)
+{
+    try {
+        auto lineas = rt::Collection::create();
+        return booObtenerInformeFormatos(p_strFormato, lineas) && booGenerarFichero(p_strFichero, lineas);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Fichero de Formatos"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booGenerarImpreso(const rt::CollectionPtr& p_Datos, bool p_booFinalizarImpreso)
+{
+    return booCOL_IMP(p_Datos, p_booFinalizarImpreso);
+}
+
+bool clsProcesadorFicheros::booCOL_IMP(const rt::CollectionPtr& p_Datos, bool p_booFinalizarImpreso)
+{
+    const QString titulo = QStringLiteral("COL_IMP");
+    if (p_Datos->count() > MAXIMO_LINEAS) {
+        MostrarError(rt::Error(rt::err::Overflow), titulo);
+        return false;
+    }
+    bool correcto = true;
+    for (const auto& linea : *p_Datos) {
+        try {
+            printer::Printer& impresora = printer::currentPrinter();
+            impresora.setFontName(QStringLiteral("Courier New"));
+            impresora.setFontSize(8);
+            impresora.printLine(rt::CStr(linea));
+        } catch (const rt::Error& e) {
+            MostrarError(e, titulo);
+            correcto = false;
+        }
+    }
+    if (p_booFinalizarImpreso) {
+        try {
+            printer::currentPrinter().endDoc();
+        } catch (const rt::Error& e) {
+            MostrarError(e, titulo);
+            correcto = false;
+        }
+    }
+    return correcto;
+}
+
+bool clsProcesadorFicheros::booGenerarFichero(const QString& p_strFichero, const rt::CollectionPtr& p_Datos)
+{
+    return booCOL_FTX(p_strFichero, p_Datos, false);
+}
+
+bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::CollectionPtr& p_Datos,
+                                       bool p_booSinSaltoL)
+{
+    const QString titulo = QStringLiteral("COL_FXT");
+    try {
+        // The old file is replaced only once the new one is whole.
+        QSaveFile fichero(p_strFichero);
+        if (!fichero.open(QIODevice::WriteOnly))
+            rt::raiseOpenError(p_strFichero, rt::OpenFor::Writing);
+        if (p_Datos->count() > MAXIMO_LINEAS)
+            rt::raise(rt::err::Overflow);
+        QString texto;
+        for (int i = 1; i <= p_Datos->count(); ++i) {
+            texto += rt::CStr(p_Datos->item(i));
+            if (!(p_booSinSaltoL && i == p_Datos->count()))
+                texto += rt::vbCrLf;
+        }
+        if (fichero.write(rt::toCp1252(texto)) < 0 || !fichero.commit())
+            rt::raise(rt::err::DeviceIO);
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, titulo);
+        return false;
+    }
+}
+
+rt::Variant clsProcesadorFicheros::ObtenerDatosFormato(const QString& p_strFormato, const rt::CollectionPtr& p_Datos)
+{
+    try {
+        formatoNombrado(p_strFormato)->ObtenerDatosFormato(p_Datos);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Obtener Datos Formato"));
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- layout editing
+
+bool clsProcesadorFicheros::booAgregarFormato(const QString& p_strFormato)
+{
+    if (p_strFormato.isEmpty())
+        return false;
+    try {
+        auto formato = std::make_shared<ClsFormato>();
+        formato->setStrNombre(p_strFormato);
+        m_colFormatos->add(formato, formato->strNombre());
+        return true;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.number() == rt::err::DuplicateKey ? QStringLiteral("Ya hay un formato con el mismo código")
+                                                       : rt::errorText(e.number()),
+                   rt::vbInformation, QStringLiteral("Error del Formato"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booBorrarFormato(const QString& p_strFormato)
+{
+    try {
+        m_colFormatos->remove(p_strFormato);
+        return true;
+    } catch (const rt::Error&) {
+        rt::MsgBox(QStringLiteral("No existe ") + p_strFormato + QStringLiteral("' en la Colección de Formatos"),
+                   rt::vbInformation, QStringLiteral("Error del Formato"));
+        return false;
+    }
+}
+
+bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo)
+{
+    try {
+        const auto formato = formatoNombrado(p_strViejo);
+        const QString nuevo = rt::UCase(rt::Trim(p_strNuevo));
+        if (m_colFormatos->contains(nuevo)) {
+            MostrarError(rt::Error(rt::err::DuplicateKey), QStringLiteral("Modificar Formato"));
+            rt::MsgBox(QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"),
+                       rt::vbInformation, QStringLiteral("Error del Formato"));
+            return false;
+        }
+        m_colFormatos->addBefore(formato, nuevo, p_strViejo);
+        m_colFormatos->remove(p_strViejo);
+        formato->setStrNombre(nuevo);
+        return true;
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Modificar Formato"));
+        return false;
+    }
+}
+
+void clsProcesadorFicheros::ColeccionFormato(const rt::CollectionPtr& p_Datos)
+{
+    try {
+        p_Datos->clear();
+        for (const auto& elemento : *m_colFormatos)
+            p_Datos->add(elemento.as<ClsFormato>()->strNombre());
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Formatos"));
+    }
+}
+
+void clsProcesadorFicheros::InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo)
+{
+    std::shared_ptr<ClsFormato> formato;
+    try {
+        formato = formatoNombrado(p_strFormato);
+    } catch (const rt::Error& e) {
+        MostrarError(e, QStringLiteral("Insertar Campo Vacio"));
+        rt::MsgBox(QStringLiteral("No se encuentra el formato '") + p_strFormato + QStringLiteral("'"), rt::vbOKOnly);
+        return;
+    }
+    formato->AgregarCampoVacio(p_strCampo);
 }

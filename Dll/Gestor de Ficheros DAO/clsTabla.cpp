@@ -107,3 +107,139 @@ QString clsTabla::strValorFichero(const rt::CollectionPtr& p_Datos, const QStrin
         return {};
     }
 }
+
+bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int16_t /*p_intFila*/,
+                                    const rt::CollectionPtr& p_Errores, clsInformeErrores* p_objInforme) const
+{
+    bool correcto = true;
+    try {
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
+            for (const auto& entrada : *m_colCampos)
+                if (!entrada.as<ClsCampo>()->booVerificarRegistro(p_strRegistro, fila, p_Errores, p_objInforme, true))
+                    correcto = false;
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Verificar Registro"));
+        return false;
+    }
+}
+
+bool clsTabla::booObtenerValorCampo(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
+{
+    try {
+        bool correcto = true;
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
+            auto valores = rt::Collection::create();
+            for (const auto& entrada : *m_colCampos)
+                if (!entrada.as<ClsCampo>()->booLlenarColeccion(p_strRegistro, fila, valores))
+                    correcto = false;
+            if (valores->count() > 0)
+                p_Datos->add(valores);
+        }
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Valor Campo"));
+        return false;
+    }
+}
+
+bool clsTabla::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
+{
+    try {
+        bool correcto = true;
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
+            for (const auto& entrada : *m_colCampos)
+                if (!entrada.as<ClsCampo>()->booFTO_CamposValoresCOL(p_strRegistro, fila, p_Datos))
+                    correcto = false;
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("FTO CampoValoresCOL"));
+        return false;
+    }
+}
+
+bool clsTabla::booCargar_Maestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                                 const QString& p_strMa) const
+{
+    try {
+        bool correcto = true;
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
+            auto valores = rt::Collection::create();
+            for (const auto& entrada : *m_colCampos) {
+                if (!entrada.as<ClsCampo>()->booCargar_Maestro(p_strRegistro, fila, valores, p_strMa)) {
+                    correcto = false;
+                    break;
+                }
+            }
+            if (valores->count() > 0)
+                p_Datos->add(valores);
+        }
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Maestro"));
+        return false;
+    }
+}
+
+std::int32_t clsTabla::lngLongitudCampo(const QString& p_strCampo) const
+{
+    return m_colCampos->item(p_strCampo).as<ClsCampo>()->intLongCampo();
+}
+
+QString clsTabla::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const
+{
+    try {
+        return m_colCampos->item(p_strCampo).as<ClsCampo>()->strExtraerValor(p_strRegistro, m_lngFilas);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Extraer Campo"));
+        return {};
+    }
+}
+
+bool clsTabla::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
+                                 QString& p_strUltimoObjeto) const
+{
+    try {
+        bool correcto = true;
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
+            for (const auto& entrada : *m_colCampos) {
+                if (!entrada.as<ClsCampo>()->booLstbox_Maestro(p_Maestro, p_Lineas, p_strUltimoObjeto)) {
+                    correcto = false;
+                    break;
+                }
+            }
+        }
+        return correcto;
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Listbox_Maestro"));
+        return false;
+    }
+}
+
+void clsTabla::ObtenerInforme(const rt::CollectionPtr& p_Lineas, std::int16_t& p_intNumero) const
+{
+    try {
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
+            for (const auto& entrada : *m_colCampos)
+                entrada.as<ClsCampo>()->ObtenerInforme(fila, p_Lineas, ++p_intNumero);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
+    }
+}
+
+void clsTabla::ObtenerDatosTabla(const rt::CollectionPtr& p_Datos, std::int16_t& p_intNumero,
+                                 const QString& p_strFormato) const
+{
+    try {
+        for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
+            for (const auto& entrada : *m_colCampos) {
+                auto datos = rt::Collection::create();
+                datos->add(p_strFormato);
+                entrada.as<ClsCampo>()->ObtenerDatosCampo(++p_intNumero, fila, datos);
+                p_Datos->add(datos);
+            }
+        }
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
+    }
+}

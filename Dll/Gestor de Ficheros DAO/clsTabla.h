@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class clsInformeErrores;
+
 // A repeated group of a record layout (internal to the record-file library): a run of
 // fields that the record repeats a fixed number of times, one row after another.
 class clsTabla : public clsEntradaFormato {
@@ -38,6 +40,28 @@ public:
     // The file text of all rows, read from the item of the data keyed by the group's name.
     QString strValorFichero(const rt::CollectionPtr& p_Datos, const QString& p_strMa,
                             std::int32_t* p_lngRechazos = nullptr) const;
+
+    // Verifies every row, field after field, always with the numeric check.
+    bool booVerificarRegistro(const QString& p_strRegistro, std::int16_t p_intFila, const rt::CollectionPtr& p_Errores,
+                              clsInformeErrores* p_objInforme) const;
+
+    // Splitting: one unkeyed collection per row that yields a text (COL); the name-and-text
+    // pairs of every row; one MAO-shaped collection per row that yields a value.
+    bool booObtenerValorCampo(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const;
+    bool booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const;
+    bool booCargar_Maestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
+                           const QString& p_strMa) const;
+
+    // Field access: the declared length of a field of the group; a field's text in the last row.
+    std::int32_t lngLongitudCampo(const QString& p_strCampo) const;
+    QString strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const;
+
+    // Reports, row after row; the running number goes on from the caller's.
+    bool booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
+                           QString& p_strUltimoObjeto) const;
+    void ObtenerInforme(const rt::CollectionPtr& p_Lineas, std::int16_t& p_intNumero) const;
+    void ObtenerDatosTabla(const rt::CollectionPtr& p_Datos, std::int16_t& p_intNumero,
+                           const QString& p_strFormato) const;
 
 private:
     QString m_strNombre;

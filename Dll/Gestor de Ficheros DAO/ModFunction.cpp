@@ -1,0 +1,54 @@
+#include "ModFunction.h"
+
+#include "rtError.h"
+#include "rtMsgBox.h"
+
+#include <algorithm>
+
+namespace ModFunction {
+
+bool booNuevaSeccion(const QString& p_strPrimero, QString& p_strEstado)
+{
+    const bool inicio = p_strPrimero == u"INI";
+    const bool fin = p_strPrimero == u"FIR";
+    if (p_strEstado == u"I") {
+        if (inicio || fin)
+            return false;
+        p_strEstado = QStringLiteral("D");
+        return true;
+    }
+    if (p_strEstado == u"D") {
+        if (inicio)
+            p_strEstado = QStringLiteral("I");
+        else if (fin)
+            p_strEstado = QStringLiteral(" ");
+        return inicio || fin;
+    }
+    if (!inicio)
+        return false;
+    p_strEstado = QStringLiteral("I");
+    return true;
+}
+
+QString strRellenarTexto(std::int16_t p_intAncho, const QString& p_strTexto, bool p_booCortar)
+{
+    try {
+        if (p_intAncho < 0)
+            rt::raise(rt::err::InvalidCall);
+        if (p_strTexto.size() > p_intAncho)
+            return p_booCortar ? p_strTexto.left(p_intAncho) : p_strTexto;
+        return p_strTexto + QString(p_intAncho - p_strTexto.size(), u' ');
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description(), rt::vbOKOnly, QString());
+        return {};
+    }
+}
+
+QString strRellenarNumero(std::int32_t p_lngValor, int p_intAncho)
+{
+    const int ancho = std::max(0, p_intAncho);
+    const QString digitos = p_lngValor == 0 ? QString() : QString::number(p_lngValor);
+    return digitos.size() >= ancho ? digitos.left(ancho) : digitos.rightJustified(ancho, u' ');
+}
+
+}  // namespace ModFunction
