@@ -54,7 +54,7 @@ QString clsConexionTabla::strNombreCampoBas(const QString& p_StrObjeto, const QS
 {
     for (const rt::Variant& elemento : *colCampos) {
         const auto campo = elemento.as<Campo>();
-        if (campo && campo->strObjeto == p_StrObjeto && campo->strPropiedad == p_strPropiedad)
+        if (campo->strObjeto == p_StrObjeto && campo->strPropiedad == p_strPropiedad)
             return campo->strNombre;
     }
     return {};

@@ -71,43 +71,28 @@ bool clsGestorConexSQL::booGenerarSQLConexion(const QString& p_strConexion, cons
     return conexion->booGenerarSQL(p_Datos, p_GestorObjetos, p_SQL, p_Tipo);
 }
 
-bool clsGestorConexSQL::booGenerar(const QString& p_strTitulo, const QString& p_strConexion,
-                                   const rt::CollectionPtr& p_Datos, const GestorObjetosPtr& p_GestorObjetos,
-                                   const rt::CollectionPtr& p_SQL, TipoSQL p_Tipo)
-{
-    bool generadas = false;
-    const bool completa = AtraparPaso(p_strTitulo, [&] {
-        generadas = booGenerarSQLConexion(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, p_Tipo);
-    });
-    return completa && generadas;
-}
-
 bool clsGestorConexSQL::booGenerarINSERT(const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
                                          const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL)
 {
-    return booGenerar(QStringLiteral("Generar INSERT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
-                      TipoSQL::INSERT);
+    return booGenerarSQLConexion(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, TipoSQL::INSERT);
 }
 
 bool clsGestorConexSQL::booGenerarSELECT(const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
                                          const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL)
 {
-    return booGenerar(QStringLiteral("Generar SELECT"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
-                      TipoSQL::SELECT);
+    return booGenerarSQLConexion(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, TipoSQL::SELECT);
 }
 
 bool clsGestorConexSQL::booGenerarUPDATE(const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
                                          const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL)
 {
-    return booGenerar(QStringLiteral("Generar UPDATE"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
-                      TipoSQL::UPDATE);
+    return booGenerarSQLConexion(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, TipoSQL::UPDATE);
 }
 
 bool clsGestorConexSQL::booGenerarDELETE(const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
                                          const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL)
 {
-    return booGenerar(QStringLiteral("Generar DELETE"), p_strConexion, p_Datos, p_GestorObjetos, p_SQL,
-                      TipoSQL::DELETE);
+    return booGenerarSQLConexion(p_strConexion, p_Datos, p_GestorObjetos, p_SQL, TipoSQL::DELETE);
 }
 
 void clsGestorConexSQL::DiseñoBaseDatos(const rt::CollectionPtr& p_Lista)

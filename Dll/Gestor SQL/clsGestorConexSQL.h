@@ -51,9 +51,6 @@ private:
     bool booGenerarSQLConexion(const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
                                const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL,
                                clsConexion::TipoSQL p_Tipo);
-    bool booGenerar(const QString& p_strTitulo, const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
-                    const GestorObjetosPtr& p_GestorObjetos, const rt::CollectionPtr& p_SQL,
-                    clsConexion::TipoSQL p_Tipo);
     // The connection under the name; error 5 when it is not loaded.
     std::shared_ptr<clsConexion> Conexion(const QString& p_strConexion) const;
 

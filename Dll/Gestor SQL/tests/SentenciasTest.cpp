@@ -2,8 +2,6 @@
 #include "rtCurrency.h"
 #include "rtError.h"
 
-#include <functional>
-
 using namespace FixturaConexiones;
 
 namespace {
