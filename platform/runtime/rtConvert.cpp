@@ -13,11 +13,13 @@ double roundHalfEven(double value)
     return std::nearbyint(value);  // the default rounding mode rounds ties to even
 }
 
-QString formatDouble(double value)
+namespace {
+// Plain text of a real with `precision` significant digits (15 Double, 7 Single).
+QString formatReal(double value, int precision)
 {
     if (value == 0.0)
         return QStringLiteral("0");
-    QString text = QString::number(value, 'g', 15);
+    QString text = QString::number(value, 'g', precision);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     if (e >= 0) {
         // "1.5e+20" -> "1,5E+20"
@@ -36,6 +38,49 @@ QString formatDouble(double value)
     return text;
 }
 
+// A "&H" / "&O" number: up to FFFF it is a 16-bit value, up to FFFFFFFF a 32-bit one,
+// both signed ("&HFFFF" is -1); beyond that error 6.
+double radixValue(const QString& digits, int base)
+{
+    if (digits.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const qulonglong number = digits.toULongLong(&ok, base);
+    if (!ok || number > 0xFFFFFFFFULL)
+        raise(err::Overflow);
+    if (number <= 0xFFFF)
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(number));
+}
+
+// The digits of a "&H" / "&O" text as far as they are valid, and their base; base 0
+// when the text has no such prefix.
+std::pair<QString, int> radixDigits(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('&')) || text.size() < 2)
+        return {{}, 0};
+    const QChar kind = text.at(1).toUpper();
+    if (kind != QLatin1Char('H') && kind != QLatin1Char('O'))
+        return {{}, 0};
+    const int base = kind == QLatin1Char('H') ? 16 : 8;
+    auto isDigitOfBase = [base](QChar c) {
+        const char16_t u = c.unicode();
+        if (base == 8)
+            return u >= '0' && u <= '7';
+        return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    };
+    qsizetype end = 2;
+    while (end < text.size() && isDigitOfBase(text.at(end)))
+        ++end;
+    return {text.mid(2, end - 2), base};
+}
+}  // namespace
+
+QString formatDouble(double value)
+{
+    return formatReal(value, 15);
+}
+
 namespace {
 
 // Splits "  -1.234,5  " into sign and the plain digits "1234.5"; nullopt if no number.
@@ -44,6 +89,11 @@ std::optional<QString> normaliseRegional(const QString& input)
     QString text = input.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    if (const auto [digits, base] = radixDigits(text); base != 0) {
+        if (digits.isEmpty() || digits.size() != text.size() - 2)
+            return std::nullopt;
+        return QString::number(radixValue(digits, base), 'f', 0);
+    }
     bool negative = false;
     if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
         negative = true;
@@ -219,7 +269,7 @@ QString CStr(const Variant& value)
     case VarType::Long:
         return QString::number(value.longValue());
     case VarType::Single:
-        return formatDouble(QString::number(value.singleValue(), 'g', 7).toDouble());
+        return formatReal(value.singleValue(), 7);
     case VarType::Double:
         return formatDouble(value.doubleValue());
     case VarType::Currency:
@@ -309,22 +359,18 @@ double Val(const QString& text)
     for (QChar c : text)
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
             compact += c;
-    if (compact.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ||
-        compact.startsWith(QLatin1String("&O"), Qt::CaseInsensitive)) {
-        const int base = compact.at(1).toUpper() == QLatin1Char('H') ? 16 : 8;
-        static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]*")), oct(QStringLiteral("^[0-7]*"));
-        const QString digits = (base == 16 ? hex : oct).match(compact.mid(2)).captured(0);
-        bool ok = false;
-        const auto number = digits.toLongLong(&ok, base);
-        return ok ? static_cast<double>(number) : 0.0;
-    }
+    if (const auto [digits, base] = radixDigits(compact); base != 0)
+        return radixValue(digits, base);
     static const QRegularExpression leading(QStringLiteral(R"(^[+-]?(\d*\.?\d*)([eEdD][+-]?\d+)?)"));
     const auto m = leading.match(compact);
+    if (m.captured(1).remove(QLatin1Char('.')).isEmpty())
+        return 0.0;
     QString number = m.captured(0);
     number.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
+    const double value = number.toDouble();
+    if (!std::isfinite(value))
+        raise(err::Overflow);
+    return value;
 }
 
 bool IsNumeric(const Variant& value)

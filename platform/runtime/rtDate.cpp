@@ -68,10 +68,10 @@ QString Date::toString() const
 {
     const QString date = toQDate().toString(QStringLiteral("dd/MM/yyyy"));
     const QString time = toQTime().toString(QStringLiteral("HH:mm:ss"));
-    if (!hasTime())
-        return date;
     if (!hasDate())
         return time;
+    if (!hasTime())
+        return date;
     return date + QLatin1Char(' ') + time;
 }
 

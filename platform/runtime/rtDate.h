@@ -29,7 +29,8 @@ public:
     int month() const { return toQDate().month(); }
     int day() const { return toQDate().day(); }
 
-    // "dd/mm/yyyy", "hh:mm:ss" or both, as the Spanish regional settings show a date.
+    // "dd/mm/yyyy", "hh:mm:ss" or both, as the Spanish regional settings show a date;
+    // a value without a day (0 to 1) shows its time only, "00:00:00" included.
     QString toString() const;
 
     constexpr auto operator<=>(const Date&) const = default;

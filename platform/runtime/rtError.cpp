@@ -31,6 +31,7 @@ const QHash<int, QString>& catalogue()
         {75, QStringLiteral("Error de acceso a la ruta o el archivo")},
         {76, QStringLiteral("No se ha encontrado la ruta de acceso")},
         {91, QStringLiteral("Variable de tipo Object o la variable de bloque With no está establecida")},
+        {93, QStringLiteral("Cadena de modelo no válida")},
         {94, QStringLiteral("Uso no válido de Null")},
         {424, QStringLiteral("Se requiere un objeto")},
         {438, QStringLiteral("El objeto no admite esta propiedad o método")},

@@ -42,6 +42,7 @@ constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int ObjectNotSet = 91;
+constexpr int InvalidPattern = 93;
 constexpr int InvalidNull = 94;
 constexpr int ObjectRequired = 424;
 constexpr int DuplicateKey = 457;

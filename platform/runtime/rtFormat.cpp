@@ -2,9 +2,11 @@
 
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtStrings.h"
 
 #include <QStringList>
 #include <cmath>
+#include <cstdlib>
 
 namespace rt {
 
@@ -16,6 +18,17 @@ struct Decimal {
     QString digits;  // no leading zeros beyond the first
     int pointAt = 0;
 };
+
+// The digits of a double, to `precision` significant digits as the original keeps them.
+QString plainDigits(double d, int precision)
+{
+    QString text = QString::number(d, 'g', precision);
+    if (text.contains(QLatin1Char('e'))) {
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(d))));
+        text = QString::number(d, 'f', std::max(0, precision - 1 - exponent));
+    }
+    return text;
+}
 
 Decimal decimalOf(const Variant& value)
 {
@@ -29,15 +42,12 @@ Decimal decimalOf(const Variant& value)
     case VarType::Boolean:
         text = QString::number(CLng(value));
         break;
-    default: {
+    case VarType::Single:
+        text = plainDigits(value.singleValue(), 7);
+        break;
+    default:
         // 15 significant digits, as the original keeps before it rounds for display.
-        const double d = CDbl(value);
-        text = QString::number(d, 'g', 15);
-        if (text.contains(QLatin1Char('e'))) {
-            const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(d))));
-            text = QString::number(d, 'f', std::max(0, 14 - exponent));
-        }
-    }
+        text = plainDigits(CDbl(value), 15);
     }
     Decimal result;
     if (text.startsWith(QLatin1Char('-'))) {
@@ -83,6 +93,14 @@ void roundTo(Decimal& d, int decimals)
     d.digits = kept;
 }
 
+bool isZero(const Decimal& d)
+{
+    for (QChar c : d.digits)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 QStringList splitSections(const QString& pattern)
 {
     QStringList sections{QString()};
@@ -104,87 +122,173 @@ QStringList splitSections(const QString& pattern)
     return sections;
 }
 
-QString formatNumberSection(Decimal d, const QString& section)
+// One element of a pattern: a character with a meaning, or literal text.
+struct Token {
+    QChar symbol;  // null for literal text
+    QString text;
+};
+
+// Splits a pattern into its characters, with "\x" and "..." as literal text.
+std::vector<Token> tokenize(const QString& section)
 {
-    // Read the shape of the pattern.
-    int integerSlots = 0, zeroIntegerSlots = 0, decimalSlots = 0, zeroDecimalSlots = 0;
-    bool grouping = false, percent = false, seenPoint = false, seenDigit = false;
+    std::vector<Token> tokens;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
-        if (c == QLatin1Char('\\')) {
-            ++i;
+        if (c == QLatin1Char('\\') && i + 1 < section.size()) {
+            tokens.push_back({QChar(), QString(section.at(++i))});
         } else if (c == QLatin1Char('"')) {
-            i = section.indexOf(QLatin1Char('"'), i + 1);
-            if (i < 0)
-                break;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            seenDigit = true;
-            if (seenPoint) {
-                ++decimalSlots;
-                if (c == QLatin1Char('0'))
-                    zeroDecimalSlots = decimalSlots;
-            } else {
-                ++integerSlots;
-                if (c == QLatin1Char('0') || zeroIntegerSlots > 0)
-                    ++zeroIntegerSlots;
-            }
-        } else if (c == QLatin1Char('.')) {
-            seenPoint = true;
-        } else if (c == QLatin1Char(',') && !seenPoint && seenDigit) {
-            grouping = true;
-        } else if (c == QLatin1Char('%')) {
-            percent = true;
+            const qsizetype end = section.indexOf(QLatin1Char('"'), i + 1);
+            tokens.push_back({QChar(), section.mid(i + 1, (end < 0 ? section.size() : end) - i - 1)});
+            i = end < 0 ? section.size() : end;
+        } else {
+            tokens.push_back({c, QString(c)});
         }
     }
-    if (percent)
+    return tokens;
+}
+
+bool isDigitSlot(const Token& t) { return t.symbol == u'0' || t.symbol == u'#'; }
+bool isExponent(const std::vector<Token>& tokens, size_t i)
+{
+    return (tokens[i].symbol == u'E' || tokens[i].symbol == u'e') && i + 1 < tokens.size() &&
+           (tokens[i + 1].symbol == u'+' || tokens[i + 1].symbol == u'-');
+}
+
+// The shape of a number section: its digit placeholders, grouping, percent and exponent.
+struct NumberShape {
+    int integerSlots = 0, zeroIntegerSlots = 0, decimalSlots = 0, zeroDecimalSlots = 0;
+    int exponentZeros = 0;
+    bool grouping = false, percent = false, exponent = false;
+};
+
+NumberShape shapeOf(const std::vector<Token>& tokens)
+{
+    NumberShape s;
+    bool seenPoint = false, seenDigit = false;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (s.exponent) {
+            if (t.symbol == u'0')
+                ++s.exponentZeros;
+        } else if (isDigitSlot(t)) {
+            seenDigit = true;
+            if (seenPoint) {
+                ++s.decimalSlots;
+                if (t.symbol == u'0')
+                    s.zeroDecimalSlots = s.decimalSlots;
+            } else {
+                ++s.integerSlots;
+                if (t.symbol == u'0' || s.zeroIntegerSlots > 0)
+                    ++s.zeroIntegerSlots;
+            }
+        } else if (t.symbol == u'.') {
+            seenPoint = true;
+        } else if (t.symbol == u',' && !seenPoint && seenDigit) {
+            s.grouping = true;
+        } else if (t.symbol == u'%') {
+            s.percent = true;
+        } else if (isExponent(tokens, i)) {
+            s.exponent = true;
+            ++i;
+        }
+    }
+    return s;
+}
+
+// Moves the point so that `integerSlots` digits stand before it; returns the exponent.
+int toScientific(Decimal& d, const NumberShape& shape)
+{
+    qsizetype first = 0;
+    while (first < d.digits.size() && d.digits.at(first) == QLatin1Char('0'))
+        ++first;
+    if (first == d.digits.size()) {
+        d.digits = QStringLiteral("0");
+        d.pointAt = 1;
+        return 0;
+    }
+    const int exponent = d.pointAt - static_cast<int>(first) - shape.integerSlots;
+    d.pointAt -= exponent;
+    const int before = d.pointAt;
+    roundTo(d, shape.decimalSlots);
+    if (d.pointAt > before) {  // 9,99 rounded up to 10,0: one more power of ten
+        d.pointAt -= 1;
+        return exponent + 1;
+    }
+    return exponent;
+}
+
+QString formatNumberSection(Decimal d, const QString& section)
+{
+    const std::vector<Token> tokens = tokenize(section);
+    const NumberShape shape = shapeOf(tokens);
+    if (shape.percent)
         d.pointAt += 2;
-    roundTo(d, decimalSlots);
+    if (d.digits.size() < d.pointAt)
+        d.digits += QString(d.pointAt - d.digits.size(), QLatin1Char('0'));
+    const int exponent = shape.exponent ? toScientific(d, shape) : 0;
+    if (!shape.exponent)
+        roundTo(d, shape.decimalSlots);
+
     QString whole = d.digits.left(std::max(0, d.pointAt));
     QString fraction = d.digits.mid(std::max(0, d.pointAt));
     if (d.pointAt < 0)
         fraction = QString(-d.pointAt, QLatin1Char('0')) + d.digits;
-    fraction = (fraction + QString(decimalSlots, QLatin1Char('0'))).left(decimalSlots);
-    while (fraction.size() > zeroDecimalSlots && fraction.endsWith(QLatin1Char('0')))
+    fraction = (fraction + QString(shape.decimalSlots, QLatin1Char('0'))).left(shape.decimalSlots);
+    while (fraction.size() > shape.zeroDecimalSlots && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     while (whole.size() > 0 && whole.startsWith(QLatin1Char('0')))
         whole.remove(0, 1);
-    if (whole.size() < zeroIntegerSlots)
-        whole = QString(zeroIntegerSlots - whole.size(), QLatin1Char('0')) + whole;
-    if (grouping)
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, ThousandsSeparator);
+    if (whole.size() < shape.zeroIntegerSlots)
+        whole = QString(shape.zeroIntegerSlots - whole.size(), QLatin1Char('0')) + whole;
 
-    // Lay the digits into the pattern: all integer digits at the first digit slot.
+    // Digits `from`..`to` of the whole part, with the thousands marks they carry.
+    auto wholeDigits = [&](qsizetype from, qsizetype to) {
+        QString out;
+        for (qsizetype k = from; k < to; ++k) {
+            out += whole.at(k);
+            const qsizetype fromRight = whole.size() - k;
+            if (shape.grouping && fromRight > 1 && (fromRight - 1) % 3 == 0)
+                out += ThousandsSeparator;
+        }
+        return out;
+    };
+
+    // Lay the digits into the pattern: the whole part fills its placeholders from the right,
+    // the first slot taking every digit left over.
     QString out;
-    bool wholeWritten = false, pointWritten = false;
-    int fractionIndex = 0;
-    for (qsizetype i = 0; i < section.size(); ++i) {
-        const QChar c = section.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < section.size()) {
-            out += section.at(++i);
-        } else if (c == QLatin1Char('"')) {
-            const qsizetype end = section.indexOf(QLatin1Char('"'), i + 1);
-            out += section.mid(i + 1, (end < 0 ? section.size() : end) - i - 1);
-            i = end < 0 ? section.size() : end;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            if (!pointWritten) {
-                if (!wholeWritten)
-                    out += whole;
-                wholeWritten = true;
-            } else if (fractionIndex < fraction.size()) {
+    int integerSlot = 0, fractionIndex = 0;
+    bool pointWritten = false, inExponent = false;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (inExponent) {
+            if (!isDigitSlot(t))
+                out += t.text;
+        } else if (isDigitSlot(t) && !pointWritten) {
+            const qsizetype slotsAfter = shape.integerSlots - integerSlot - 1;
+            const qsizetype end = whole.size() - slotsAfter;
+            const qsizetype begin = integerSlot == 0 ? 0 : end - 1;
+            if (end > 0)
+                out += wholeDigits(std::max<qsizetype>(0, begin), end);
+            ++integerSlot;
+        } else if (isDigitSlot(t)) {
+            if (fractionIndex < fraction.size())
                 out += fraction.at(fractionIndex++);
-            }
-        } else if (c == QLatin1Char('.')) {
-            if (!wholeWritten) {
-                out += whole;
-                wholeWritten = true;
-            }
+        } else if (t.symbol == u'.') {
+            if (shape.integerSlots == 0 && !pointWritten)
+                out += wholeDigits(0, whole.size());
             pointWritten = true;
             out += DecimalSeparator;
-        } else if (c == QLatin1Char(',')) {
+        } else if (t.symbol == u',') {
             continue;
+        } else if (isExponent(tokens, i)) {
+            const bool plus = tokens[++i].symbol == u'+';
+            QString digits = QString::number(std::abs(exponent));
+            if (digits.size() < shape.exponentZeros)
+                digits.prepend(QString(shape.exponentZeros - digits.size(), QLatin1Char('0')));
+            out += t.text + (exponent < 0 ? QStringLiteral("-") : (plus ? QStringLiteral("+") : QString())) + digits;
+            inExponent = true;
         } else {
-            out += c;
+            out += t.text;
         }
     }
     return out;
@@ -201,18 +305,74 @@ QString formatNumber(const Variant& value, const QString& pattern)
         showSign = false;
     }
     // The zero section applies when the value is zero once rounded for the first section.
-    Decimal probe = d;
-    QString probeText = formatNumberSection(probe, sections.at(0));
+    QString probeText = formatNumberSection(d, sections.at(0));
     bool zero = true;
     for (QChar c : probeText)
         if (c.isDigit() && c != QLatin1Char('0'))
             zero = false;
+    zero = zero || isZero(d);
     if (zero && sections.size() > 2 && !sections.at(2).isEmpty())
         return formatNumberSection(Decimal{}, sections.at(2));
     QString text = formatNumberSection(d, section);
     if (showSign && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+bool isTextPattern(const QString& pattern)
+{
+    for (const Token& t : tokenize(pattern))
+        if (t.symbol == u'@' || t.symbol == u'&')
+            return true;
+    return false;
+}
+
+// Text patterns: "@" a character or a blank, "&" a character or nothing, filled from
+// the right unless "!" asks for the left; "<" lower case, ">" upper case. A second
+// section applies to the empty text.
+QString formatText(QString text, const QString& pattern)
+{
+    const QStringList sections = splitSections(pattern);
+    const QString section = text.isEmpty() && sections.size() > 1 ? sections.at(1) : sections.at(0);
+    const std::vector<Token> tokens = tokenize(section);
+    int placeholders = 0;
+    bool fromLeft = false;
+    for (const Token& t : tokens) {
+        if (t.symbol == u'@' || t.symbol == u'&')
+            ++placeholders;
+        else if (t.symbol == u'!')
+            fromLeft = true;
+        else if (t.symbol == u'<')
+            text = LCase(text);
+        else if (t.symbol == u'>')
+            text = UCase(text);
+    }
+    const qsizetype extra = std::max<qsizetype>(0, text.size() - placeholders);
+    const qsizetype missing = std::max<qsizetype>(0, placeholders - text.size());
+    QString out;
+    int slot = 0;
+    qsizetype next = 0;  // next character of the text to place
+    for (const Token& t : tokens) {
+        if (t.symbol == u'@' || t.symbol == u'&') {
+            const bool empty = fromLeft ? slot >= text.size() : slot < missing;
+            if (empty) {
+                if (t.symbol == u'@')
+                    out += QLatin1Char(' ');
+            } else {
+                const qsizetype count = (!fromLeft && next == 0) ? extra + 1 : 1;
+                out += text.mid(next, count);
+                next += count;
+            }
+            if (fromLeft && slot == placeholders - 1) {
+                out += text.mid(next);
+                next = text.size();
+            }
+            ++slot;
+        } else if (t.symbol != u'!' && t.symbol != u'<' && t.symbol != u'>') {
+            out += t.text;
+        }
+    }
+    return out;
 }
 
 const QStringList& monthNames()
@@ -311,6 +471,12 @@ QString namedFormat(const Variant& value, const QString& name, bool* handled)
         return formatNumber(value, QStringLiteral("#,##0.00"));
     if (n == QLatin1String("percent"))
         return formatNumber(value, QStringLiteral("0.00%"));
+    if (n == QLatin1String("scientific"))
+        return formatNumber(value, QStringLiteral("0.00E+00"));
+    if (n == QLatin1String("currency"))
+        return formatNumber(value, QStringLiteral("#,##0.00 €"));
+    if (n == QLatin1String("general date"))
+        return CDate(value).toString();
     if (n == QLatin1String("short date"))
         return formatDate(CDate(value), QStringLiteral("dd/mm/yyyy"));
     if (n == QLatin1String("long date"))
@@ -337,15 +503,22 @@ QString Format(const Variant& value, const QString& pattern)
         return {};
     if (pattern.isEmpty())
         return CStr(value);
+    if (isTextPattern(pattern))
+        return formatText(CStr(value), pattern);
+    // A text is formatted as the number or date it reads as; any other text stays as it is.
+    Variant subject = value;
+    if (value.type() == VarType::String && !IsNumeric(value)) {
+        if (!IsDate(value))
+            return value.stringValue();
+        subject = CDate(value);
+    }
     bool handled = false;
-    const QString named = namedFormat(value, pattern, &handled);
+    const QString named = namedFormat(subject, pattern, &handled);
     if (handled)
         return named;
-    if (value.type() == VarType::Date || isDatePattern(pattern))
-        return formatDate(CDate(value), pattern);
-    if (value.type() == VarType::String && !IsNumeric(value))
-        return value.stringValue();
-    return formatNumber(value, pattern);
+    if (isDatePattern(pattern))
+        return formatDate(CDate(subject), pattern);
+    return formatNumber(subject, pattern);
 }
 
 }  // namespace rt

@@ -31,8 +31,23 @@ QString RTrim(const QString& s)
 }
 
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
-QString UCase(const QString& s) { return s.toUpper(); }
-QString LCase(const QString& s) { return s.toLower(); }
+// One character for one character, as the original changes case ("ß" stays "ß"),
+// so that fixed-width texts keep their length.
+QString UCase(const QString& s)
+{
+    QString result = s;
+    for (QChar& c : result)
+        c = c.toUpper();
+    return result;
+}
+
+QString LCase(const QString& s)
+{
+    QString result = s;
+    for (QChar& c : result)
+        c = c.toLower();
+    return result;
+}
 int Len(const QString& s) { return static_cast<int>(s.size()); }
 
 QString Left(const QString& s, int length)
@@ -152,6 +167,28 @@ QString Chr(int code)
     return fromCp1252(QByteArray(1, static_cast<char>(code)));
 }
 
+namespace {
+// The characters of a "[...]" list as a regular-expression class; "-" between two
+// characters is a range, anywhere else itself. An empty list matches no character.
+QString characterClass(QString list)
+{
+    const bool negate = list.startsWith(QLatin1Char('!'));
+    if (negate)
+        list.remove(0, 1);
+    if (list.isEmpty())
+        return negate ? QStringLiteral(".") : QString();
+    QString set;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if ((c == QLatin1Char('-') && i > 0 && i + 1 < list.size()) || c.isLetterOrNumber())
+            set += c;
+        else
+            set += QLatin1Char('\\') + c;
+    }
+    return QLatin1Char('[') + (negate ? QStringLiteral("^") : QString()) + set + QLatin1Char(']');
+}
+}  // namespace
+
 bool Like(const QString& s, const QString& pattern, Compare compare)
 {
     QString expression = QStringLiteral("^");
@@ -166,13 +203,8 @@ bool Like(const QString& s, const QString& pattern, Compare compare)
         } else if (c == QLatin1Char('[')) {
             const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
-                raise(err::InvalidCall);
-            QString set = pattern.mid(i + 1, close - i - 1);
-            const bool negate = set.startsWith(QLatin1Char('!'));
-            if (negate)
-                set.remove(0, 1);
-            set.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('^'), QStringLiteral("\\^"));
-            expression += QLatin1Char('[') + (negate ? QStringLiteral("^") : QString()) + set + QLatin1Char(']');
+                raise(err::InvalidPattern);
+            expression += characterClass(pattern.mid(i + 1, close - i - 1));
             i = close;
         } else {
             expression += QRegularExpression::escape(QString(c));
@@ -182,6 +214,8 @@ bool Like(const QString& s, const QString& pattern, Compare compare)
     QRegularExpression re(expression, QRegularExpression::DotMatchesEverythingOption);
     if (compare == Compare::Text)
         re.setPatternOptions(re.patternOptions() | QRegularExpression::CaseInsensitiveOption);
+    if (!re.isValid())  // a range written backwards ("[z-a]")
+        raise(err::InvalidPattern);
     return re.match(s).hasMatch();
 }
 

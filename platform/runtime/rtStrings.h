@@ -13,7 +13,7 @@ enum class Compare { Binary = 0, Text = 1 };
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
-QString UCase(const QString& s);
+QString UCase(const QString& s);  // character by character: the length never changes
 QString LCase(const QString& s);
 int Len(const QString& s);
 QString Left(const QString& s, int length);             // error 5 for a negative length
@@ -36,7 +36,8 @@ int StrComp(const QString& a, const QString& b, Compare compare = Compare::Binar
 int Asc(const QString& s);
 // Character of an ANSI code (0..255); error 5 outside that range.
 QString Chr(int code);
-// Text comparison of the Like operator: "*", "?", "#", "[a-z]", "[!a]".
+// Text comparison of the Like operator: "*", "?", "#", "[a-z]", "[!a]"; error 93 for a
+// pattern with an unclosed or backward list.
 bool Like(const QString& s, const QString& pattern, Compare compare = Compare::Binary);
 
 inline const QString vbCrLf = QStringLiteral("\r\n");

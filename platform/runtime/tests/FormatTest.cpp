@@ -50,3 +50,62 @@ TEST(Format, DatesAndNames)
     EXPECT_EQ(Format(Variant(Null), "000"), "");
     EXPECT_EQ(Format(12.5), "12,5");
 }
+
+TEST(Format, DigitsFillTheirSlotsFromTheRight)
+{
+    struct Case {
+        Variant value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {0.5, "0%", "50%"},
+        {5, "0%", "500%"},
+        {0.0125, "0.00%", "1,25%"},
+        {12345, "00-00", "123-45"},
+        {5, "00-00", "00-05"},
+        {48001, "\"CP \"00000", "CP 48001"},
+        {-1234567, "#,##0 \"uds\"", "-1.234.567 uds"},
+        {1234.5, "0.00E+00", "1,23E+03"},
+        {0.00012345, "0.00E-00", "1,23E-04"},
+        {1234.5, "0.00E-00", "1,23E03"},
+        {9.999, "0.00E+00", "1,00E+01"},
+        {0.0, "0.0E+0", "0,0E+0"},
+        {1.0f / 3.0f, "0.0000000000", "0,3333333000"},
+        {1234.5, "Scientific", "1,23E+03"},
+        {-1234.5, "Currency", "-1.234,50 €"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.pattern << " " << CStr(c.value).toStdString();
+}
+
+TEST(Format, TextPlaceholders)
+{
+    struct Case {
+        Variant value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {"Nom", "@@@@@@!", "Nom   "},
+        {"Nom", "@@@@@@", "   Nom"},
+        {"Nombre largo", "@@@@@@!", "Nombre largo"},
+        {"Nombre largo", "@@@@", "Nombre largo"},
+        {12, "@@@@@@!", "12    "},
+        {"ab", "&&&&!", "ab"},
+        {"ab", ">@@@", " AB"},
+        {"AB", "<@@@!", "ab "},
+        {"", "@@;\"(vacío)\"", "(vacío)"},
+        {"12345678", "@@@@-@@@@", "1234-5678"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, c.pattern), c.expected) << c.pattern << " " << CStr(c.value).toStdString();
+}
+
+TEST(Format, DatesOfAnyKindOfValue)
+{
+    const Date d = Date::fromParts(2008, 3, 7, 14, 5, 9);
+    EXPECT_EQ(Format(d, "General Date"), "07/03/2008 14:05:09");
+    EXPECT_EQ(Format(Date::fromParts(2008, 3, 7), "General Date"), "07/03/2008");
+    EXPECT_EQ(Format(d, "0.00"), "39514,59");
+    EXPECT_EQ(Format("sin fecha", "dd/mm/yyyy"), "sin fecha");
+    EXPECT_EQ(Format(Date::fromParts(1899, 12, 28, 18), "dd/mm/yyyy hh:nn"), "28/12/1899 18:00");
+}

@@ -5,6 +5,18 @@
 
 using namespace rt;
 
+namespace {
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Error& e) {
+        return e.number();
+    }
+    return 0;
+}
+}  // namespace
+
 TEST(Strings, TrimAndSlices)
 {
     EXPECT_EQ(Trim("  a b \t "), "a b \t");
@@ -44,4 +56,28 @@ TEST(Strings, SplitJoinAndCodes)
     EXPECT_TRUE(Like("A12", "A##"));
     EXPECT_TRUE(Like("x.TXT", "*.txt", Compare::Text));
     EXPECT_FALSE(Like("B", "[!A-C]"));
+}
+
+TEST(Strings, CaseChangesKeepTheLength)
+{
+    EXPECT_EQ(UCase("ñandú straße"), "ÑANDÚ STRAßE");
+    EXPECT_EQ(LCase("ÑANDÚ"), "ñandú");
+    EXPECT_EQ(UCase("ﬁ"), "ﬁ");
+}
+
+TEST(Strings, LikeSets)
+{
+    struct Case {
+        const char* s;
+        const char* pattern;
+        bool expected;
+    } cases[] = {
+        {"a-", "a[-]", true},    {"-", "[a-]", true},      {"b", "[!a]", true},     {"a", "[!a]", false},
+        {"ab", "a[]b", true},    {"\\", "[\\]", true},     {"^", "[^]", true},      {"[", "[[]", true},
+        {":", "[[:]", true},     {"x", "[a-cx-z]", true},  {"d", "[a-cx-z]", false}, {"*", "[*]", true},
+        {"a", "[*]", false},     {"?", "[?]", true},       {"#", "[#]", true},      {"1", "[#]", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Like(c.s, c.pattern), c.expected) << c.s << " Like " << c.pattern;
+    EXPECT_EQ(errorOf([] { (void)Like("a", "[a"); }), 93);
 }

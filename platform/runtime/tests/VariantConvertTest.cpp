@@ -94,3 +94,34 @@ TEST(Convert, IsNumericAndDates)
     EXPECT_EQ(Date::fromParts(1900, 1, 1, 12).serial(), 2.5);
     EXPECT_EQ(Date(-1.25).toQDateTime(), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
 }
+
+TEST(Convert, TextsOfSinglesAndDates)
+{
+    EXPECT_EQ(CStr(16777216.0f), "1,677722E+07");
+    EXPECT_EQ(CStr(1234567.0f), "1234567");
+    EXPECT_EQ(CStr(0.1f), "0,1");
+    EXPECT_EQ(CStr(1.0f / 3.0f), "0,3333333");
+    EXPECT_EQ(CStr(123456789012345678.0), "1,23456789012346E+17");
+    EXPECT_EQ(CStr(Date(0.0)), "00:00:00");
+    EXPECT_EQ(CStr(Date(0.5)), "12:00:00");
+    EXPECT_EQ(CStr(Date::fromParts(1899, 12, 29)), "29/12/1899");
+}
+
+TEST(Convert, HexadecimalAndOctalTexts)
+{
+    struct Case {
+        const char* in;
+        double expected;
+    } cases[] = {{"&HFF", 255},       {"&HFFFF", -1},       {"&H7FFF", 32767},  {"&H8000", -32768},
+                 {"&H10000", 65536},  {"&HFFFFFFFF", -1},   {"&O17", 15},       {"&O177777", -1},
+                 {"&H", 0},           {"&h1g", 1},          {"&HZ", 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.in), c.expected) << c.in;
+    EXPECT_EQ(errorOf([] { (void)Val("&H100000000"); }), 6);
+    EXPECT_TRUE(IsNumeric(" &HFF "));
+    EXPECT_FALSE(IsNumeric("&H"));
+    EXPECT_FALSE(IsNumeric("&HFG"));
+    EXPECT_EQ(CLng("&H10"), 16);
+    EXPECT_EQ(CLng("&HFFFF"), -1);
+    EXPECT_DOUBLE_EQ(CDbl("&O10"), 8);
+}
