@@ -1,4 +1,5 @@
 #include "clsValNumero.h"
+#include "rtMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,23 @@ TEST(clsValNumero, EmptyValue)
     EXPECT_EQ(numero.intNum_Enteros(), 0);
     EXPECT_EQ(numero.intNum_Decimales(), 0);
     EXPECT_EQ(numero.strValor(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(clsValNumero, AnUnreadableSeparatorArgumentShowsTheBoxAndSetsError100)
+{
+    rt::ScopedMsgBoxRecorder cajas;
+    clsValNumero numero;
+    numero.setStrValor("1234");
+    EXPECT_EQ(numero.strEntero_con_miles(rt::Variant(rt::Null)), "");
+    EXPECT_EQ(numero.intError(), 100);
+    ASSERT_EQ(cajas->calls().size(), 1u);
+    EXPECT_EQ(cajas->calls()[0].title, "[ValNumero]strEntero_con_miles");
+    EXPECT_EQ(cajas->calls()[0].style, 10);
+    EXPECT_TRUE(cajas->calls()[0].prompt.startsWith("[94]:"));
 }
 
 }  // namespace
