@@ -186,16 +186,6 @@ std::int32_t clsTabla::lngLongitudCampo(const QString& p_strCampo) const
     return m_colCampos->item(p_strCampo).as<ClsCampo>()->intLongCampo();
 }
 
-QString clsTabla::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const
-{
-    try {
-        return m_colCampos->item(p_strCampo).as<ClsCampo>()->strExtraerValor(p_strRegistro, m_lngFilas);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Extraer Campo"));
-        return {};
-    }
-}
-
 bool clsTabla::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
                                  QString& p_strUltimoObjeto) const
 {

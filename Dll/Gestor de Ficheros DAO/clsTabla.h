@@ -52,9 +52,8 @@ public:
     bool booCargar_Maestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
                            const QString& p_strMa) const;
 
-    // Field access: the declared length of a field of the group; a field's text in the last row.
+    // The declared length of a field of the group.
     std::int32_t lngLongitudCampo(const QString& p_strCampo) const;
-    QString strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo) const;
 
     // Reports, row after row; the running number goes on from the caller's.
     bool booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
