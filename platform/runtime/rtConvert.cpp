@@ -1,5 +1,6 @@
 #include "rtConvert.h"
 
+#include "rtClock.h"
 #include "rtError.h"
 
 #include <QRegularExpression>
@@ -247,7 +248,7 @@ std::optional<Date> parseRegionalDate(const QString& input)
     } else {
         day = m.captured(1).toInt();
         month = m.captured(2).toInt();
-        year = m.capturedLength(3) > 0 ? m.captured(3).toInt() : QDate::currentDate().year();
+        year = m.capturedLength(3) > 0 ? m.captured(3).toInt() : currentDateTime().date().year();
         if (m.capturedLength(3) > 0 && m.capturedLength(3) <= 2)
             year += year < 30 ? 2000 : 1900;
     }

@@ -1,5 +1,7 @@
 #include "rtDate.h"
 
+#include "rtClock.h"
+
 #include <cmath>
 
 namespace rt {
@@ -32,14 +34,14 @@ Date Date::fromParts(int year, int month, int day, int hour, int minute, int sec
 
 Date Date::now()
 {
-    const QDateTime current = QDateTime::currentDateTime();
+    const QDateTime current = currentDateTime();
     return fromQDateTime(QDateTime(current.date(), QTime(current.time().hour(), current.time().minute(),
                                                          current.time().second())));
 }
 
 Date Date::today()
 {
-    return fromQDate(QDate::currentDate());
+    return fromQDate(currentDateTime().date());
 }
 
 QDate Date::toQDate() const

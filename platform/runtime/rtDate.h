@@ -15,8 +15,8 @@ public:
     static Date fromQDate(const QDate& date);
     static Date fromQDateTime(const QDateTime& dateTime);
     static Date fromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-    static Date now();
-    static Date today();
+    static Date now();    // the clock's date and time to the second (rtClock.h)
+    static Date today();  // the clock's date without time
 
     constexpr double serial() const { return m_serial; }
     QDate toQDate() const;
