@@ -1,5 +1,6 @@
 #include "daoEngine.h"
 
+#include "FilePaths.h"
 #include "daoErrors.h"
 #include "daoLockFile.h"
 #include "daoSpanishCollation.h"
@@ -45,10 +46,15 @@ Engine& Engine::instance()
     return engine;
 }
 
-DatabasePtr Engine::openDatabase(const QString& path, bool exclusive, bool readOnly)
+DatabasePtr Engine::openDatabase(const QString& name, bool exclusive, bool readOnly)
 {
-    if (!QFileInfo(path).isFile())
+    const QString path = win::resolvePath(name);
+    const QFileInfo file(path);
+    if (!file.isFile())
         raiseError(err::FileNotFound, path);
+    // SQLite takes an empty file for an empty database; the engine knows no such format.
+    if (file.size() == 0)
+        raiseError(err::UnrecognisedFormat, path);
     auto lock = std::make_unique<LockFile>(LockFile::pathFor(path));
     if (!(exclusive ? lock->lockExclusive() : lock->lockShared()))
         raiseError(err::FileInUse, path);

@@ -134,6 +134,8 @@ void raiseSqlite(sqlite3* db, int rc, const QString& statement)
         name = namedIn(message, QStringLiteral("failed: "));
     else if (number == err::TooFewParameters)
         name = QStringLiteral("1");
+    else if ((number == err::Corrupted || number == err::UnrecognisedFormat) && db)
+        name = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     QString text = errorText(number, name);
     if (number == err::Generic || number == err::SyntaxError || number == err::TooFewParameters)
         text += QStringLiteral(" (") + message + u')';

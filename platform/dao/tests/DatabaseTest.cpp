@@ -45,6 +45,36 @@ TEST_F(DatabaseTest, FileThatIsNoDatabaseIsRefused)
     EXPECT_DAO_ERROR(Engine::instance().openDatabase(file.fileName()), err::UnrecognisedFormat);
 }
 
+TEST_F(DatabaseTest, EmptyFileIsNoDatabase)
+{
+    QFile file(path("VACIO.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (bool readOnly : {false, true})
+        EXPECT_DAO_ERROR(Engine::instance().openDatabase(file.fileName(), false, readOnly), err::UnrecognisedFormat);
+    EXPECT_EQ(QFile(file.fileName()).size(), 0);
+}
+
+TEST_F(DatabaseTest, DamagedDatabaseIsNamedInTheError)
+{
+    QString script = "CREATE TABLE T (ID INTEGER PRIMARY KEY, TEXTO TEXT);";
+    for (int i = 0; i < 400; ++i)
+        script += QStringLiteral("INSERT INTO T VALUES (%1, '%2');").arg(i).arg(QString(200, u'x'));
+    const QString file = create("D.MDB", script);
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.seek(damaged.size() / 2);
+    damaged.write(QByteArray(4096, '\xff'));
+    damaged.close();
+    try {
+        Engine::instance().openDatabase(file)->openRecordset("SELECT * FROM T")->recordCount();
+        ADD_FAILURE() << "no error raised";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), err::Corrupted);
+        EXPECT_TRUE(error.description().contains(file)) << error.what();
+    }
+}
+
 TEST_F(DatabaseTest, ExclusiveAndSharedOpensExcludeEachOther)
 {
     const QString file = create("B.MDB", PeopleSchema);
@@ -84,6 +114,20 @@ TEST_F(DatabaseTest, ExclusiveOpenFailsWhileAnotherProcessHoldsTheDatabase)
     EXPECT_NO_THROW(Engine::instance().openDatabase(file, true, true));
     for (int fd : {ready[0], ready[1], done[0], done[1]})
         close(fd);
+}
+
+TEST_F(DatabaseTest, FileIsFoundWithoutRegardToCase)
+{
+    const QString file = create("RALVOW07.MDB", PeopleSchema);
+    auto exclusive = Engine::instance().openDatabase(path("ralvow07.mdb"), true, false);
+    EXPECT_EQ(exclusive->name(), file);
+    EXPECT_EQ(countRows(*exclusive, "PERSONAS"), 2);
+    QString windowsName = path("Ralvow07.Mdb");
+    windowsName.replace(u'/', u'\\');
+    EXPECT_DAO_ERROR(Engine::instance().openDatabase(windowsName), err::FileInUse);
+    exclusive->close();
+    EXPECT_NO_THROW(Engine::instance().openDatabase(windowsName));
+    EXPECT_FALSE(QFile::exists(path("ralvow07.mdb.lck")));
 }
 
 TEST_F(DatabaseTest, ExecuteMapsFailuresToEngineErrors)
