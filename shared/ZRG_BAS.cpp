@@ -1,5 +1,6 @@
 #include "ZRG_BAS.h"
 
+#include "FilePaths.h"
 #include "ZRG_COL.h"
 #include "ZRG_STR.h"
 #include "daoEngine.h"
@@ -89,7 +90,7 @@ bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr
 bool booComprobarBaseDatos(const QString& p_strRuta, int p_intTipo, const QString& p_strNombre)
 {
     try {
-        auto dtb = dao::Engine::instance().openDatabase(p_strRuta, true, true);
+        auto dtb = dao::Engine::instance().openDatabase(win::resolvePath(p_strRuta), true, true);
         switch (p_intTipo) {
         case TIPO_TABLA:
             return booExisteTabla(dtb, p_strNombre);

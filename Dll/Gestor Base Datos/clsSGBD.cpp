@@ -1,5 +1,6 @@
 #include "clsSGBD.h"
 
+#include "FilePaths.h"
 #include "ZRG_COL.h"
 #include "daoEngine.h"
 #include "rtConvert.h"
@@ -144,7 +145,8 @@ bool clsSGBD::booAbrirBaseDatos(dao::DatabasePtr& p_Dtb, const QString& p_strNom
 {
     for (;;) {
         try {
-            p_Dtb = dao::Engine::instance().openDatabase(p_strNombre, p_booExclusiva, p_booSoloLectura);
+            p_Dtb = dao::Engine::instance().openDatabase(win::resolvePath(p_strNombre), p_booExclusiva,
+                                                         p_booSoloLectura);
             return true;
         } catch (const rt::Error& e) {
             if (p_booSinMensajes)

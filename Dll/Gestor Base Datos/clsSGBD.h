@@ -33,7 +33,8 @@ public:
                            const rt::CollectionPtr& p_Valores);
     // Opens `p_strSQL` as a forward-only, read-only snapshot into `p_Rst`.
     bool booConsulta(const dao::DatabasePtr& p_Dtb, const QString& p_strSQL, dao::RecordsetPtr& p_Rst);
-    // Opens the file into `p_Dtb`; offers Retry/Cancel on failure unless `p_booSinMensajes`.
+    // Opens the file (its name found without regard to case) into `p_Dtb`; offers
+    // Retry/Cancel on failure unless `p_booSinMensajes`.
     bool booAbrirBaseDatos(dao::DatabasePtr& p_Dtb, const QString& p_strNombre, bool p_booExclusiva,
                            bool p_booSoloLectura, bool p_booSinMensajes);
     // Checks every {"TABLA", "CAMPOS"} item of the list, taking each out as it is checked.

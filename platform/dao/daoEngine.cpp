@@ -1,6 +1,5 @@
 #include "daoEngine.h"
 
-#include "FilePaths.h"
 #include "daoErrors.h"
 #include "daoLockFile.h"
 #include "daoSpanishCollation.h"
@@ -46,9 +45,8 @@ Engine& Engine::instance()
     return engine;
 }
 
-DatabasePtr Engine::openDatabase(const QString& name, bool exclusive, bool readOnly)
+DatabasePtr Engine::openDatabase(const QString& path, bool exclusive, bool readOnly)
 {
-    const QString path = win::resolvePath(name);
     const QFileInfo file(path);
     if (!file.isFile())
         raiseError(err::FileNotFound, path);

@@ -10,8 +10,7 @@ class Engine {
 public:
     static Engine& instance();
 
-    // Opens an existing database file, found by its name as given or else without regard to
-    // case ("\" separates too); a missing file is error 3024 and is never created.
+    // Opens an existing database file; a missing file is error 3024 and is never created.
     // Shared opens exclude an exclusive one and the other way round (3045, "in use").
     DatabasePtr openDatabase(const QString& path, bool exclusive = false, bool readOnly = false);
 

@@ -106,6 +106,7 @@ TEST_F(ZRG_BASTest, CheckingADatabaseFileForTablesAndQueries)
     EXPECT_TRUE(ZRG_BAS::booComprobarBaseDatos(file, ZRG_BAS::TIPO_CONSULTA, "RESUMEN_DECLARANTES"));
     EXPECT_FALSE(ZRG_BAS::booComprobarBaseDatos(file, ZRG_BAS::TIPO_TABLA, "RESUMEN_DECLARANTES"));
     EXPECT_FALSE(ZRG_BAS::booComprobarBaseDatos(file, 3, "DECLARANTES"));
+    EXPECT_TRUE(ZRG_BAS::booComprobarBaseDatos(dir.filePath("ralvow07.mdb"), ZRG_BAS::TIPO_TABLA, "DECLARANTES"));
     EXPECT_TRUE(boxes->calls().empty());
 
     auto held = dao::Engine::instance().openDatabase(file, false, true);

@@ -39,6 +39,18 @@ TEST_F(InterfazTest, ConnectingClosesTheOpenDatabaseFirst)
     EXPECT_TRUE(bd.Dtb()->isReadOnly());
 }
 
+TEST_F(InterfazTest, FileNameIsFoundWithoutRegardToCase)
+{
+    QString nombre = dir.filePath("ralvow07.mdb");
+    nombre.replace(u'/', u'\\');
+    clsInterfazAlmacDAO36 otra;
+    EXPECT_FALSE(otra.booConectar(nombre, true, false));  // the same file, held by `bd`
+    bd.CerrarBD();
+    ASSERT_TRUE(otra.booConectar(nombre, true, false));
+    EXPECT_EQ(otra.Dtb()->name(), usuario);
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST_F(InterfazTest, ExclusiveConnectionToAHeldFileFailsWithoutABox)
 {
     clsInterfazAlmacDAO36 otra;

@@ -116,20 +116,6 @@ TEST_F(DatabaseTest, ExclusiveOpenFailsWhileAnotherProcessHoldsTheDatabase)
         close(fd);
 }
 
-TEST_F(DatabaseTest, FileIsFoundWithoutRegardToCase)
-{
-    const QString file = create("RALVOW07.MDB", PeopleSchema);
-    auto exclusive = Engine::instance().openDatabase(path("ralvow07.mdb"), true, false);
-    EXPECT_EQ(exclusive->name(), file);
-    EXPECT_EQ(countRows(*exclusive, "PERSONAS"), 2);
-    QString windowsName = path("Ralvow07.Mdb");
-    windowsName.replace(u'/', u'\\');
-    EXPECT_DAO_ERROR(Engine::instance().openDatabase(windowsName), err::FileInUse);
-    exclusive->close();
-    EXPECT_NO_THROW(Engine::instance().openDatabase(windowsName));
-    EXPECT_FALSE(QFile::exists(path("ralvow07.mdb.lck")));
-}
-
 TEST_F(DatabaseTest, ExecuteMapsFailuresToEngineErrors)
 {
     auto db = Engine::instance().openDatabase(create("E.MDB", PeopleSchema));
