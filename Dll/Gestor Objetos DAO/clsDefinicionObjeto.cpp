@@ -107,6 +107,8 @@ bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) cons
         if (!p_Objeto)
             rt::raise(rt::err::ObjectNotSet);
         p_Objeto->clear();
+        if (!Propiedades)
+            rt::raise(rt::err::ObjectNotSet);
     });
     if (!vaciado)
         return false;
@@ -136,7 +138,7 @@ bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) cons
 bool clsDefinicionObjeto::booCargarPropiedad(const rt::CollectionPtr& p_Propiedad)
 {
     return ObjetosErrores::AtraparPaso(QStringLiteral("Cargar Propiedad"), [&] {
-        if (!p_Propiedad)
+        if (!p_Propiedad || !Propiedades)
             rt::raise(rt::err::ObjectNotSet);
         Propiedades->add(p_Propiedad, rt::CStr(p_Propiedad->item("CAMPO")));
     });
@@ -238,10 +240,18 @@ rt::Variant clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) 
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(const rt::CollectionPtr& p_Lista) const
 {
+    if (!p_Lista)
+        return;
     try {
         p_Lista->clear();
-        for (const auto& elemento : *Propiedades)
-            p_Lista->add(elemento.as<rt::Collection>()->item("CAMPO"));
+        if (!Propiedades)
+            return;
+        for (const auto& elemento : *Propiedades) {
+            const auto fila = elemento.as<rt::Collection>();
+            if (!fila)
+                return;
+            p_Lista->add(fila->item("CAMPO"));
+        }
     } catch (...) {
         // Errors are ignored: the list keeps what was added.
     }

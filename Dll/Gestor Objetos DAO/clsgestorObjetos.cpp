@@ -89,7 +89,7 @@ rt::Variant clsgestorObjetos::ListaValores(const QString& p_strObjeto, const rt:
     const Definicion definicion = DefinicionO(p_strObjeto, titulo);
     if (!definicion)
         return {};
-    const int total = definicion->Propiedades->count();
+    const int total = Atrapar(titulo, 0, [&] { return coleccion(definicion->Propiedades)->count(); });
     for (int i = 1; i <= total; ++i) {
         const QString nombre = rt::Trim(definicion->strPropiedad(static_cast<std::int16_t>(i)));
         const QString valor =
@@ -569,7 +569,7 @@ rt::CollectionPtr clsgestorObjetos::colObtenerCamposVariableXML(const QString& p
     }
     return Atrapar(titulo, rt::CollectionPtr(), [&] {
         auto lista = rt::Collection::create();
-        for (const auto& elemento : *definicion->Propiedades) {
+        for (const auto& elemento : *coleccion(definicion->Propiedades)) {
             const rt::CollectionPtr fila = coleccion(elemento.as<rt::Collection>());
             const QString variable = rt::CStr(fila->item("VAR_XML"));
             if (variable.isEmpty())

@@ -202,3 +202,29 @@ TEST(DefinicionObjeto, PropertyListIsEmptiedAndKeepsNamesAsStored)
     vacia.ObtenerListaPropiedades(lista);
     EXPECT_EQ(lista->count(), 0);
 }
+
+TEST(DefinicionObjeto, ReplacedRowsOrListOfNothingAreErrorsNotCrashes)
+{
+    auto d = Definicion(QStringLiteral("O"), {{{"CAMPO", "A"}}});
+    d->Propiedades = nullptr;
+    auto registro = rt::Collection::create();
+    registro->add(QStringLiteral("viejo"), QStringLiteral("VIEJO"));
+    auto lista = rt::Collection::create();
+    lista->add(QStringLiteral("viejo"));
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_FALSE(d->booCrearObjeto(registro));
+    EXPECT_EQ(registro->count(), 0);
+    EXPECT_FALSE(d->booCargarPropiedad(Fila({{"CAMPO", "B"}})));
+    d->ObtenerListaPropiedades(lista);
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_EQ(boxes->titles(), (QStringList{"Crear Objeto", "Cargar Propiedad"}));
+    EXPECT_EQ(boxes->calls()[0].prompt, descripcionError(rt::err::ObjectNotSet));
+
+    // Rows that are no definition rows, and a list of nothing: errors are ignored.
+    d->Propiedades = rt::Collection::create();
+    d->Propiedades->add(QStringLiteral("no es una fila"), QStringLiteral("A"));
+    d->ObtenerListaPropiedades(lista);
+    EXPECT_EQ(lista->count(), 0);
+    d->ObtenerListaPropiedades(nullptr);
+    EXPECT_EQ(boxes->calls().size(), 2u);
+}

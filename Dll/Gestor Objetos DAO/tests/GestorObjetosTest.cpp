@@ -624,3 +624,20 @@ TEST(GestorObjetosVersion, VersionOfTheLibrary)
     EXPECT_EQ(gestor.lngNumObjetos(), 0);
     EXPECT_EQ(gestor.strNombreObjeto(1), "");
 }
+
+TEST_F(GestorObjetos, ADefinitionWhoseRowsWereReplacedByNothingFailsWithItsBoxes)
+{
+    auto otros = nuevo("OTROS");
+    m_gestor.Objetos->object<clsDefinicionObjeto>("OTROS")->Propiedades = nullptr;
+    auto lista = rt::Collection::create();
+    lista->add(QStringLiteral("viejo"));
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_TRUE(m_gestor.ListaValores("OTROS", otros, lista, "C").isEmpty());
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_FALSE(m_gestor.colObtenerCamposVariableXML("OTROS"));
+    EXPECT_FALSE(m_gestor.booAsignarVariablesXML("OTROS", 1, otros));
+    m_gestor.ObtenerListaPropiedades("OTROS", nullptr);
+    EXPECT_EQ(boxes->titles(), (QStringList{"Lista Valores", "colObtenerCamposVariableXML",
+                                            "colObtenerCamposVariableXML", ""}));
+    EXPECT_EQ(boxes->calls()[0].prompt, descripcion(rt::err::ObjectNotSet));
+}
