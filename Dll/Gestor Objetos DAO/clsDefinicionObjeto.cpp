@@ -89,7 +89,7 @@ rt::Variant clsDefinicionObjeto::ValorDefecto(const QString& p_strPropiedad) con
     const QString valor = rt::Trim(Columna(p_strPropiedad, "VAL_DEF"));
     const QString tipo = ColumnaMayusculas(p_strPropiedad, "TIPO");
     if (tipo == QLatin1String("CUR"))
-        return valor.isEmpty() ? rt::Currency() : curCurrencyBAS_MEM(valor, Decimales(p_strPropiedad));
+        return valor.isEmpty() ? rt::Currency() : curCurrencyBAS_MEM(valor, intDecimales(p_strPropiedad));
     if (tipo == QLatin1String("LNG"))
         return valor.isEmpty() ? std::int32_t(0) : rt::CLng(rt::Val(valor));
     if (tipo == QLatin1String("BOO"))
@@ -298,7 +298,7 @@ QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, 
         }
     }
     if (es({"REAL", "PORCENTAJE"})) {
-        const int decimales = Decimales(p_strPropiedad);
+        const int decimales = intDecimales(p_strPropiedad);
         rt::Currency importe = rt::CCur(p_valor);
         switch (p_forma) {
         case Forma::PAN: return strCurrencyMEM_PAN(importe, false, decimales, false);
@@ -328,7 +328,7 @@ QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, 
         return p_forma == Forma::Partidas ? QStringLiteral("1") : QStringLiteral("X");
     }
     if (es({"CODIGO"}) && p_forma == Forma::PAN) {
-        const std::int32_t digitos = ColumnaEntera(p_strPropiedad, "NUM");
+        const std::int32_t digitos = lngNumero(p_strPropiedad);
         const rt::Variant codigo = rt::CLng(p_valor);
         return digitos > 0 ? rt::Format(codigo, rt::String(digitos, u'0')) : rt::CStr(codigo);
     }

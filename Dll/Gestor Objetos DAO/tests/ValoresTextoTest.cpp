@@ -258,3 +258,26 @@ TEST(MapasDeValores, BoxTableLeavesOutTextsZerosAndFalse)
     EXPECT_EQ(boxes->calls().size(), 4u);
     EXPECT_EQ(conTextos->count(), 4);
 }
+
+TEST(FormasDeValorErrores, UnreadableLengthOrDecimalsAreReportedByTheirMembersAndCountAsZero)
+{
+    const auto d = Definicion(QStringLiteral("DEC110"),
+                              {{{"CAMPO", "PRO_COD"}, {"TIPO", "LNG"}, {"TIPO_DATO", "CODIGO"}, {"NUM", ""}},
+                               {{"CAMPO", "TIPO"},
+                                {"TIPO", "CUR"},
+                                {"TIPO_DATO", "PORCENTAJE"},
+                                {"DECIMALES", "40000"},
+                                {"VAL_DEF", "1.5"}}});
+    auto registro = rt::Collection::create();
+    registro->add(std::int32_t(42), QStringLiteral("PRO_COD"));
+    registro->add(cur("15,5"), QStringLiteral("TIPO"));
+    rt::ScopedMsgBoxRecorder boxes;
+
+    EXPECT_EQ(d->strValorPAN(QStringLiteral("PRO_COD"), registro, QStringLiteral("C")), "42");
+    EXPECT_EQ(d->strValorPAN(QStringLiteral("TIPO"), registro, QStringLiteral("C")), "16");
+    EXPECT_EQ(d->strValorFIC(QStringLiteral("TIPO"), registro), "16");
+    EXPECT_EQ(d->strValorTablaPartidas(QStringLiteral("TIPO"), registro, true), "16");
+    EXPECT_EQ(d->varValorDefecto(QStringLiteral("TIPO")), cur("2"));
+    EXPECT_EQ(boxes->titles(),
+              (QStringList{"Longitud del campo", "Decimales", "Decimales", "Decimales", "Decimales"}));
+}
