@@ -338,6 +338,16 @@ bool CBool(const Variant& value)
     return numberOf(value) != 0.0;
 }
 
+namespace {
+// A number as a date: days 1 January 100 (-657434) to 31 December 9999; error 6 beyond.
+Date dateOfSerial(double serial)
+{
+    if (!std::isfinite(serial) || serial < -657434.0 || serial >= 2958466.0)
+        raise(err::Overflow);
+    return Date(serial);
+}
+}  // namespace
+
 Date CDate(const Variant& value)
 {
     switch (value.type()) {
@@ -347,10 +357,10 @@ Date CDate(const Variant& value)
         if (auto date = parseRegionalDate(value.stringValue()))
             return *date;
         if (auto number = parseRegionalNumber(value.stringValue()))
-            return Date(*number);
+            return dateOfSerial(*number);
         raise(err::TypeMismatch);
     default:
-        return Date(numberOf(value));
+        return dateOfSerial(numberOf(value));
     }
 }
 

@@ -22,7 +22,7 @@ std::int16_t CInt(const Variant& value);
 double CDbl(const Variant& value);
 Currency CCur(const Variant& value);
 bool CBool(const Variant& value);
-Date CDate(const Variant& value);
+Date CDate(const Variant& value);             // a number beyond the years 100-9999: error 6
 
 // Reads a number written the Spanish way ("-1.234,56", "1,5E3", "12-", "&HFF"), the
 // reader behind CDbl / CLng / CCur / IsNumeric of texts. Empty when the text is no number.

@@ -46,11 +46,15 @@ Date Date::today()
 
 QDate Date::toQDate() const
 {
+    if (!std::isfinite(m_serial) || std::fabs(m_serial) > 1e9)
+        return {};
     return epoch().addDays(static_cast<qint64>(std::trunc(m_serial)));
 }
 
 QTime Date::toQTime() const
 {
+    if (!std::isfinite(m_serial))
+        return QTime(0, 0);
     const double fraction = std::fabs(m_serial - std::trunc(m_serial));
     const auto seconds = static_cast<int>(std::llround(fraction * SecondsPerDay));
     return seconds >= 86400 ? QTime(23, 59, 59) : QTime(0, 0).addSecs(seconds);

@@ -19,7 +19,7 @@ public:
     static Date today();  // the clock's date without time
 
     constexpr double serial() const { return m_serial; }
-    QDate toQDate() const;
+    QDate toQDate() const;  // invalid for a serial that is no number or far out of range
     QTime toQTime() const;
     QDateTime toQDateTime() const;
     bool hasTime() const;

@@ -395,6 +395,8 @@ const QStringList& dayNames()
 QString formatDate(const Date& value, const QString& pattern)
 {
     const QDate date = value.toQDate();
+    if (!date.isValid())
+        raise(err::Overflow);
     const QTime time = value.toQTime();
     QString out;
     bool afterHour = false;

@@ -16,6 +16,18 @@ TEST(CodePage, RoundTripsAndReplacement)
     EXPECT_EQ(toCp850(QStringLiteral("€")), QByteArray("?"));
 }
 
+TEST(CodePage, EveryByteComesBackUnchanged)
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = static_cast<char>(b);
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+    EXPECT_EQ(toCp850(fromCp850(all)), all);
+    EXPECT_EQ(fromCp1252(all).size(), 256);
+    EXPECT_EQ(fromCp1252(QByteArray("\x81\x8D\x8F\x90\x9D")), QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
+    EXPECT_EQ(fromCp850(QByteArray("\xD5\xFF")), QString::fromUtf16(u"\u0131\u00A0"));
+}
+
 TEST(MsgBox, RecorderKeepsBoxesAndAnswersFromScript)
 {
     ScopedMsgBoxRecorder boxes;

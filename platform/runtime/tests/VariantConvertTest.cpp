@@ -1,6 +1,7 @@
 #include "rtCollection.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,15 @@ TEST(Convert, HexadecimalAndOctalTexts)
     EXPECT_EQ(CLng("&H10"), 16);
     EXPECT_EQ(CLng("&HFFFF"), -1);
     EXPECT_DOUBLE_EQ(CDbl("&O10"), 8);
+}
+
+TEST(Convert, DatesOutsideTheYears100To9999)
+{
+    EXPECT_EQ(CDate(Variant(2958465.5)).toQDate(), QDate(9999, 12, 31));
+    EXPECT_EQ(CDate(Variant(-657434.0)).toQDate(), QDate(100, 1, 1));
+    EXPECT_EQ(errorOf([] { (void)CDate(Variant(2958466.0)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)CDate(Variant("1E300")); }), 6);
+    EXPECT_EQ(errorOf([] { (void)CDate(Variant(std::nan(""))); }), 6);
+    EXPECT_FALSE(Date(std::numeric_limits<double>::infinity()).toQDate().isValid());
+    EXPECT_EQ(errorOf([] { (void)Format(Date(1e300), "dd/mm/yyyy"); }), 6);
 }
