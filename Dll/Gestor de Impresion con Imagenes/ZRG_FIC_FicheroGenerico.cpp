@@ -6,6 +6,7 @@
 #include "rtCodePage.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtFileErrors.h"
 #include "rtStrings.h"
 
 #include <QFile>
@@ -27,10 +28,10 @@ QStringList colLineas(const QString& strFichero)
 {
     QFile fichero(win::resolvePath(rt::Trim(strFichero)));
     if (!fichero.open(QIODevice::ReadOnly))
-        rt::raise(rt::err::PathFileAccess, fichero.errorString());
+        rt::raiseOpenError(fichero.fileName(), rt::OpenFor::Reading);
     const QByteArray bytes = fichero.readAll();
     if (fichero.error() != QFile::NoError)
-        rt::raise(rt::err::DeviceIO, fichero.errorString());
+        rt::raise(rt::err::DeviceIO);
     return rt::fromCp1252(bytes).split(QStringLiteral("\r\n"));
 }
 

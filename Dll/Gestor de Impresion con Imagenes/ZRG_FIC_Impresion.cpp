@@ -5,6 +5,7 @@
 #include "TempFiles.h"
 #include "ZRG_STR.h"
 #include "rtError.h"
+#include "rtFileErrors.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 
@@ -72,11 +73,6 @@ void Escribir(QIODevice& fichero, const QByteArray& bloque)
 {
     if (fichero.write(bloque) != bloque.size())
         rt::raise(rt::err::DeviceIO);
-}
-
-int intErrorApertura(const QFile& fichero)
-{
-    return fichero.error() == QFile::OpenError && !fichero.exists() ? rt::err::FileNotFound : rt::err::PathFileAccess;
 }
 
 }  // namespace
@@ -214,10 +210,10 @@ bool booCopiarFichero(const QString& strOrigen, const QString& strDestino)
         if (!QFileInfo(origen.fileName()).isFile())
             rt::raise(rt::err::FileNotFound);
         if (!origen.open(QIODevice::ReadOnly))
-            rt::raise(intErrorApertura(origen));
+            rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
         QSaveFile destino(win::resolvePath(strDestino));
         if (!destino.open(QIODevice::WriteOnly))
-            rt::raise(rt::err::PathFileAccess, destino.errorString());
+            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
         while (!origen.atEnd())
             Escribir(destino, origen.read(1 << 16));
         if (origen.error() != QFile::NoError || !destino.commit())
@@ -262,10 +258,10 @@ bool booAgregarFichero(const QString& strDestino, const QString& strOrigen)
         if (!QFileInfo(origen.fileName()).isFile())
             rt::raise(rt::err::FileNotFound);
         if (!origen.open(QIODevice::ReadOnly))
-            rt::raise(intErrorApertura(origen));
+            rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
         QFile destino(win::resolvePath(strDestino));
         if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
-            rt::raise(intErrorApertura(destino));
+            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
         const qint64 lngLongitud = origen.size();
         for (qint64 i = 0; i < lngLongitud / TAMANO_BLOQUE; ++i)
             Escribir(destino, LeerBloque(origen, TAMANO_BLOQUE));

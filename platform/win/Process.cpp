@@ -24,11 +24,15 @@ bool programExists(const QString& program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-[[noreturn]] void failToStart(const QString& program, const QProcess& process)
+// The run-time error of a program that did not start, with its own description: the
+// platform's text would not be in the system's language.
+[[noreturn]] void failToStart(const QString& program)
 {
     if (!programExists(program))
         rt::raise(rt::err::FileNotFound);
-    rt::raise(rt::err::PathFileAccess, process.errorString());
+    if (program.contains(u'/') && !QFileInfo(program).isExecutable())
+        rt::raise(rt::err::PermissionDenied);
+    rt::raise(rt::err::PathFileAccess);
 }
 
 }  // namespace
@@ -45,12 +49,12 @@ ProcessRun startProcess(const QString& program, const QStringList& arguments, bo
     ProcessRun run;
     if (!wait) {
         if (!process.startDetached(&run.processId))
-            failToStart(program, process);
+            failToStart(program);
         return run;
     }
     process.start();
     if (!process.waitForStarted(-1))
-        failToStart(program, process);
+        failToStart(program);
     run.processId = process.processId();
     process.waitForFinished(-1);
     run.finished = process.state() == QProcess::NotRunning;

@@ -16,7 +16,7 @@ struct ProcessRun {
 // until it ends, keeping its exit code. The program is a path or a name found on
 // PATH. The program folder override (KQ_PROGRAM_DIR) is not handed down: the started
 // program has a folder of its own. Raises rt::Error 53 when the program cannot be
-// found, and another error when it cannot be started.
+// found, 70 when the file may not be run, and 75 when it cannot be started otherwise.
 ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait);
 
 }  // namespace win

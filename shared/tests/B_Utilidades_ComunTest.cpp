@@ -88,6 +88,20 @@ TEST_F(B_Utilidades_ComunTest, LanzarProcesoReportsAMissingProgram)
     EXPECT_EQ(boxes->calls()[0].icon(), rt::vbInformation);
 }
 
+TEST_F(B_Utilidades_ComunTest, LanzarProcesoReportsAProgramThatCannotBeStarted)
+{
+    QFile script(path("QBK"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n");
+    script.close();
+    QFile::setPermissions(path("QBK"), QFile::ReadOwner | QFile::WriteOwner);
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_FALSE(booLanzarProceso(path("QBK.exe"), {}, true, 1));
+    EXPECT_FALSE(booLanzarProceso(path("QBK.exe"), {}, false, 1));
+    EXPECT_EQ(boxes->prompts(), (QStringList{"Permiso denegado", "Permiso denegado"}));
+    EXPECT_EQ(boxes->titles(), (QStringList{"booLanzarProceso", "booLanzarProceso"}));
+}
+
 TEST_F(B_Utilidades_ComunTest, LanzarProcesoFindsWindowsProgramNames)
 {
     QDir().mkpath(path("TARMEX"));

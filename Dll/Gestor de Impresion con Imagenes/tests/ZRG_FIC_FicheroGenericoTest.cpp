@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace ZRG_FIC;
 
 namespace {
@@ -145,6 +147,17 @@ TEST_F(FicheroGenericoTest, FailuresGiveNothing)
     const QString missing = m_dir.filePath("falta.txt");
     EXPECT_FALSE(colCargarFicheroGenerico(missing, ";", "", true, "", false, "", "", m_errors));
     EXPECT_EQ(texts(m_errors), QStringList{"colCargarFicheroGenerico: No se encuentra el archivo '" + missing + "'."});
+}
+
+TEST_F(FicheroGenericoTest, UnreadableFileGivesTheRunTimeErrorText)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the super-user reads every file";
+    const QString path = file("A\r\n1\r\n");
+    QFile::setPermissions(path, QFile::WriteOwner);
+    EXPECT_FALSE(colCargarFicheroGenerico(path, ";", "", true, "", false, "", "", m_errors));
+    EXPECT_EQ(texts(m_errors),
+              QStringList{"Error de ejecución: colCargarFicheroGenerico: Error de acceso a la ruta o el archivo"});
 }
 
 TEST_F(FicheroGenericoTest, DuplicateHeaderColumnsAreReportedButTheLoadGoesOn)

@@ -137,7 +137,10 @@ TEST_F(ZRG_FIC_ImpresionTest, UnreadableFolderFailsWithItsBox)
     rt::Collection list;
     EXPECT_FALSE(booObtenerListaArchivos(m_dir.path(), "*.*", list, true, 0, false));
     QFile::setPermissions(path("S"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(boxes->titles(), QStringList{"Funciones generales de ficheros:Obtener lista archivos"});
+    // The sub-folders of 'S' cannot be gathered, and then its own files cannot be listed.
+    EXPECT_EQ(boxes->titles(), (QStringList{"Funciones generales de ficheros:Obtener lista carpetas",
+                                            "Funciones generales de ficheros:Obtener lista archivos"}));
+    EXPECT_EQ(boxes->prompts(), (QStringList{"Permiso denegado", "Permiso denegado"}));
 }
 
 TEST_F(ZRG_FIC_ImpresionTest, ExtensionsAndBareNames)
@@ -192,6 +195,22 @@ TEST_F(ZRG_FIC_ImpresionTest, CopiesReplaceTheTarget)
                                        "\r\nError: No se ha encontrado el archivo");
     EXPECT_EQ(boxes->titles()[0], "Funciones generales de ficheros:booCopiarFichero");
     EXPECT_EQ(bytes(path("destino")), "nuevo");
+}
+
+TEST_F(ZRG_FIC_ImpresionTest, FailedCopiesAndAppendsGiveTheRunTimeErrorText)
+{
+    write(path("origen"), "x");
+    QDir(m_dir.path()).mkdir("carpeta");
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_FALSE(booCopiarFichero(path("origen"), path("falta/destino")));
+    EXPECT_FALSE(booCopiarFichero(path("origen"), path("carpeta")));
+    EXPECT_FALSE(booAgregarFichero(path("falta/destino"), path("origen")));
+    EXPECT_FALSE(booAgregarFichero(path("carpeta"), path("origen")));
+    const QString copia = "Origen: " + path("origen") + "\r\nDestino: ";
+    EXPECT_EQ(boxes->prompts(),
+              (QStringList{copia + path("falta/destino") + "\r\nError: No se ha encontrado la ruta de acceso",
+                           copia + path("carpeta") + "\r\nError: Error de acceso a la ruta o el archivo",
+                           "No se ha encontrado la ruta de acceso", "Error de acceso a la ruta o el archivo"}));
 }
 
 TEST_F(ZRG_FIC_ImpresionTest, AppendsInBlocks)

@@ -111,4 +111,23 @@ TEST(Process, MissingProgramRaisesFileNotFound)
     }
 }
 
+TEST(Process, ProgramThatCannotBeStartedRaisesPermissionDenied)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("sin_permiso");
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    for (bool wait : {true, false}) {
+        try {
+            startProcess(program, {}, wait);
+            FAIL() << "no error";
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), rt::err::PermissionDenied);
+            EXPECT_EQ(e.description(), "Permiso denegado");
+        }
+    }
+}
+
 }  // namespace
