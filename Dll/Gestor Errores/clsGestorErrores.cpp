@@ -30,6 +30,14 @@ QString valor(const rt::Variant& p_Fila, int p_intPosicion)
     return rt::CStr(p_Fila.as<rt::Collection>()->item(p_intPosicion));
 }
 
+// The collection a definition goes into; error 91 when a caller has set it to nothing.
+rt::Collection& destino(const rt::CollectionPtr& p_Col)
+{
+    if (!p_Col)
+        rt::raise(rt::err::ObjectNotSet);
+    return *p_Col;
+}
+
 const QString TituloErrores = QStringLiteral("Cargar Errores");
 const QString TituloObjetos = QStringLiteral("Cargar Objetos - Campos");
 const QString TituloCampos = QStringLiteral("Cargar Campos");
@@ -187,7 +195,7 @@ bool clsGestorErrores::booCargarErrores()
                        TituloErrores);
                 return false;
             }
-            colErrores->add(def, strClave);
+            destino(colErrores).add(def, strClave);
         } catch (const rt::Error& e) {
             avisar(e.description(), TituloErrores);
             booCorrecto = false;
@@ -228,7 +236,7 @@ bool clsGestorErrores::booCargarObjetos()
                        TituloObjetos);
                 return false;
             }
-            colObjetos->add(def, def->strNombre);
+            destino(colObjetos).add(def, def->strNombre);
         } catch (const rt::Error& e) {
             avisar(e.description(), TituloObjetos);
             booCorrecto = false;

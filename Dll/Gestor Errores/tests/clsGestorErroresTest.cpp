@@ -263,7 +263,8 @@ TEST_F(GestorErroresTest, FailingQueryIsReportedTwice)
 TEST_F(GestorErroresTest, MissingDatabaseReadsNothing)
 {
     Programa programa;
-    const QString ruta = programa.carpeta() + "/Programa/ralvor07.mdb";
+    // A missing file in a mixed-case folder: the path must reach the engine as given.
+    const QString ruta = programa.carpeta() + "/Programa/Falta07.mdb";
     auto gestor = Gestor(ruta);
     EXPECT_FALSE(gestor->booInicializar());
     ASSERT_EQ(boxes->calls().size(), 1u);
@@ -271,6 +272,25 @@ TEST_F(GestorErroresTest, MissingDatabaseReadsNothing)
     EXPECT_EQ(boxes->calls()[0].icon(), rt::vbInformation);
     EXPECT_EQ(gestor->strBDL, ruta);
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST_F(GestorErroresTest, CollectionsSetToNothingAreReportedByTheLoads)
+{
+    Programa programa;
+    auto gestor = Gestor(programa.ruta());
+    gestor->colErrores = nullptr;
+    EXPECT_FALSE(gestor->booInicializar());
+    EXPECT_EQ(boxes->prompts(), QStringList({rt::errorText(rt::err::ObjectNotSet)}));
+    EXPECT_EQ(boxes->titles(), QStringList({"Cargar Errores"}));
+    EXPECT_EQ(gestor->colObjetos->count(), 3);  // the objects are loaded all the same
+    boxes->clear();
+
+    auto otro = Gestor(programa.ruta());
+    otro->colObjetos = nullptr;
+    EXPECT_FALSE(otro->booInicializar());
+    EXPECT_EQ(boxes->prompts(), QStringList({rt::errorText(rt::err::ObjectNotSet)}));
+    EXPECT_EQ(boxes->titles(), QStringList({"Cargar Objetos - Campos"}));
+    EXPECT_EQ(otro->colErrores->count(), 10);
 }
 
 TEST_F(GestorErroresTest, ListsAreBoundToTheManagerThatCreatesThem)
