@@ -461,6 +461,20 @@ bool isDatePattern(const QString& pattern)
     return false;
 }
 
+bool isDateFormat(const QString& pattern)
+{
+    static const QStringList namedDates = {QStringLiteral("general date"), QStringLiteral("short date"),
+                                           QStringLiteral("long date"), QStringLiteral("short time"),
+                                           QStringLiteral("long time")};
+    if (namedDates.contains(pattern.toLower()))
+        return true;
+    static const QStringList namedNumbers = {
+        QStringLiteral("general number"), QStringLiteral("currency"), QStringLiteral("fixed"),
+        QStringLiteral("standard"),       QStringLiteral("percent"),  QStringLiteral("scientific"),
+        QStringLiteral("yes/no"),         QStringLiteral("true/false"), QStringLiteral("on/off")};
+    return !namedNumbers.contains(pattern.toLower()) && isDatePattern(pattern);
+}
+
 QString namedFormat(const Variant& value, const QString& name, bool* handled)
 {
     *handled = true;
@@ -507,10 +521,11 @@ QString Format(const Variant& value, const QString& pattern)
         return CStr(value);
     if (isTextPattern(pattern))
         return formatText(CStr(value), pattern);
-    // A text is formatted as the number or date it reads as; any other text stays as it is.
+    // A text is formatted as the number it reads as, or with a date pattern as the date it
+    // reads as; any other text stays as it is.
     Variant subject = value;
     if (value.type() == VarType::String && !IsNumeric(value)) {
-        if (!IsDate(value))
+        if (!IsDate(value) || !isDateFormat(pattern))
             return value.stringValue();
         subject = CDate(value);
     }

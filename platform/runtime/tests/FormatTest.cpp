@@ -107,5 +107,9 @@ TEST(Format, DatesOfAnyKindOfValue)
     EXPECT_EQ(Format(Date::fromParts(2008, 3, 7), "General Date"), "07/03/2008");
     EXPECT_EQ(Format(d, "0.00"), "39514,59");
     EXPECT_EQ(Format("sin fecha", "dd/mm/yyyy"), "sin fecha");
+    EXPECT_EQ(Format("7/3/2008", "dd/mm/yyyy"), "07/03/2008");
+    EXPECT_EQ(Format("7/3/2008", "Short Date"), "07/03/2008");
+    EXPECT_EQ(Format("7/3/2008", "0000"), "7/3/2008");
+    EXPECT_EQ(Format("7/3/2008", "Standard"), "7/3/2008");
     EXPECT_EQ(Format(Date::fromParts(1899, 12, 28, 18), "dd/mm/yyyy hh:nn"), "28/12/1899 18:00");
 }
