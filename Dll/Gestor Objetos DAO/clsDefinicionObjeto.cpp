@@ -127,7 +127,7 @@ bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) cons
                                rt::vbInformation, titulo);
                     return 0;
                 }
-                p_Objeto->add(ValorDefecto(nombre), nombre);
+                p_Objeto->add(varValorDefecto(nombre), nombre);
                 return 0;
             },
             &fallo);
@@ -234,8 +234,25 @@ QString clsDefinicionObjeto::strDescripcion(const QString& p_strPropiedad, const
 
 rt::Variant clsDefinicionObjeto::varValorDefecto(const QString& p_strPropiedad) const
 {
-    return Atrapar(QStringLiteral("Valor por defecto"), rt::Variant(QString()),
-                   [&] { return ValorDefecto(p_strPropiedad); });
+    bool fallo = false;
+    const rt::Variant valor =
+        Atrapar(QStringLiteral("Valor por defecto"), rt::Variant(), [&] { return ValorDefecto(p_strPropiedad); }, &fallo);
+    if (!fallo)
+        return valor;
+    // A default that cannot be read is the zero of the memory type, so that a new record
+    // still holds the property; "" when the type is unknown too.
+    QString tipo;
+    try {
+        tipo = ColumnaMayusculas(p_strPropiedad, "TIPO");
+    } catch (const rt::Error&) {
+    }
+    if (tipo == QLatin1String("LNG"))
+        return std::int32_t(0);
+    if (tipo == QLatin1String("CUR"))
+        return rt::Currency();
+    if (tipo == QLatin1String("BOO"))
+        return false;
+    return QString();
 }
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(const rt::CollectionPtr& p_Lista) const

@@ -228,3 +228,17 @@ TEST(DefinicionObjeto, ReplacedRowsOrListOfNothingAreErrorsNotCrashes)
     d->ObtenerListaPropiedades(nullptr);
     EXPECT_EQ(boxes->calls().size(), 2u);
 }
+
+TEST(DefinicionObjeto, UnreadableDefaultIsReportedAndTheNewRecordStillHoldsTheProperty)
+{
+    const auto d = Definicion(QStringLiteral("O"), {{{"CAMPO", "EJERCICIO"}, {"TIPO", "LNG"}, {"VAL_DEF", "99999999999"}},
+                                                    {{"CAMPO", "NIF"}, {"TIPO", "STR"}, {"VAL_DEF", "X"}}});
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_EQ(d->varValorDefecto(QStringLiteral("EJERCICIO")), Variant(std::int32_t(0)));
+    auto registro = rt::Collection::create();
+    EXPECT_TRUE(d->booCrearObjeto(registro));
+    ASSERT_EQ(registro->count(), 2);
+    EXPECT_EQ(registro->item("EJERCICIO"), Variant(std::int32_t(0)));
+    EXPECT_EQ(boxes->titles(), (QStringList{"Valor por defecto", "Valor por defecto"}));
+    EXPECT_EQ(boxes->calls()[0].prompt, descripcionError(rt::err::Overflow));
+}
