@@ -471,27 +471,42 @@ bool clsGesVal110::booValidarFilas(const QString& p_strObjeto, const rt::Collect
     };
     // The boxes of one row: recipients, amounts paid, tax withheld. Each row is read into
     // fresh variables, so a box that cannot be read counts 0.
-    const auto fila = [&](int p_intPerceptores, int p_intImporte, int p_intRetenciones) {
+    struct Fila {
+        int intPerceptores, intImporte, intRetenciones;
+        std::int32_t perceptores = 0;
+        rt::Currency importe, retenciones;
+    };
+    const auto leerFila = [&](Fila& f) {
         Paso(TituloFilas, correcto, [&] {
-            const std::int32_t perceptores = lngLeer(p_strObjeto, casilla(p_intPerceptores), p_colDatos);
-            const rt::Currency importe = curLeer(p_strObjeto, casilla(p_intImporte), p_colDatos);
-            const rt::Currency retenciones = curLeer(p_strObjeto, casilla(p_intRetenciones), p_colDatos);
-            const rt::Currency cero;
-            if (perceptores != 0 || importe != cero || retenciones != cero)
-                rellena = true;
-            if (importe == cero && perceptores > 0)
-                error(101, p_intImporte);
-            if (importe > cero && perceptores == 0)
-                error(102, p_intPerceptores);
-            if (importe == cero && perceptores == 0 && retenciones > cero)
-                error(103, p_intPerceptores);
-            if (retenciones >= importe && retenciones > cero)
-                error(105, p_intRetenciones);
+            f.perceptores = lngLeer(p_strObjeto, casilla(f.intPerceptores), p_colDatos);
+            f.importe = curLeer(p_strObjeto, casilla(f.intImporte), p_colDatos);
+            f.retenciones = curLeer(p_strObjeto, casilla(f.intRetenciones), p_colDatos);
         });
     };
-    for (int i = 1; i <= 11; ++i)
-        fila(i, i + 11, i + 22);
-    fila(50, 51, 52);
+    const auto comprobarFila = [&](const Fila& f) {
+        Paso(TituloFilas, correcto, [&] {
+            const rt::Currency cero;
+            if (f.perceptores != 0 || f.importe != cero || f.retenciones != cero)
+                rellena = true;
+            if (f.importe == cero && f.perceptores > 0)
+                error(101, f.intImporte);
+            if (f.importe > cero && f.perceptores == 0)
+                error(102, f.intPerceptores);
+            if (f.importe == cero && f.perceptores == 0 && f.retenciones > cero)
+                error(103, f.intPerceptores);
+            if (f.retenciones >= f.importe && f.retenciones > cero)
+                error(105, f.intRetenciones);
+        });
+    };
+    // The last row is read first and checked last.
+    Fila ultima{50, 51, 52, 0, {}, {}};
+    leerFila(ultima);
+    for (int i = 1; i <= 11; ++i) {
+        Fila fila{i, i + 11, i + 22, 0, {}, {}};
+        leerFila(fila);
+        comprobarFila(fila);
+    }
+    comprobarFila(ultima);
     Paso(TituloFilas, correcto, [&] {
         if (!rellena)
             error(100, 1);

@@ -156,6 +156,37 @@ TEST_F(Declaracion, AMissingBoxCountsZeroAndNeverTheRowBefore)
         EXPECT_EQ(caja.title, "Recuperar Valor");
 }
 
+TEST_F(Declaracion, TheLastRowIsReadBeforeTheOthers)
+{
+    // The boxes of the first and the last row held as texts: reading each one names it
+    // in the object manager's box.
+    auto sinCasillas = std::make_shared<clsgestorObjetos>();
+    {
+        rt::ScopedMsgBoxRecorder silencio;
+        const QString ruta = m_carpeta.filePath("SINCASILLAS.MDB");
+        QString filas;
+        int orden = 0;
+        for (const char* campo : {"PARTIDA01", "PARTIDA12", "PARTIDA23", "PARTIDA50", "PARTIDA51", "PARTIDA52"})
+            filas += DefinicionesFormulario::filaObjeto("DEC110", ++orden,
+                                                        {campo, "STR", "", 4, "", "", "Casilla", "Laukia"});
+        dao::Engine::instance().createDatabase(ruta, DefinicionesFormulario::esquema() + filas);
+        ASSERT_TRUE(
+            sinCasillas->booCargarGestorObjetos(dao::Engine::instance().openDatabase(ruta, false, true), "OBJETOS"));
+    }
+    clsGesVal110 reglas;
+    reglas.booInicializar(sinCasillas, "DECLARANTE", "DEC110", "Titulo", m_listas);
+    auto registro = rt::Collection::create();
+    sinCasillas->booCrearObjeto("DEC110", registro);
+    rt::ScopedMsgBoxRecorder cajas;
+    reglas.booValidarFilas("DEC110", registro, m_lista);
+    QStringList leidas;
+    for (const QString& texto : cajas->prompts())
+        if (texto.startsWith("Intenta recuperar la propiedad"))
+            leidas << texto.section(u'\'', 1, 1);
+    ASSERT_GE(leidas.size(), 6) << cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(leidas.mid(0, 6).join(u','), "PARTIDA50,PARTIDA51,PARTIDA52,PARTIDA01,PARTIDA12,PARTIDA23");
+}
+
 TEST_F(Declaracion, AnAmountOfMoreThanFourteenDigitsCannotBeChecked)
 {
     clsGesVal110 reglas;
