@@ -199,7 +199,8 @@ bool clsGesVal110::booValidarDeclarante(const rt::CollectionPtr& p_colDatos, con
     Paso(TituloDeclarante, correcto, [&] {
         const QString nombre = leer("NOMBRE");
         rt::Collection partes;
-        ZRG_STR::DescomponerCadena(nombre, QStringLiteral(" "), partes, 0, true, false);
+        // Trimmed first: a leading blank would count as an empty word.
+        ZRG_STR::DescomponerCadena(rt::Trim(nombre), QStringLiteral(" "), partes, 0, true, false);
         const int n = partes.count();
         if (n == 0 || (n == 1 && !juridica) || (n == 2 && !juridica && !extranjera))
             error(3, QStringLiteral("NOMBRE"), nombre);

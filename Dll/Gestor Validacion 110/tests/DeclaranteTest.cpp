@@ -49,6 +49,9 @@ TEST_F(Declarante, NameWordsDependOnTheKindOfDeclarant)
         {"12345678Z", "ACME", {{3, "NOMBRE"}}},
         {"B12345670", "ACME", {{7, "NIF"}, {3, "NOMBRE"}}},
         {"12345678Z", "   ", {{1, "NOMBRE"}, {3, "NOMBRE"}}},
+        // Blanks before the first word make no word of their own.
+        {"12345678Z", " GARCIA LOPEZ", {{3, "NOMBRE"}}},
+        {"B12345674", "   ", {{1, "NOMBRE"}, {3, "NOMBRE"}}},
     };
     for (const auto& caso : casos) {
         nuevaLista();
