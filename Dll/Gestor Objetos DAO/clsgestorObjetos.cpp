@@ -139,8 +139,9 @@ bool clsgestorObjetos::AsignarValor(const QString& p_strObjeto, const QString& p
     }
     return AtraparPaso(titulo, [&] {
         const rt::CollectionPtr registro = coleccion(p_Objeto);
+        const rt::Variant valor = p_valor;  // the value may be the record's own item
         registro->remove(p_strPropiedad);
-        registro->add(p_valor, p_strPropiedad);
+        registro->add(valor, p_strPropiedad);
     });
 }
 

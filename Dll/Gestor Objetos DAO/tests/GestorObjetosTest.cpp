@@ -641,3 +641,17 @@ TEST_F(GestorObjetos, ADefinitionWhoseRowsWereReplacedByNothingFailsWithItsBoxes
                                             "colObtenerCamposVariableXML", ""}));
     EXPECT_EQ(boxes->calls()[0].prompt, descripcion(rt::err::ObjectNotSet));
 }
+
+TEST_F(GestorObjetos, WritingAValueTakenFromTheSameRecordKeepsThatValue)
+{
+    auto registro = nuevo("DECLARANTE");
+    m_gestor.AsignarValor("DECLARANTE", "NIF", QStringLiteral("12345678Z"), registro);
+    m_gestor.AsignarValor("DECLARANTE", "NOMBRE", QStringLiteral("Pérez"), registro);
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_TRUE(m_gestor.AsignarValor("DECLARANTE", "PRO_COD", registro->item("PRO_COD"), registro));
+    EXPECT_TRUE(m_gestor.AsignarValor("DECLARANTE", "NIF", registro->item("NIF"), registro));
+    EXPECT_EQ(registro->item("NIF"), Variant(QStringLiteral("12345678Z")));
+    EXPECT_EQ(registro->item("PRO_COD"), Variant(std::int32_t(0)));
+    EXPECT_EQ(registro->count(), 4);
+    EXPECT_TRUE(boxes->calls().empty());
+}
