@@ -17,6 +17,7 @@ void Printer::printLine(const QString& text)
     if (m_currentY + textHeight() > pageHeight())
         newPage();
     drawText(m_currentX, m_currentY, text);
+    m_documentStarted = true;
     m_currentX = 0;
     m_currentY += textHeight();
 }
@@ -24,13 +25,16 @@ void Printer::printLine(const QString& text)
 void Printer::newPage()
 {
     startNewPage();
+    m_documentStarted = true;
     m_currentX = 0;
     m_currentY = 0;
 }
 
 void Printer::endDoc()
 {
-    finishDocument();
+    if (m_documentStarted)
+        finishDocument();
+    m_documentStarted = false;
     m_currentX = 0;
     m_currentY = 0;
 }

@@ -10,7 +10,8 @@ constexpr int PrinterError = 482;
 // The printer object: a page in twips (1440 an inch) on which text is printed line by
 // line at the current position, in the current font. Printing a line moves the current
 // position to the start of the next line and starts a new page when the page is full;
-// the document goes to the spooler when it is ended. Back ends raise rt::Error.
+// the document goes to the spooler when it is ended. A document starts with its first line
+// or page. Back ends raise rt::Error.
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -35,6 +36,7 @@ public:
     // Prints the text at the current position, then goes to the next line.
     void printLine(const QString& text);
     void newPage();
+    // Sends the document to the spooler; a document with nothing printed sends no job.
     void endDoc();
 
 protected:
@@ -49,6 +51,7 @@ private:
     QString m_fontName = QStringLiteral("Courier New");
     double m_fontSize = 10;
     bool m_fontBold = false;
+    bool m_documentStarted = false;
 };
 
 // The program's current printer; rt::Error PrinterError when none has been installed.

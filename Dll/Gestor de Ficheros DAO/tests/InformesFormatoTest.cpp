@@ -119,6 +119,7 @@ TEST_F(InformesFormato, ReportsGoToTheCurrentPrinterOneJobPerLayout)
     const auto impresos = impresora->texts().size();
     EXPECT_TRUE(procesador.booFormato_A_Impresora(QStringLiteral("NADA")));
     EXPECT_EQ(impresora->texts().size(), impresos);
+    EXPECT_EQ(impresora->documentsEnded(), 1 + 3 + 1);
     EXPECT_TRUE(cajas->calls().empty());
 
     clsProcesadorFicheros vacio;

@@ -27,6 +27,20 @@ TEST(Printer, LinesFollowOneAnotherAndAFullPageStartsANewOne)
     EXPECT_EQ(impresora.currentY(), 0);
 }
 
+TEST(Printer, EndingADocumentWithNothingPrintedSendsNoJob)
+{
+    RecordingPrinter impresora;
+    impresora.endDoc();
+    EXPECT_EQ(impresora.documentsEnded(), 0);
+    impresora.printLine(QStringLiteral("x"));
+    impresora.endDoc();
+    impresora.endDoc();
+    EXPECT_EQ(impresora.documentsEnded(), 1);
+    impresora.newPage();
+    impresora.endDoc();
+    EXPECT_EQ(impresora.documentsEnded(), 2);
+}
+
 TEST(Printer, TheCurrentPrinterIsTheInstalledOne)
 {
     EXPECT_THROW(printer::currentPrinter(), rt::Error);
