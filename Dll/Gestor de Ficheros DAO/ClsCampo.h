@@ -36,7 +36,7 @@ public:
     std::int32_t lngLongReal() const override { return lngLongRealCampo(); }
     // Length in the record: the declared length plus the type's markers.
     std::int32_t lngLongRealCampo() const;
-    // 1-based start in the record; in a group, in the given row (row 1 and below 1 refused).
+    // 1-based start in the record; in a group, in the given row (a row below 1 is refused).
     std::int32_t lngPosicionInicial(std::int32_t p_lngFila = 1) const;
     // The first position after the field in the given row.
     std::int32_t lngPosicionFinal(std::int32_t p_lngFila = 1) const;
