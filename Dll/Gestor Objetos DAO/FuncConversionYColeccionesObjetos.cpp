@@ -10,8 +10,18 @@ namespace FuncConversionYColecciones {
 
 namespace {
 
-// A run of digits as a whole number; "" is 0, and a run too long for the number is kept
-// out of every valid range instead of reading as 0.
+bool soloDigitos(const QString& texto)
+{
+    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString cuatroCifras(int valor)
+{
+    return QStringLiteral("%1").arg(valor, 4, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
 int leerParte(const QString& digitos)
 {
     if (digitos.isEmpty())
@@ -21,22 +31,10 @@ int leerParte(const QString& digitos)
     return ok ? valor : std::numeric_limits<int>::max();
 }
 
-bool soloDigitos(const QString& texto)
-{
-    return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 QString dosCifras(int valor)
 {
     return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
 }
-
-QString cuatroCifras(int valor)
-{
-    return QStringLiteral("%1").arg(valor, 4, 10, QLatin1Char('0'));
-}
-
-}  // namespace
 
 rt::Currency curCurrencyBAS_MEM(const QString& texto, int decimales)
 {

@@ -18,6 +18,12 @@ void DescomponerFecha(const QString& fecha, int& dia, int& mes, int& anio);
 QString strFormatearFecha(const QString& texto);
 // The date in memory form, or "" when the text is no calendar date.
 QString strNormalizarFecha(const QString& fecha);
+// A run of digits as a whole number; "" is 0, and a run too long for the number is kept
+// out of every valid range instead of reading as 0.
+int leerParte(const QString& digitos);
+// The number written with at least two digits, zero-padded.
+QString dosCifras(int valor);
+
 // An eight-character DDMMYYYY text rearranged as YYYYMMDD; "" for any other length.
 QString strFechaAAAAMMDD(const QString& texto);
 // The text without its first "."; "" when it has none.

@@ -7,29 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 namespace FuncConversionYColecciones {
-
-namespace {
-
-// A run of digits as a whole number; "" is 0, and a run too long for the number is kept
-// out of every valid range instead of reading as 0.
-int leerParte(const QString& digitos)
-{
-    if (digitos.isEmpty())
-        return 0;
-    bool ok = false;
-    const int valor = digitos.toInt(&ok);
-    return ok ? valor : std::numeric_limits<int>::max();
-}
-
-QString dosCifras(int valor)
-{
-    return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
 
 QString strStringBAS_MEM(const QString& texto, int longitud, const QString& tipoBas)
 {
