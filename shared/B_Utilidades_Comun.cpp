@@ -5,6 +5,7 @@
 #include "Process.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
+#include "ZRG_FINI.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int LONGITUD_BUFFER = 1024;
 const QString TITULO_INI = QStringLiteral("Leer INI");
-
-void Escribir(const QString& strFichero, const QString& strSeccion, const QString& strClave,
-              const std::optional<QString>& strValor)
-{
-    if (!win::writePrivateProfileString(strSeccion, strClave, strValor, strFichero))
-        rt::raise(rt::err::PathFileAccess, rt::errorText(rt::err::PathFileAccess) + QStringLiteral(": '") +
-                                               strFichero + QStringLiteral("'"));
-}
 
 }  // namespace
 
@@ -69,7 +62,8 @@ void EscribirIniCarpeta(const QString& strCarpeta, const QString& strFichero, co
                         const QString& strClave, const std::optional<QString>& strValor)
 {
     try {
-        Escribir(varRutaFicheroIni(strCarpeta, strFichero).toString(), strSeccion, strClave, strValor);
+        ZRG_FINI::EscribirIniLanzandoError(varRutaFicheroIni(strCarpeta, strFichero).toString(), strSeccion,
+                                           strClave, strValor);
     } catch (const rt::Error& e) {
         rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
     }
@@ -79,7 +73,7 @@ void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, co
                         const std::optional<QString>& strValor)
 {
     try {
-        Escribir(strFichero, strSeccion, strClave, strValor);
+        ZRG_FINI::EscribirIniLanzandoError(strFichero, strSeccion, strClave, strValor);
     } catch (const rt::Error& e) {
         rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
     }

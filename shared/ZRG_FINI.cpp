@@ -22,14 +22,6 @@ QString strLeer(const QString& strFichero, const QString& strSeccion, const QStr
     return intLongitud > 0 ? rt::Trim(strValor) : QString();
 }
 
-void Escribir(const QString& strFichero, const QString& strSeccion, const QString& strClave,
-              const std::optional<QString>& strValor)
-{
-    if (!win::writePrivateProfileString(strSeccion, strClave, strValor, strFichero))
-        rt::raise(rt::err::PathFileAccess, rt::errorText(rt::err::PathFileAccess) + QStringLiteral(": '") +
-                                               strFichero + QStringLiteral("'"));
-}
-
 }  // namespace
 
 QString strLeerIni(const rt::Variant& varFichero, const QString& strSeccion, const QString& strClave,
@@ -47,7 +39,7 @@ void EscribirIni(const rt::Variant& varFichero, const QString& strSeccion, const
                  const std::optional<QString>& strValor)
 {
     try {
-        Escribir(rt::CStr(varFichero), strSeccion, strClave, strValor);
+        EscribirIniLanzandoError(rt::CStr(varFichero), strSeccion, strClave, strValor);
     } catch (const rt::Error& e) {
         rt::MsgBox(e.description());
     }
@@ -77,10 +69,19 @@ void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros)
     try {
         const QString strInstal = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("Instal.ini"));
         const QString strMarca = strLeer(strInstal, QStringLiteral("Opciones"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I"));
-        Escribir(strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"), strMarca);
+        EscribirIniLanzandoError(strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"),
+                                 strMarca);
     } catch (const rt::Error& e) {
         rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("GrabarMarcaOrigenPrograma"));
     }
+}
+
+void EscribirIniLanzandoError(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                              const std::optional<QString>& strValor)
+{
+    if (!win::writePrivateProfileString(strSeccion, strClave, strValor, strFichero))
+        rt::raise(rt::err::PathFileAccess, rt::errorText(rt::err::PathFileAccess) + QStringLiteral(": '") +
+                                               strFichero + QStringLiteral("'"));
 }
 
 }  // namespace ZRG_FINI

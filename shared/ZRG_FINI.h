@@ -21,4 +21,9 @@ QString strCarpetaDatosPrograma(const QString& strPrograma, const QString& strFi
 // Copies the origin mark of Instal.ini in the program folder into the parameter file.
 void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros);
 
+// Writes (or with std::nullopt deletes) the key; a file that cannot be written raises
+// PathFileAccess naming the file, for callers that show their own box.
+void EscribirIniLanzandoError(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+                              const std::optional<QString>& strValor);
+
 }  // namespace ZRG_FINI
