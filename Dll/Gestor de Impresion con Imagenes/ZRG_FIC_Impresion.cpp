@@ -75,6 +75,21 @@ void Escribir(QIODevice& fichero, const QByteArray& bloque)
         rt::raise(rt::err::DeviceIO);
 }
 
+// Opens an existing file for reading; a missing one raises FileNotFound.
+void AbrirOrigen(QFile& origen)
+{
+    if (!QFileInfo(origen.fileName()).isFile())
+        rt::raise(rt::err::FileNotFound);
+    if (!origen.open(QIODevice::ReadOnly))
+        rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
+}
+
+void AbrirDestino(QFileDevice& destino, QIODevice::OpenMode modo)
+{
+    if (!destino.open(modo))
+        rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+}
+
 }  // namespace
 
 QString strCrearFicheroTemporal(const QString& strPrefijo)
@@ -207,13 +222,9 @@ bool booCopiarFichero(const QString& strOrigen, const QString& strDestino)
 {
     try {
         QFile origen(win::resolvePath(strOrigen));
-        if (!QFileInfo(origen.fileName()).isFile())
-            rt::raise(rt::err::FileNotFound);
-        if (!origen.open(QIODevice::ReadOnly))
-            rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
+        AbrirOrigen(origen);
         QSaveFile destino(win::resolvePath(strDestino));
-        if (!destino.open(QIODevice::WriteOnly))
-            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+        AbrirDestino(destino, QIODevice::WriteOnly);
         while (!origen.atEnd())
             Escribir(destino, origen.read(1 << 16));
         if (origen.error() != QFile::NoError || !destino.commit())
@@ -255,13 +266,9 @@ bool booAgregarFichero(const QString& strDestino, const QString& strOrigen)
 {
     try {
         QFile origen(win::resolvePath(strOrigen));
-        if (!QFileInfo(origen.fileName()).isFile())
-            rt::raise(rt::err::FileNotFound);
-        if (!origen.open(QIODevice::ReadOnly))
-            rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
+        AbrirOrigen(origen);
         QFile destino(win::resolvePath(strDestino));
-        if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
-            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+        AbrirDestino(destino, QIODevice::WriteOnly | QIODevice::Append);
         const qint64 lngLongitud = origen.size();
         for (qint64 i = 0; i < lngLongitud / TAMANO_BLOQUE; ++i)
             Escribir(destino, LeerBloque(origen, TAMANO_BLOQUE));
