@@ -67,6 +67,19 @@ rt::CollectionPtr buscarPorPosicion(const rt::CollectionPtr& p_Lista, const QStr
     return nullptr;
 }
 
+// The numeric code of the first item whose column holds the text: an item found marks
+// the text correct; True when its code is not 0.
+bool booCodigoEncontrado(const rt::CollectionPtr& p_Lista, const QString& p_strColumna, const QString& p_strTexto,
+                         bool& p_booCorrecta, std::int32_t& p_lngCod)
+{
+    const auto item = buscarPorPosicion(p_Lista, p_strColumna, p_strTexto);
+    if (!item)
+        return false;
+    p_booCorrecta = true;
+    p_lngCod = rt::CLng(item->item("CODIGO"));
+    return p_lngCod != 0;
+}
+
 // The limit of an amount of that many digits, the last two of them decimals.
 rt::Currency limiteImporte(std::int32_t p_lngDigitos)
 {
@@ -376,14 +389,8 @@ bool clsGesVal110::booValidarMunicipio(const rt::CollectionPtr& p_colMunicipio, 
         p_booCorrecta = false;
         p_lngCod = 0;
         const QString columna = columnaDescripcion(p_strIdioma);
-        if (columna.isEmpty())
-            return false;
-        const auto item = buscarPorPosicion(p_colMunicipio, columna, p_strMunicipio);
-        if (!item)
-            return false;
-        p_booCorrecta = true;
-        p_lngCod = rt::CLng(item->item("CODIGO"));
-        return p_lngCod != 0;
+        return !columna.isEmpty() &&
+               booCodigoEncontrado(p_colMunicipio, columna, p_strMunicipio, p_booCorrecta, p_lngCod);
     } catch (const rt::Error&) {
         return false;
     }
@@ -395,12 +402,7 @@ bool clsGesVal110::booValidarEpigrafe(const rt::CollectionPtr& p_colEpigrafes, c
     try {
         p_booCorrecta = false;
         p_lngCod = 0;
-        const auto item = buscarPorPosicion(p_colEpigrafes, QStringLiteral("CODIGO"), p_strEpigrafe);
-        if (!item)
-            return false;
-        p_booCorrecta = true;
-        p_lngCod = rt::CLng(item->item("CODIGO"));
-        return p_lngCod != 0;
+        return booCodigoEncontrado(p_colEpigrafes, QStringLiteral("CODIGO"), p_strEpigrafe, p_booCorrecta, p_lngCod);
     } catch (const rt::Error&) {
         return false;
     }
