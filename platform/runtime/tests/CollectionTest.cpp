@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "rtCollection.h"
 #include "rtError.h"
 
@@ -6,15 +7,6 @@
 using namespace rt;
 
 namespace {
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 QString texts(const Collection& c)
 {
     QStringList out;

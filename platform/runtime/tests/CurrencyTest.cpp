@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "rtConvert.h"
 #include "rtCurrency.h"
 #include "rtError.h"
@@ -29,18 +30,10 @@ TEST(Currency, FromDoubleRoundsTiesToEven)
 TEST(Currency, OverflowIsErrorSix)
 {
     const Currency max = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
-    auto number = [](auto f) {
-        try {
-            f();
-        } catch (const rt::Error& e) {
-            return e.number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(number([&] { (void)(max + Currency::fromRaw(1)); }), 6);
-    EXPECT_EQ(number([&] { (void)(max * Currency::fromLong(2)); }), 6);
-    EXPECT_EQ(number([] { (void)Currency::fromDouble(1e300); }), 6);
-    EXPECT_EQ(number([] { (void)rt::CCur(rt::Variant("9999999999999999"));
+    EXPECT_EQ(errorOf([&] { (void)(max + Currency::fromRaw(1)); }), 6);
+    EXPECT_EQ(errorOf([&] { (void)(max * Currency::fromLong(2)); }), 6);
+    EXPECT_EQ(errorOf([] { (void)Currency::fromDouble(1e300); }), 6);
+    EXPECT_EQ(errorOf([] { (void)rt::CCur(rt::Variant("9999999999999999"));
                 }), 6);
-    EXPECT_EQ(number([] { (void)(Currency::fromLong(1) / Currency()); }), 11);
+    EXPECT_EQ(errorOf([] { (void)(Currency::fromLong(1) / Currency()); }), 11);
 }

@@ -1,21 +1,10 @@
+#include "ErrorOf.h"
 #include "rtError.h"
 #include "rtStrings.h"
 
 #include <gtest/gtest.h>
 
 using namespace rt;
-
-namespace {
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
 
 TEST(Strings, TrimAndSlices)
 {

@@ -1,3 +1,4 @@
+#include "ErrorOf.h"
 #include "rtCollection.h"
 #include "rtConvert.h"
 #include "rtError.h"
@@ -6,18 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace rt;
-
-namespace {
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
 
 TEST(Variant, TypeCodes)
 {
