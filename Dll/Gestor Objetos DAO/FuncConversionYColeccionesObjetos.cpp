@@ -20,8 +20,6 @@ QString cuatroCifras(int valor)
     return QStringLiteral("%1").arg(valor, 4, 10, QLatin1Char('0'));
 }
 
-}  // namespace
-
 int leerParte(const QString& digitos)
 {
     if (digitos.isEmpty())
@@ -29,6 +27,23 @@ int leerParte(const QString& digitos)
     bool ok = false;
     const int valor = digitos.toInt(&ok);
     return ok ? valor : std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+void LeerTresPartes(const QString& texto, QStringView separadores, int& primera, int& segunda, int& tercera)
+{
+    QString partes[3];
+    int actual = 0;
+    for (const QChar c : texto) {
+        if (c >= u'0' && c <= u'9')
+            partes[actual] += c;
+        else if (separadores.contains(c) && actual < 2)
+            ++actual;
+    }
+    primera = leerParte(partes[0]);
+    segunda = leerParte(partes[1]);
+    tercera = leerParte(partes[2]);
 }
 
 QString dosCifras(int valor)
@@ -52,17 +67,7 @@ void DescomponerFecha(const QString& fecha, int& dia, int& mes, int& anio)
     QString texto = fecha;
     if ((texto.length() == 6 || texto.length() == 8) && soloDigitos(texto))
         texto = texto.left(2) + u'-' + texto.mid(2, 2) + u'-' + texto.mid(4);
-    QString partes[3];
-    int actual = 0;
-    for (const QChar c : texto) {
-        if (c >= u'0' && c <= u'9')
-            partes[actual] += c;
-        else if ((c == u'-' || c == u'/' || c == u'.') && actual < 2)
-            ++actual;
-    }
-    dia = leerParte(partes[0]);
-    mes = leerParte(partes[1]);
-    anio = leerParte(partes[2]);
+    LeerTresPartes(texto, u"-/.", dia, mes, anio);
     if (anio >= 0 && anio <= 50)
         anio += 2000;
     else if (anio >= 51 && anio <= 99)

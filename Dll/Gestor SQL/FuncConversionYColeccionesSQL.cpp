@@ -125,17 +125,7 @@ QString strFechaBAS_MEM(const QString& texto)
 
 void DescomponerHora(const QString& hora, int& horas, int& minutos, int& segundos)
 {
-    QString partes[3];
-    int actual = 0;
-    for (const QChar c : hora) {
-        if (c >= u'0' && c <= u'9')
-            partes[actual] += c;
-        else if (c == u':' && actual < 2)
-            ++actual;
-    }
-    horas = leerParte(partes[0]);
-    minutos = leerParte(partes[1]);
-    segundos = leerParte(partes[2]);
+    LeerTresPartes(hora, u":", horas, minutos, segundos);
 }
 
 QString strNormalizarHora(const QString& hora)
