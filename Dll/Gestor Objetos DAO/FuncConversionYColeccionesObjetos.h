@@ -18,16 +18,18 @@ void DescomponerFecha(const QString& fecha, int& dia, int& mes, int& anio);
 QString strFormatearFecha(const QString& texto);
 // The date in memory form, or "" when the text is no calendar date.
 QString strNormalizarFecha(const QString& fecha);
+// An eight-character DDMMYYYY text rearranged as YYYYMMDD; "" for any other length.
+QString strFechaAAAAMMDD(const QString& texto);
+// The text without its first "."; "" when it has none.
+QString strQuitarPuntoDecimal(const QString& texto);
+
+// Steps shared with the SQL builder's conversions.
+
 // The first three runs of digits of the text, a new run after each separator (any other
 // character is skipped). A missing run is 0, and a run too long for the number is kept
 // out of every valid range instead of reading as 0.
 void LeerTresPartes(const QString& texto, QStringView separadores, int& primera, int& segunda, int& tercera);
 // The number written with at least two digits, zero-padded.
 QString dosCifras(int valor);
-
-// An eight-character DDMMYYYY text rearranged as YYYYMMDD; "" for any other length.
-QString strFechaAAAAMMDD(const QString& texto);
-// The text without its first "."; "" when it has none.
-QString strQuitarPuntoDecimal(const QString& texto);
 
 }  // namespace FuncConversionYColecciones
