@@ -50,6 +50,7 @@ QMessageBox::Icon iconOf(int icon)
 int QtMsgBox::show(const rt::MsgBoxCall& call)
 {
     QMessageBox box(iconOf(call.icon()), call.title, call.prompt);
+    box.setTextFormat(Qt::PlainText);  // the prompt as it stands, even when it looks like markup
     const auto specs = buttonsOf(call.buttons());
     QMessageBox::StandardButtons all;
     for (const auto& s : specs)

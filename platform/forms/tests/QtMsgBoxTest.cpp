@@ -31,3 +31,24 @@ TEST(QtMsgBox, AnswersWithTheButtonPressed)
     EXPECT_EQ(rt::MsgBox("¿Seguir?", rt::vbYesNo + rt::vbQuestion), rt::vbNo);
     rt::setMsgBoxBackend(nullptr);
 }
+
+TEST(QtMsgBox, ShowsThePromptAsPlainText)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QApplication app(argc, argv);
+    forms::QtMsgBox::install();
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&format] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                format = box->textFormat();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    // A text that looks like markup (a name in angle brackets) is shown as it stands.
+    rt::MsgBox("<b>NIF</b> no válido: <12345678Z>", rt::vbInformation, "Datos");
+    EXPECT_EQ(format, Qt::PlainText);
+    rt::setMsgBoxBackend(nullptr);
+}
