@@ -2,8 +2,11 @@
 
 #include "rtStrings.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace forms {
@@ -68,8 +71,28 @@ void sendTabKey()
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return;
+    // Multi-line texts and grids take a Tab for themselves (a tab character, the next
+    // cell); for the moment of this press they pass it on, as every other control does.
+    auto* plain = qobject_cast<QPlainTextEdit*>(focus);
+    auto* rich = qobject_cast<QTextEdit*>(focus);
+    auto* view = qobject_cast<QAbstractItemView*>(focus);
+    const bool plainTabs = plain && !plain->tabChangesFocus();
+    const bool richTabs = rich && !rich->tabChangesFocus();
+    const bool viewTabs = view && view->tabKeyNavigation();
+    if (plainTabs)
+        plain->setTabChangesFocus(true);
+    if (richTabs)
+        rich->setTabChangesFocus(true);
+    if (viewTabs)
+        view->setTabKeyNavigation(false);
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     QCoreApplication::sendEvent(focus, &tab);
+    if (plainTabs)
+        plain->setTabChangesFocus(false);
+    if (richTabs)
+        rich->setTabChangesFocus(false);
+    if (viewTabs)
+        view->setTabKeyNavigation(true);
 }
 
 }  // namespace forms

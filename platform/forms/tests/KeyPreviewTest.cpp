@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -66,4 +68,29 @@ TEST(KeyPreview, TabWithoutFocusDoesNothing)
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     forms::sendTabKey();
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
+TEST(KeyPreview, TabLeavesMultiLineTextsAndGridsToo)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* notes = new QPlainTextEdit(&form);
+    auto* grid = new QTableWidget(2, 2, &form);
+    auto* last = new QLineEdit(&form);
+    layout->addWidget(notes);
+    layout->addWidget(grid);
+    layout->addWidget(last);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    notes->setFocus();
+    forms::sendTabKey();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(notes->toPlainText(), QString());  // no tab character typed
+    EXPECT_FALSE(notes->tabChangesFocus());
+    grid->setCurrentCell(0, 0);
+    forms::sendTabKey();
+    EXPECT_EQ(QApplication::focusWidget(), last);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_TRUE(grid->tabKeyNavigation());
 }
