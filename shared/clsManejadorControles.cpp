@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSize>
+#include <QWidget>
 
 using rt::Collection;
 using rt::CollectionPtr;
@@ -66,6 +68,17 @@ QString strFicheroPrograma()
         strCarpeta += u'/';
     return strCarpeta + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
            QStringLiteral(".INI");
+}
+
+// The form's size in twips. A window of its own is measured inside its frame, which is
+// known only once it is shown, while its design size is taken in its load, before that.
+QSize tamanoFormulario(QWidget* p_Form)
+{
+    const forms::Control formulario(p_Form);
+    QSize tamano(formulario.width(), formulario.height());
+    if (p_Form->isWindow())
+        tamano = p_Form->size() * forms::TwipsPerPixel;
+    return tamano;
 }
 
 forms::Control controlDelRegistro(QWidget* p_Form, const QString& p_strNombre, std::int32_t p_lngIndice)
@@ -140,11 +153,9 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form)
         return;
     }
     try {
-        const forms::Control formulario(p_Form);
-        const std::int32_t lngAncho = formulario.width();
-        const std::int32_t lngAlto = formulario.height();
-        lngAnchoInicial = lngAncho;
-        lngAltoInicial = lngAlto;
+        const QSize tamano = tamanoFormulario(p_Form);
+        lngAnchoInicial = tamano.width();
+        lngAltoInicial = tamano.height();
     } catch (const rt::Error&) {
     }
 }
@@ -291,9 +302,9 @@ void clsManejadorControles::Resize(QWidget* p_Form)
     std::int32_t lngDifAncho = 0;
     std::int32_t lngDifAlto = 0;
     try {
-        const forms::Control formulario(p_Form);
-        lngDifAncho = lngAnchoInicial - formulario.width();
-        lngDifAlto = lngAltoInicial - formulario.height();
+        const QSize tamano = tamanoFormulario(p_Form);
+        lngDifAncho = lngAnchoInicial - tamano.width();
+        lngDifAlto = lngAltoInicial - tamano.height();
     } catch (const rt::Error& e) {
         informar(e, QStringLiteral("Resize"));
         return;

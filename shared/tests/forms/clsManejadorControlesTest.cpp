@@ -309,3 +309,22 @@ TEST_F(ManejadorControles, ThePrintBuildFindsControlsByTag)
     EXPECT_EQ(boxes->calls()[1].style, rt::vbOKOnly);
     EXPECT_EQ(boxes->calls()[2].style, rt::vbInformation);
 }
+
+TEST_F(ManejadorControles, AFormInitialisedBeforeItIsShownKeepsItsLayoutWhenShown)
+{
+    QWidget window;  // a window of its own, framed once it is shown
+    window.setGeometry(50, 50, 400, 300);
+    auto* field = named<QLineEdit>(&window, "txtCampo");
+    field->setGeometry(10, 250, 100, 25);
+    manager.InicializarFormularioNormal(&window);  // in its load, before it is shown
+    manager.AsignarControlAdaptable(field, true, false, false, true, 1, 1);
+    window.show();
+    ASSERT_NE(window.frameGeometry().size(), window.size());
+    rt::ScopedMsgBoxRecorder boxes;
+    manager.Resize(&window);
+    EXPECT_EQ(field->geometry(), QRect(10, 250, 100, 25));
+    window.resize(500, 340);
+    manager.Resize(&window);
+    EXPECT_EQ(field->geometry(), QRect(10, 290, 200, 25));
+    EXPECT_TRUE(boxes->calls().empty());
+}
