@@ -1,0 +1,2 @@
+INSERT INTO T_DESTINOS (CODIGO, DES_CAS, DES_EUS) VALUES ('I', 'Internet', 'Internet');
+INSERT INTO T_DESTINOS (CODIGO, DES_CAS, DES_EUS) VALUES ('P', 'Impresa', 'Inprimatua');
