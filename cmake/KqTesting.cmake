@@ -39,3 +39,21 @@ function(kq_add_globbed_library name)
     target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests")
   endif()
 endfunction()
+
+# kq_split_forms_library(<headless> <forms> UNITS <files...> LIBS <targets...>)
+# Moves the units that work on forms and widgets out of a globbed headless library into
+# a library of their own, so the headless one never links Qt Widgets; their tests lie in
+# tests/forms and form <forms>_tests.
+function(kq_split_forms_library headless forms)
+  cmake_parse_arguments(S "" "" "UNITS;LIBS" ${ARGN})
+  list(TRANSFORM S_UNITS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+  get_target_property(sources ${headless} SOURCES)
+  list(REMOVE_ITEM sources ${S_UNITS})
+  set_property(TARGET ${headless} PROPERTY SOURCES ${sources})
+  add_library(${forms} STATIC ${S_UNITS})
+  target_link_libraries(${forms} PUBLIC ${headless} ${S_LIBS})
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/forms/*.cpp")
+  if(tests)
+    kq_add_test(${forms}_tests SOURCES ${tests} LIBS ${forms} Qt6::Test)
+  endif()
+endfunction()
