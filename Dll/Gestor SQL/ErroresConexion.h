@@ -1,9 +1,8 @@
 #pragma once
 #include "rtCollection.h"
-#include "rtError.h"
+#include "rtTrap.h"
 
 #include <QString>
-#include <exception>
 #include <utility>
 
 // How the SQL builder traps its errors: the error's description in a box with the
@@ -16,15 +15,7 @@ void MostrarError(const QString& p_strDescripcion, const QString& p_strTitulo);
 template <class F>
 bool AtraparPaso(const QString& p_strTitulo, F&& paso)
 {
-    try {
-        std::forward<F>(paso)();
-        return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e.description(), p_strTitulo);
-    } catch (const std::exception& e) {
-        MostrarError(QString::fromUtf8(e.what()), p_strTitulo);
-    }
-    return false;
+    return rt::trapStep(p_strTitulo, std::forward<F>(paso));
 }
 
 // The collection held by a variant; error 424 when it holds none.
