@@ -8,6 +8,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace {
 
@@ -110,39 +111,27 @@ bool clsGestorErrores::booInicializar()
 
 std::shared_ptr<clsListaErrores> clsGestorErrores::objCrearListaErrores()
 {
-    try {
+    return rt::trap(QStringLiteral("Crear Lista Errores"), std::shared_ptr<clsListaErrores>(), [&] {
         auto gestor = weak_from_this().lock();
         if (!gestor)
             rt::raise(rt::err::ObjectNotSet);
         auto lista = std::make_shared<clsListaErrores>();
         lista->objGestorErrores = gestor;
         return lista;
-    } catch (const rt::Error& e) {
-        avisar(e.description(), QStringLiteral("Crear Lista Errores"));
-        return nullptr;
-    }
+    });
 }
 
 bool clsGestorErrores::booAbrirBD()
 {
-    try {
-        m_Dtb = dao::Engine::instance().openDatabase(strBDL, false, true);
-        return true;
-    } catch (const rt::Error& e) {
-        avisar(e.description(), QStringLiteral("Abrir Base Datos"));
-        return false;
-    }
+    return rt::trapStep(QStringLiteral("Abrir Base Datos"),
+                        [&] { m_Dtb = dao::Engine::instance().openDatabase(strBDL, false, true); });
 }
 
 void clsGestorErrores::CerrarBD()
 {
     if (!m_Dtb)
         return;
-    try {
-        m_Dtb->close();
-    } catch (const rt::Error& e) {
-        avisar(e.description(), QStringLiteral("CerrarBD"));
-    }
+    rt::trapStep(QStringLiteral("CerrarBD"), [&] { m_Dtb->close(); });
     m_Dtb.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, const QString& p
                                       const QString& p_strValorCampoAdicional,
                                       const QString& p_strTextoComplementario)
 {
-    try {
+    return rt::trap(QStringLiteral("Agregar Error"), false, [&] {
         const QString strObjeto = normalizar(p_strObjeto);
         const QString strCampo = normalizar(p_strCampo);
         const QString strCampoAdicional = normalizar(p_strCampoAdicional);
@@ -52,10 +53,7 @@ bool clsListaErrores::booAgregarError(std::int32_t p_lngCodigo, const QString& p
                 objCrearCampoRegError(strCampoAdicional, p_lngNdxCampoAdicional, p_strValorCampoAdicional);
         colErrores->add(registro);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Error"));
-        return false;
-    }
+    });
 }
 
 std::shared_ptr<clsRegError> clsListaErrores::objPrimerError() const
@@ -96,7 +94,7 @@ std::shared_ptr<clsCampoRegError> clsListaErrores::objCrearCampoRegError(const Q
 
 QString clsListaErrores::strPrimerObjetoErroneo() const
 {
-    try {
+    return rt::trap(QStringLiteral("Primer Objeto Erróneo"), QString(), [&] {
         QString strObjeto;
         std::int32_t lngMinimo = 0;
         bool booPrimero = true;
@@ -109,15 +107,12 @@ QString clsListaErrores::strPrimerObjetoErroneo() const
             }
         }
         return strObjeto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Primer Objeto Erróneo"));
-        return {};
-    }
+    });
 }
 
 QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto) const
 {
-    try {
+    return rt::trap(QStringLiteral("Primer Objeto Erróneo"), QString(), [&] {
         QString strCampo;
         std::int32_t lngMinimo = 0;
         bool booPrimero = true;
@@ -136,15 +131,12 @@ QString clsListaErrores::strPrimerCampoErroneo(const QString& p_strObjeto) const
             }
         }
         return strCampo;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Primer Objeto Erróneo"));
-        return {};
-    }
+    });
 }
 
 std::shared_ptr<clsRegError> clsListaErrores::objPrimeroDelGrupo(const QString& p_strTipo, bool p_booAvisar) const
 {
-    try {
+    return rt::trap(QStringLiteral("Primer Error"), std::shared_ptr<clsRegError>(), [&] {
         const QString strObjeto = strPrimerObjetoErroneo();
         const QString strCampo = strPrimerCampoErroneo(strObjeto);
         std::shared_ptr<clsRegError> candidato;
@@ -164,10 +156,8 @@ std::shared_ptr<clsRegError> clsListaErrores::objPrimeroDelGrupo(const QString& 
             return candidato;
         if (p_booAvisar)
             rt::MsgBox(QStringLiteral("No existe ningún error Grave en la lista de errores"), rt::vbOKOnly);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Primer Error"));
-    }
-    return nullptr;
+        return std::shared_ptr<clsRegError>();
+    });
 }
 
 const clsGestorErrores& clsListaErrores::gestor() const

@@ -2,8 +2,8 @@
 
 #include "clsGestorErrores.h"
 #include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace RegError {
 
@@ -18,7 +18,7 @@ bool booPseudoCampo(const QString& p_strCampo)
 QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGestorErrores,
                                const QString& p_strIdioma, QString& p_strCampo) const
 {
-    try {
+    return rt::trap(QStringLiteral("strMsgBox"), QString(), [&]() -> QString {
         if (!p_objGestorErrores || !objCampo)
             rt::raise(rt::err::ObjectNotSet);
         const bool booEuskera = p_strIdioma == QLatin1String("E");
@@ -46,8 +46,5 @@ QString clsRegError::strMsgBox(const std::shared_ptr<clsGestorErrores>& p_objGes
             return strTexto;
         return (booEuskera ? QStringLiteral("Eremua:") : QStringLiteral("Campo:")) + u' ' + strDescripcionCampo +
                u'\r' + strTexto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("strMsgBox"));
-        return {};
-    }
+    });
 }

@@ -6,6 +6,7 @@
 #include "rtFormat.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ clsGestorMensajes::~clsGestorMensajes() { CerrarBaseDatos(); }
 bool clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QString& p_strTablaGlobal,
                                        const QString& p_strTablaLocal)
 {
-    try {
+    return rt::trap(QStringLiteral("Inicializar gestor Mensajes"), false, [&] {
         const QString strGlobal = normalizar(p_strTablaGlobal);
         const QString strLocal = normalizar(p_strTablaLocal);
         if (!booConectarServidor(p_strBaseDatos))
@@ -39,10 +40,7 @@ bool clsGestorMensajes::booInicializar(const QString& p_strBaseDatos, const QStr
             return false;
         m_colCache->clear();
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Inicializar gestor Mensajes"));
-        return false;
-    }
+    });
 }
 
 bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre)
@@ -58,26 +56,21 @@ bool clsGestorMensajes::booCargarTablaMensajes(const QString& p_strNombre)
 QString clsGestorMensajes::strMensaje(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                       const QString& p_strIdioma)
 {
-    QString strTexto;
-    try {
+    return rt::Trim(rt::trap(QStringLiteral("Obtener Mensaje"), QString(), [&] {
         const QString strObjeto = normalizar(p_strObjeto);
         const QString strIdioma = idioma(p_strIdioma);
         if (strObjeto == m_TablaGlobal.strNombre)
-            strTexto = m_TablaGlobal.strMensaje(p_lngCodigo, strIdioma);
-        else if (strObjeto == m_TablaLocal.strNombre)
-            strTexto = m_TablaLocal.strMensaje(p_lngCodigo, strIdioma);
-        else
-            strTexto = strMensajeInmediato(strObjeto, p_lngCodigo, strIdioma);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Mensaje"));
-    }
-    return rt::Trim(strTexto);
+            return m_TablaGlobal.strMensaje(p_lngCodigo, strIdioma);
+        if (strObjeto == m_TablaLocal.strNombre)
+            return m_TablaLocal.strMensaje(p_lngCodigo, strIdioma);
+        return strMensajeInmediato(strObjeto, p_lngCodigo, strIdioma);
+    }));
 }
 
 QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::int32_t p_lngCodigo,
                                                const QString& p_strIdioma)
 {
-    try {
+    return rt::trap(QStringLiteral("Mensaje Inmediato"), QString(), [&] {
         const QString strObjeto = normalizar(p_strObjeto);
         const QString strIdioma = normalizar(p_strIdioma);
         const QString strCache = strMensajeCache(strObjeto, p_lngCodigo, strIdioma);
@@ -92,22 +85,14 @@ QString clsGestorMensajes::strMensajeInmediato(const QString& p_strObjeto, std::
         if (!strTexto.isEmpty())
             AgregarMensajeCache(strObjeto, p_lngCodigo, strIdioma, strTexto);
         return rt::Trim(strTexto);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Mensaje Inmediato"));
-        return {};
-    }
+    });
 }
 
 bool clsGestorMensajes::booConectarServidor(const QString& p_strBaseDatos)
 {
     CerrarBaseDatos();
-    try {
-        m_Dtb = dao::Engine::instance().openDatabase(p_strBaseDatos, false, true);
-        return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Conectar Servidor de Mensajes"));
-        return false;
-    }
+    return rt::trapStep(QStringLiteral("Conectar Servidor de Mensajes"),
+                        [&] { m_Dtb = dao::Engine::instance().openDatabase(p_strBaseDatos, false, true); });
 }
 
 void clsGestorMensajes::CerrarBaseDatos()
