@@ -6,6 +6,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QRegularExpression>
 
@@ -50,7 +51,7 @@ bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QS
                                             const QString& p_strTabla, const rt::CollectionPtr& p_Listas,
                                             bool p_booKeyOrden)
 {
-    try {
+    return rt::trap(QStringLiteral("Agregar Lista"), false, [&] {
         auto lista = rt::Collection::create();
         const auto definicion =
             nuevaLista({p_strCampoCodigo, p_strCampoDesCas, p_strCampoDesEus, p_strCampoOrden, p_strTabla});
@@ -60,10 +61,7 @@ bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QS
             rt::raise(rt::err::ObjectNotSet);
         p_Listas->add(lista, rt::UCase(rt::Trim(p_strNombre)));
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Lista"));
-        return false;
-    }
+    });
 }
 
 bool clsInterfazAlmacDAO36::booRecuperarDatosSQL(const QString& p_strSQL, const rt::CollectionPtr& p_Datos,
@@ -89,7 +87,7 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(const rt::CollectionPtr& p_Campos,
                                               const rt::CollectionPtr& p_CamposOrdenacion,
                                               const rt::CollectionPtr& p_Datos)
 {
-    try {
+    return rt::trap(QStringLiteral("Recuperar Datos"), false, [&] {
         const std::optional<QString> where = strConstruirWhere(p_Opciones);
         if (!where) {
             // No rows rather than the rows of every value.
@@ -97,10 +95,7 @@ bool clsInterfazAlmacDAO36::booRecuperarDatos(const rt::CollectionPtr& p_Campos,
             return false;
         }
         return m_SGBD.booRecuperarDatos(m_Dtb, p_Campos, p_Tablas, *where, p_CamposOrdenacion, p_Datos, {});
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Recuperar Datos"));
-        return false;
-    }
+    });
 }
 
 void clsInterfazAlmacDAO36::CerrarBD()
@@ -127,7 +122,7 @@ bool clsInterfazAlmacDAO36::booCargarColeccion(const rt::CollectionPtr& p_Col, c
 bool clsInterfazAlmacDAO36::booCrearLista(const rt::CollectionPtr& p_Lista, const rt::CollectionPtr& p_Definicion,
                                           bool p_booCodigoNumerico, bool p_booKeyOrden)
 {
-    try {
+    return rt::trap(QStringLiteral("Crear Lista"), false, [&] {
         ZRG_COL::VaciarColeccion(p_Lista);
         const QString campoOrden = rt::CStr(p_Definicion->item(4));
         auto campos = nuevaLista({rt::CStr(p_Definicion->item(1)), rt::CStr(p_Definicion->item(2)),
@@ -151,10 +146,7 @@ bool clsInterfazAlmacDAO36::booCrearLista(const rt::CollectionPtr& p_Lista, cons
             p_Lista->add(elemento, QStringLiteral("K_") + clave);
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Crear Lista"));
-        return false;
-    }
+    });
 }
 
 std::optional<QString> clsInterfazAlmacDAO36::strConstruirWhere(const rt::CollectionPtr& p_Opciones)

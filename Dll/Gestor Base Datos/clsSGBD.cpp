@@ -7,16 +7,12 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace {
 
 constexpr int ErrorClaveDuplicada = dao::err::DuplicateKey;
 const QString TituloDiseño = QStringLiteral("Comprobación del diseño de la Base de Datos");
-
-void mostrarError(const rt::Error& e, const QString& titulo)
-{
-    rt::MsgBox(e.description(), rt::vbInformation, titulo);
-}
 
 void exigir(const void* objeto)
 {
@@ -42,7 +38,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(const dao::DatabasePtr& p_Dtb, const r
                                           const rt::CollectionPtr& p_Datos, const QString& p_strSQL,
                                           bool p_booIndexar)
 {
-    try {
+    return rt::trap(QStringLiteral("booRecuperarDatos"), false, [&] {
         ZRG_COL::VaciarColeccion(p_Datos);
         exigir(p_Datos.get());
         exigir(p_Campos.get());
@@ -67,10 +63,7 @@ bool clsSGBD::booRecuperarDatos_Extendida(const dao::DatabasePtr& p_Dtb, const r
         }
         rst->close();
         return correcto;
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("booRecuperarDatos"));
-        return false;
-    }
+    });
 }
 
 bool clsSGBD::booRecuperarDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Campos,
@@ -85,7 +78,7 @@ bool clsSGBD::booRecuperarDatos(const dao::DatabasePtr& p_Dtb, const rt::Collect
 QString clsSGBD::strConstruirSELECT(const rt::CollectionPtr& p_Campos, const rt::CollectionPtr& p_Tablas,
                                     const QString& p_strWhere, const rt::CollectionPtr& p_CamposOrdenacion)
 {
-    try {
+    return rt::trap(QStringLiteral("Construir SELECT"), QString(), [&] {
         const QString orden = strListaCampos(p_CamposOrdenacion);
         QString sql = QStringLiteral("SELECT DISTINCT ") + strListaCampos(p_Campos) + u' ';
         sql += QStringLiteral("FROM ") + strListaCampos(p_Tablas) + u' ';
@@ -95,10 +88,7 @@ QString clsSGBD::strConstruirSELECT(const rt::CollectionPtr& p_Campos, const rt:
         if (!orden.isEmpty())
             sql += QStringLiteral("ORDER BY ") + orden;
         return rt::Trim(sql);
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("Construir SELECT"));
-        return {};
-    }
+    });
 }
 
 bool clsSGBD::booObtenerValores_Extendida(const dao::RecordsetPtr& p_Rst, const rt::CollectionPtr& p_Campos,
@@ -117,7 +107,7 @@ bool clsSGBD::booObtenerValores_Extendida(const dao::RecordsetPtr& p_Rst, const 
         }
         return true;
     } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("booObtenerValores '") + campo + u'\'');
+        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("booObtenerValores '") + campo + u'\'');
         return false;
     }
 }
@@ -130,14 +120,11 @@ bool clsSGBD::booObtenerValores(const dao::RecordsetPtr& p_Rst, const rt::Collec
 
 bool clsSGBD::booConsulta(const dao::DatabasePtr& p_Dtb, const QString& p_strSQL, dao::RecordsetPtr& p_Rst)
 {
-    try {
+    return rt::trap(QStringLiteral("Consulta SQL"), false, [&] {
         exigir(p_Dtb.get());
         p_Rst = p_Dtb->openRecordset(p_strSQL, dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
         return true;
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("Consulta SQL"));
-        return false;
-    }
+    });
 }
 
 bool clsSGBD::booAbrirBaseDatos(dao::DatabasePtr& p_Dtb, const QString& p_strNombre, bool p_booExclusiva,
@@ -162,7 +149,7 @@ bool clsSGBD::booAbrirBaseDatos(dao::DatabasePtr& p_Dtb, const QString& p_strNom
 
 bool clsSGBD::booValidarDiseñoBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Diseño)
 {
-    try {
+    return rt::trap(QStringLiteral("Validación del diseño de la base de datos"), false, [&] {
         exigir(p_Diseño.get());
         bool correcto = true;
         while (correcto && p_Diseño->count() > 0) {
@@ -171,10 +158,7 @@ bool clsSGBD::booValidarDiseñoBaseDatos(const dao::DatabasePtr& p_Dtb, const rt
             correcto = booComprobarElementoDiseño(p_Dtb, elemento);
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("Validación del diseño de la base de datos"));
-        return false;
-    }
+    });
 }
 
 bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bool p_booMensajeSiDuplicado,
@@ -199,7 +183,7 @@ bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bo
 bool clsSGBD::booObtenerDatosQuery(const dao::DatabasePtr& p_Dtb, const QString& p_strNombreQuery,
                                    const rt::CollectionPtr& p_colParametros, const rt::CollectionPtr& p_colResultado)
 {
-    try {
+    return rt::trap(QStringLiteral("booObtenerDatosQuery"), false, [&] {
         ZRG_COL::VaciarColeccion(p_colResultado);
         exigir(p_Dtb.get());
         exigir(p_colResultado.get());
@@ -223,24 +207,18 @@ bool clsSGBD::booObtenerDatosQuery(const dao::DatabasePtr& p_Dtb, const QString&
         rst->close();
         qdf->close();
         return true;
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("booObtenerDatosQuery"));
-        return false;
-    }
+    });
 }
 
 QString clsSGBD::strListaCampos(const rt::CollectionPtr& p_Lista)
 {
-    try {
+    return rt::trap(QStringLiteral("Lista Campos"), QString(), [&] {
         exigir(p_Lista.get());
         QStringList nombres;
         for (const rt::Variant& nombre : *p_Lista)
             nombres << u'[' + rt::CStr(nombre) + u']';
         return nombres.join(u',');
-    } catch (const rt::Error& e) {
-        mostrarError(e, QStringLiteral("Lista Campos"));
-        return {};
-    }
+    });
 }
 
 bool clsSGBD::booComprobarElementoDiseño(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Elemento)
