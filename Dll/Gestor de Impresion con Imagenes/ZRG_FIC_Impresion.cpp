@@ -8,6 +8,7 @@
 #include "rtFileErrors.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int LONGITUD_BUFFER = 255;
 constexpr qint64 TAMANO_BLOQUE = 5000;
-
-void MostrarError(const rt::Error& e, const QString& strTitulo)
-{
-    rt::MsgBox(e.description(), rt::vbInformation, strTitulo);
-}
 
 QString strTituloModulo(const char* operacion) { return TITULO_MODULO + u':' + QLatin1String(operacion); }
 
@@ -94,28 +90,22 @@ void AbrirDestino(QFileDevice& destino, QIODevice::OpenMode modo)
 
 QString strCrearFicheroTemporal(const QString& strPrefijo)
 {
-    try {
+    return rt::trap(QString(), QString(), [&] {
         QString strInicio = rt::UCase(rt::Trim(strPrefijo));
         if (strInicio.isEmpty())
             strInicio = QStringLiteral("_$$");
         return win::createTempFile(strDirectorioTemporal(), strInicio);
-    } catch (const rt::Error& e) {
-        MostrarError(e, {});
-        return {};
-    }
+    });
 }
 
 // The temporary folder, trimmed. Its case is kept: upper-cased, it would name another
 // folder on a case-sensitive file system.
 QString strDirectorioTemporal()
 {
-    try {
+    return rt::trap(strTituloModulo("strDirectorioTemporal"), QString(), [] {
         const QString strCarpeta = win::tempDir();
         return strCarpeta.size() <= LONGITUD_BUFFER ? rt::Trim(strCarpeta) : QString();
-    } catch (const rt::Error& e) {
-        MostrarError(e, strTituloModulo("strDirectorioTemporal"));
-        return {};
-    }
+    });
 }
 
 bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron, rt::Collection& colLista,
@@ -140,7 +130,7 @@ bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron
         }
     }
 
-    try {
+    const bool booListada = rt::trapStep(strTituloModulo("Obtener lista archivos"), [&] {
         // The pattern may carry folders of its own, as the platform's enumeration takes it.
         const QString strRutaPatron = strComponerRuta(strCarpeta, strMascara);
         const QString strDirectorio = strExtraerRuta(strRutaPatron);
@@ -152,50 +142,37 @@ bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron
             if (lngMaximo > 0 && colLista.count() >= lngMaximo)
                 break;
         }
-    } catch (const rt::Error& e) {
-        MostrarError(e, strTituloModulo("Obtener lista archivos"));
-        booResultado = false;
-    }
-    return booResultado;
+    });
+    return booResultado && booListada;
 }
 
 bool booObtenerListaCarpetas(const QString& strCarpeta, rt::Collection& colLista)
 {
-    try {
+    return rt::trapStep(strTituloModulo("Obtener lista carpetas"), [&] {
         colLista.clear();
         for (const QFileInfo& entrada : Entradas(strCarpeta, QDir::Dirs))
             colLista.add(entrada.fileName());
-        return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, strTituloModulo("Obtener lista carpetas"));
-        return false;
-    }
+    });
 }
 
 QString strExtraerExtension(const QString& strRuta)
 {
-    try {
+    return rt::trap(strTituloModulo("strExtraerExtension"), QString(), [&] {
         const QString strNombre = strExtraerNombre(rt::Trim(strRuta));
         const int intPunto = ZRG_STR::strBurcarCaracterDesdeElFinal(strNombre, QStringLiteral("."));
         return intPunto > 0 && intPunto < strNombre.size() ? rt::Mid(strNombre, intPunto + 1) : QString();
-    } catch (const rt::Error& e) {
-        MostrarError(e, strTituloModulo("strExtraerExtension"));
-        return {};
-    }
+    });
 }
 
 QString strExtraerNombreSinExtension(const QString& strRuta)
 {
-    try {
+    return rt::trap(strTituloModulo("strExtraerNombreSinExtension"), QString(), [&] {
         const QString strNombre = strExtraerNombre(rt::Trim(strRuta));
         const int intPunto = ZRG_STR::strBurcarCaracterDesdeElFinal(strNombre, QStringLiteral("."));
         if (intPunto == 0)
             return strNombre;
         return intPunto > 1 ? rt::Trim(rt::Left(strNombre, intPunto - 1)) : QString();
-    } catch (const rt::Error& e) {
-        MostrarError(e, strTituloModulo("strExtraerNombreSinExtension"));
-        return {};
-    }
+    });
 }
 
 bool booBorrarFichero(const QString& strRuta)
@@ -248,23 +225,21 @@ void VaciarCarpeta(const QString& strCarpeta)
     rt::Collection colFicheros;
     if (!booObtenerListaArchivos(strCarpeta, QStringLiteral("*.*"), colFicheros, false, 0, true))
         return;
-    try {
+    rt::trapStep(QStringLiteral("Vaciar Carpeta"), [&] {
         while (colFicheros.count() > 0) {
             const QString strFichero = win::resolvePath(strComponerRuta(strCarpeta, colFicheros.item(1).toString()));
             colFicheros.remove(1);
             if (!QFile::remove(strFichero))
                 rt::raise(QFileInfo::exists(strFichero) ? rt::err::PathFileAccess : rt::err::FileNotFound);
         }
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Vaciar Carpeta"));
-    }
+    });
 }
 
 // Appends the source's bytes to the target, which is created when missing. A missing
 // source is an error: nothing is created and nothing appended.
 bool booAgregarFichero(const QString& strDestino, const QString& strOrigen)
 {
-    try {
+    return rt::trapStep(QStringLiteral("booAgregarFichero"), [&] {
         QFile origen(win::resolvePath(strOrigen));
         AbrirOrigen(origen);
         QFile destino(win::resolvePath(strDestino));
@@ -274,11 +249,7 @@ bool booAgregarFichero(const QString& strDestino, const QString& strOrigen)
             Escribir(destino, LeerBloque(origen, TAMANO_BLOQUE));
         if (lngLongitud % TAMANO_BLOQUE > 0)
             Escribir(destino, LeerBloque(origen, lngLongitud % TAMANO_BLOQUE));
-        return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("booAgregarFichero"));
-        return false;
-    }
+    });
 }
 
 }  // namespace ZRG_FIC
