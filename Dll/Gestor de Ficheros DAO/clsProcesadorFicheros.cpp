@@ -13,6 +13,7 @@
 #include "rtFileErrors.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -30,11 +31,6 @@ QString strColumna(const rt::CollectionPtr& p_colFila, const char* p_strColumna)
 const QString NO_PERTENECE = QStringLiteral("El registro no pertenece a ninguno de los formatos posibles.");
 // The most lines a line writer takes (a 16-bit count).
 constexpr int MAXIMO_LINEAS = 32767;
-
-void MostrarError(const rt::Error& p_Error, const QString& p_strTitulo)
-{
-    rt::MsgBox(p_Error.description(), rt::vbInformation, p_strTitulo);
-}
 
 // The lines of a text: each ends at CR or CR LF; a lone LF stays in its line; the last
 // line needs no end.
@@ -110,7 +106,7 @@ rt::Variant clsProcesadorFicheros::strNombreFormato(std::int16_t p_intFormato) c
 QString clsProcesadorFicheros::strCUR_FIC(rt::Currency p_curValor, std::int16_t p_intDecimal,
                                           const QString& p_strSeparadorDecimales, bool /*p_booConsigno*/) const
 {
-    try {
+    return rt::trap(QStringLiteral("strCUR_FIC"), QString(), [&] {
         if (p_intDecimal < 0)
             rt::raise(rt::err::InvalidCall);
         const bool negativo = p_curValor < rt::Currency();
@@ -127,10 +123,7 @@ QString clsProcesadorFicheros::strCUR_FIC(rt::Currency p_curValor, std::int16_t 
         decimales += QString(p_intDecimal - exactos, u'0');
         return (negativo ? QStringLiteral("-") : QString()) + QString::number(redondeado / escala) +
                p_strSeparadorDecimales + decimales;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("strCUR_FIC"));
-        return {};
-    }
+    });
 }
 
 QString clsProcesadorFicheros::strLNG_FIC(std::int32_t p_lngValor) const { return QString::number(p_lngValor); }
@@ -161,7 +154,7 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const ConsultaFilas& p_Consulta, 
 {
     m_colFormatos = rt::Collection::create();
     bool correcto = true;
-    try {
+    return rt::trap(QStringLiteral("Carga Formatos"), false, [&] {
         const QString sql = QStringLiteral("SELECT DISTINCT [TIPO_REG] FROM [") + p_strTablaBD +
                             QStringLiteral("] ORDER BY [TIPO_REG]");
         const auto tipos = p_Consulta(sql);
@@ -172,22 +165,17 @@ bool clsProcesadorFicheros::booFormatos_Cargar(const ConsultaFilas& p_Consulta, 
             return false;
         }
         for (const auto& tipo : *tipos) {
-            try {
-                CargarFormato(p_Consulta, p_strTablaBD, strColumna(clsEntradaFormato::colColeccion(tipo), "TIPO_REG"),
-                              correcto);
-            } catch (const rt::Error& e) {
-                rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Formatos"));
+            if (!rt::trapStep(QStringLiteral("Carga Formatos"), [&] {
+                    CargarFormato(p_Consulta, p_strTablaBD,
+                                  strColumna(clsEntradaFormato::colColeccion(tipo), "TIPO_REG"), correcto);
+                }))
                 correcto = false;
-            }
         }
         // Start positions only for a load in which nothing failed.
         for (int i = 1; correcto && i <= m_colFormatos->count(); ++i)
             correcto = m_colFormatos->item(i).as<ClsFormato>()->booAgregar_LngIni_Campos();
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Formatos"));
-        correcto = false;
-    }
-    return correcto;
+        return correcto;
+    });
 }
 
 void clsProcesadorFicheros::CargarFormato(const ConsultaFilas& p_Consulta, const QString& p_strTablaBD,
@@ -277,7 +265,7 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const rt::
 {
     m_lngValoresRechazados = 0;
     const QString tipo = rt::UCase(rt::Trim(p_strTipo));
-    try {
+    return rt::trap(p_strTitulo, QString(), [&]() -> QString {
         if (p_strMa != u"VAC") {
             if (!p_Datos)
                 rt::MsgBox(rt::Error(rt::err::ObjectRequired).description(), rt::vbInformation, p_strTitulo);
@@ -288,21 +276,16 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const rt::
                 return {};
             }
         }
-        std::shared_ptr<ClsFormato> formato;
-        try {
-            formato = m_colFormatos->item(tipo).as<ClsFormato>();
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, p_strTitulo);
+        const auto formato = rt::trap(p_strTitulo, std::shared_ptr<ClsFormato>(),
+                                      [&] { return m_colFormatos->item(tipo).as<ClsFormato>(); });
+        if (!formato) {
             rt::MsgBox(QStringLiteral("No se encuentra el formato '") + tipo + QStringLiteral("'."), rt::vbInformation,
                        QStringLiteral("Generar registro"));
             return {};
         }
         const QString registro = formato->strConstruirRegistro(p_Datos, p_strMa, &m_lngValoresRechazados);
         return registro.size() == formato->lnglongitud() ? registro : QString();
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, p_strTitulo);
-        return {};
-    }
+    });
 }
 
 // ---------------------------------------------------------------- layout queries
@@ -310,22 +293,16 @@ QString clsProcesadorFicheros::strConstruir(const QString& p_strTipo, const rt::
 std::int32_t clsProcesadorFicheros::lngLongitudCampo(const QString& p_strFormato, const QString& p_strTabla,
                                                      const QString& p_strCampo)
 {
-    try {
+    return rt::trap(QStringLiteral("Longitud Campo"), 0, [&] {
         return formatoNombrado(p_strFormato)->lngLongitudCampo(p_strTabla, p_strCampo);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Longitud Campo"));
-        return 0;
-    }
+    });
 }
 
 std::int32_t clsProcesadorFicheros::lngContadorCampo(const QString& p_strFormato, const QString& p_strCampo)
 {
-    try {
+    return rt::trap(QStringLiteral("Contador Campo"), 0, [&] {
         return formatoNombrado(p_strFormato)->lngContadorCampo(p_strCampo);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Contador Campo"));
-        return 0;
-    }
+    });
 }
 
 std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato, const QString& p_strTabla)
@@ -334,28 +311,24 @@ std::int32_t clsProcesadorFicheros::lngNumFilasTabla(const QString& p_strFormato
         rt::MsgBox(QStringLiteral("Nombre de Formato vácio"), rt::vbInformation, QStringLiteral("Número Filas Tabla"));
         return 0;
     }
-    try {
+    return rt::trap(QStringLiteral("Número Filas Tabla "), 0, [&] {
         return formatoNombrado(p_strFormato)->lngNumFilasTabla(p_strTabla);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Número Filas Tabla "));
-        return 0;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- choosing the layout of a record
 
 std::shared_ptr<ClsFormato> clsProcesadorFicheros::objFormato(const QString& p_strRegistro) const
 {
-    try {
-        for (const auto& elemento : *m_colFormatos) {
-            const auto formato = elemento.as<ClsFormato>();
-            if (formato->booIdentificarRegistro(p_strRegistro))
-                return formato;
-        }
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("objFormato"));
-    }
-    return nullptr;
+    return rt::trap(QStringLiteral("objFormato"), std::shared_ptr<ClsFormato>(),
+                    [&]() -> std::shared_ptr<ClsFormato> {
+                        for (const auto& elemento : *m_colFormatos) {
+                            const auto formato = elemento.as<ClsFormato>();
+                            if (formato->booIdentificarRegistro(p_strRegistro))
+                                return formato;
+                        }
+                        return nullptr;
+                    });
 }
 
 std::shared_ptr<ClsFormato> clsProcesadorFicheros::formatoNombrado(const QString& p_strFormato) const
@@ -382,7 +355,7 @@ QString clsProcesadorFicheros::strFormato(const QString& p_strReg)
 
 void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, const rt::CollectionPtr& p_Contenedor)
 {
-    try {
+    rt::trapStep(QStringLiteral("Tratamiento Datos"), [&] {
         p_Contenedor->clear();
         QFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::ReadOnly))
@@ -408,9 +381,7 @@ void clsProcesadorFicheros::TratarFicheroDatos(const QString& p_strFichero, cons
             p_Contenedor->add(guiones);
             p_Contenedor->add(valores);
         }
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Tratamiento Datos"));
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegistro,
@@ -421,26 +392,20 @@ bool clsProcesadorFicheros::booDescomponerRegistroDatos(const QString& p_strRegi
 
 bool clsProcesadorFicheros::booFTO_COL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_COL"), false, [&] {
         p_Datos->clear();
         const auto formato = objFormato(p_strRegistro);
         return formato && formato->booObtenerValorCampoTabla(p_strRegistro, p_Datos);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_COL"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
                                                     const QString& p_strFormato)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_Campos ValoresCOL"), false, [&] {
         const auto formato = formatoElegido(p_strRegistro, p_strFormato);
         return formato && formato->booFTO_CamposValoresCOL(p_strRegistro, p_Datos);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_Campos ValoresCOL"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_MAO(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
@@ -468,17 +433,14 @@ bool clsProcesadorFicheros::booCargarMaestro(const QString& p_strRegistro, const
                                              const QString& p_strNombre, QString& p_strFormato, const QString& p_strMa,
                                              const QString& p_strTitulo)
 {
-    try {
+    return rt::trap(p_strTitulo, false, [&] {
         p_Datos->clear();
         const auto formato = formatoElegido(p_strRegistro, p_strNombre);
         if (!formato)
             return false;
         p_strFormato = formato->strNombre();
         return formato->booCargar_Maestro(p_strRegistro, p_Datos, p_strMa);
-    } catch (const rt::Error& e) {
-        MostrarError(e, p_strTitulo);
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
@@ -490,7 +452,7 @@ bool clsProcesadorFicheros::booDescomponerRegistro(const QString& p_strRegistro,
 bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
                                        const QString& p_strSeparador, std::int16_t p_intCampos)
 {
-    try {
+    return rt::trap(QStringLiteral("FSP_COL"), false, [&] {
         p_Datos->clear();
         if (p_strRegistro.size() > std::numeric_limits<std::int16_t>::max())
             rt::raise(rt::err::Overflow);
@@ -510,10 +472,7 @@ bool clsProcesadorFicheros::booFSP_COL(const QString& p_strRegistro, const rt::C
         while (p_Datos->count() < p_intCampos)
             p_Datos->add(QString());
         return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FSP_COL"));
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- verification
@@ -530,12 +489,10 @@ bool clsProcesadorFicheros::booVerificarRegistro_Extendida(const QString& p_strR
 {
     if (p_strFormato.isEmpty())
         return booFTO_Validar_Extendida(p_strRegistro, p_Errores, p_strFormato, true);
-    try {
+    const QString titulo = QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + QStringLiteral("'");
+    return rt::trap(titulo, false, [&] {
         return formatoNombrado(p_strFormato)->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, true);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("booVerificarRegistro_Extendida: '") + p_strFormato + QStringLiteral("'"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_Validar(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
@@ -549,7 +506,7 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistr
                                                      QString& p_strFormato, bool p_booValidarNum)
 {
     p_strFormato.clear();
-    try {
+    return rt::trap(QStringLiteral("FTO_Validar"), false, [&] {
         const auto formato = objFormato(p_strRegistro);
         if (!formato) {
             p_Errores->add(NO_PERTENECE);
@@ -557,21 +514,15 @@ bool clsProcesadorFicheros::booFTO_Validar_Extendida(const QString& p_strRegistr
         }
         p_strFormato = formato->strNombre();
         return formato->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, p_booValidarNum);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_Validar"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString& p_strRegistro, const rt::CollectionPtr& p_Errores,
                                                      const QString& p_strFormato)
 {
-    bool correcto = false;
-    try {
-        correcto = formatoNombrado(p_strFormato)->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, true);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_VerificarRegistro"));
-    }
+    const bool correcto = rt::trap(QStringLiteral("FTO_VerificarRegistro"), false, [&] {
+        return formatoNombrado(p_strFormato)->booVerificarRegistro(p_strRegistro, p_Errores, nullptr, true);
+    });
     if (!correcto)
         p_Errores->add(NO_PERTENECE);
     return correcto;
@@ -580,7 +531,7 @@ bool clsProcesadorFicheros::booFTO_VerificarRegistro(const QString& p_strRegistr
 QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strRegistro, const QString& p_strFormato,
                                                          const rt::CollectionPtr& p_colModificaciones)
 {
-    try {
+    return rt::trap(QStringLiteral("strCorregirErroresFormato"), QString(), [&]() -> QString {
         const auto formato = formatoNombrado(p_strFormato);
         clsInformeErrores informe;
         informe.Inicializar(formato->strNombre(), p_strRegistro);
@@ -589,10 +540,7 @@ QString clsProcesadorFicheros::strCorregirErroresFormato(const QString& p_strReg
             return p_strRegistro;
         informe.InformeModificaciones(p_colModificaciones);
         return informe.strRegistroCorregido();
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("strCorregirErroresFormato"));
-        return {};
-    }
+    });
 }
 
 // ---------------------------------------------------------------- field access
@@ -601,43 +549,34 @@ QString clsProcesadorFicheros::strFTO_ExtraerCampo(const QString& p_strRegistro,
                                                    const QString& p_strTabla, std::int16_t p_intNumFila,
                                                    const QString& p_strFormato)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_ExtraerCampo"), QString(), [&] {
         const auto formato = formatoElegido(p_strRegistro, p_strFormato);
         return formato ? formato->strExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila) : QString();
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
-        return {};
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_AsignarValor(QString& p_strRegistro, const QString& p_strValor,
                                                 const QString& p_strNombreCampo, const QString& p_strTabla,
                                                 std::int16_t p_intNumFila, const QString& p_strFormato)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_AsignarValor"), false, [&] {
         const auto formato = formatoElegido(p_strRegistro, p_strFormato);
         return formato && formato->BooAsignarValor(p_strRegistro, p_strValor, p_strNombreCampo, p_strTabla,
                                                    p_intNumFila);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_AsignarValor"));
-        return false;
-    }
+    });
 }
 
 std::int32_t clsProcesadorFicheros::lngFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
                                                         const QString& p_strTabla, std::int16_t p_intNumFila)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_ExtraerCampo"), 0, [&] {
         const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.isEmpty())
             return 0;
         const NumeroDecimal numero = numeroDecimal(texto, false);
         const std::int64_t valor = numero.negativo ? -numero.digitos : numero.digitos;
         return clsEntradaFormato::lngSinDesbordar(valor);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
-        return 0;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFTO_ExtraerCampo(const QString& p_strRegistro, const QString& p_strNombre,
@@ -652,28 +591,22 @@ rt::Currency clsProcesadorFicheros::curFTO_ExtraerCampo(const QString& p_strRegi
                                                         const QString& p_strTabla, std::int16_t p_intNumFila,
                                                         rt::Currency p_booImporte)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_ExtraerCampo"), rt::Currency(), [&]() -> rt::Currency {
         const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         if (texto.isEmpty())
             return {};
         return curCampo(texto, p_booImporte != rt::Currency() ? 2 : 0);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
-        return {};
-    }
+    });
 }
 
 rt::Currency clsProcesadorFicheros::curFTO_ExtraerCampoDecimal(const QString& p_strRegistro,
                                                                const QString& p_strNombre, const QString& p_strTabla,
                                                                std::int16_t p_intNumFila)
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_ExtraerCampo"), rt::Currency(), [&]() -> rt::Currency {
         const QString texto = rt::Trim(strFTO_ExtraerCampo(p_strRegistro, p_strNombre, p_strTabla, p_intNumFila));
         return curCampo(texto.isEmpty() ? QStringLiteral("+0.000") : texto, 0);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("FTO_ExtraerCampo"));
-        return {};
-    }
+    });
 }
 
 rt::Currency clsProcesadorFicheros::curCampo(const QString& p_strTexto, int p_intDecimalesImplicitos) const
@@ -704,27 +637,21 @@ rt::Currency clsProcesadorFicheros::curCampo(const QString& p_strTexto, int p_in
 
 bool clsProcesadorFicheros::booFormat_Con_Sin_Tabla(const rt::CollectionPtr& p_Datos)
 {
-    try {
+    return rt::trap(QStringLiteral("Formatos"), false, [&] {
         p_Datos->clear();
         bool correcto = true;
         for (const auto& elemento : *m_colFormatos)
             if (!elemento.as<ClsFormato>()->booExiste_Si_No_Tabla(p_Datos))
                 correcto = false;
         return correcto;
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Formatos"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booGridCampos_Formato(const QString& p_strFormato, const rt::CollectionPtr& p_Lista)
 {
-    try {
+    return rt::trap(QStringLiteral("Grid Campos"), false, [&] {
         return formatoNombrado(p_strFormato)->booGridCampos(p_Lista);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Grid Campos"));
-        return false;
-    }
+    });
 }
 
 void clsProcesadorFicheros::ResumenFormatos(const rt::CollectionPtr& p_Lista)
@@ -737,17 +664,14 @@ void clsProcesadorFicheros::ResumenFormatos(const rt::CollectionPtr& p_Lista)
 bool clsProcesadorFicheros::booLstbox_Maestro_For(const QString& p_strFor, const rt::CollectionPtr& p_Maestro,
                                                   const rt::CollectionPtr& p_colList)
 {
-    try {
+    return rt::trap(QStringLiteral("Listbox_MAO"), false, [&] {
         return formatoNombrado(p_strFor)->booLstbox_Maestro_For(p_Maestro, p_colList);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Listbox_MAO"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booObtenerInformeFormatos(const QString& p_strFormato, const rt::CollectionPtr& p_Lineas)
 {
-    try {
+    return rt::trap(QStringLiteral("Obtener informe"), false, [&] {
         p_Lineas->clear();
         const QString nombre = rt::UCase(rt::Trim(p_strFormato));
         for (const auto& elemento : *m_colFormatos) {
@@ -756,15 +680,12 @@ bool clsProcesadorFicheros::booObtenerInformeFormatos(const QString& p_strFormat
                 formato->ObtenerInforme(p_Lineas);
         }
         return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Obtener informe"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato)
 {
-    try {
+    return rt::trap(QStringLiteral("Impresión de Formatos"), false, [&] {
         if (p_strFormato.isEmpty()) {
             bool correcto = true;
             for (int i = 1; i <= m_colFormatos->count(); ++i)
@@ -774,21 +695,15 @@ bool clsProcesadorFicheros::booFormato_A_Impresora(const QString& p_strFormato)
         }
         auto lineas = rt::Collection::create();
         return booObtenerInformeFormatos(p_strFormato, lineas) && booGenerarImpreso(lineas, true);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Impresión de Formatos"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booFormato_A_Fichero(const QString& p_strFormato, const QString& p_strFichero)
 {
-    try {
+    return rt::trap(QStringLiteral("Fichero de Formatos"), false, [&] {
         auto lineas = rt::Collection::create();
         return booObtenerInformeFormatos(p_strFormato, lineas) && booGenerarFichero(p_strFichero, lineas);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Fichero de Formatos"));
-        return false;
-    }
+    });
 }
 
 bool clsProcesadorFicheros::booGenerarImpreso(const rt::CollectionPtr& p_Datos, bool p_booFinalizarImpreso)
@@ -800,29 +715,21 @@ bool clsProcesadorFicheros::booCOL_IMP(const rt::CollectionPtr& p_Datos, bool p_
 {
     const QString titulo = QStringLiteral("COL_IMP");
     if (p_Datos->count() > MAXIMO_LINEAS) {
-        MostrarError(rt::Error(rt::err::Overflow), titulo);
+        rt::MsgBox(rt::Error(rt::err::Overflow).description(), rt::vbInformation, titulo);
         return false;
     }
     bool correcto = true;
     for (const auto& linea : *p_Datos) {
-        try {
-            printer::Printer& impresora = printer::currentPrinter();
-            impresora.setFontName(QStringLiteral("Courier New"));
-            impresora.setFontSize(8);
-            impresora.printLine(rt::CStr(linea));
-        } catch (const rt::Error& e) {
-            MostrarError(e, titulo);
+        if (!rt::trapStep(titulo, [&] {
+                printer::Printer& impresora = printer::currentPrinter();
+                impresora.setFontName(QStringLiteral("Courier New"));
+                impresora.setFontSize(8);
+                impresora.printLine(rt::CStr(linea));
+            }))
             correcto = false;
-        }
     }
-    if (p_booFinalizarImpreso) {
-        try {
-            printer::currentPrinter().endDoc();
-        } catch (const rt::Error& e) {
-            MostrarError(e, titulo);
-            correcto = false;
-        }
-    }
+    if (p_booFinalizarImpreso && !rt::trapStep(titulo, [] { printer::currentPrinter().endDoc(); }))
+        correcto = false;
     return correcto;
 }
 
@@ -835,7 +742,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
                                        bool p_booSinSaltoL)
 {
     const QString titulo = QStringLiteral("COL_FXT");
-    try {
+    return rt::trap(titulo, false, [&] {
         // The old file is replaced only once the new one is whole.
         QSaveFile fichero(p_strFichero);
         if (!fichero.open(QIODevice::WriteOnly))
@@ -851,19 +758,13 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
         if (fichero.write(rt::toCp1252(texto)) < 0 || !fichero.commit())
             rt::raise(rt::err::DeviceIO);
         return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, titulo);
-        return false;
-    }
+    });
 }
 
 rt::Variant clsProcesadorFicheros::ObtenerDatosFormato(const QString& p_strFormato, const rt::CollectionPtr& p_Datos)
 {
-    try {
-        formatoNombrado(p_strFormato)->ObtenerDatosFormato(p_Datos);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Obtener Datos Formato"));
-    }
+    rt::trapStep(QStringLiteral("Obtener Datos Formato"),
+                 [&] { formatoNombrado(p_strFormato)->ObtenerDatosFormato(p_Datos); });
     return {};
 }
 
@@ -900,11 +801,12 @@ bool clsProcesadorFicheros::booBorrarFormato(const QString& p_strFormato)
 
 bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const QString& p_strNuevo)
 {
-    try {
+    return rt::trap(QStringLiteral("Modificar Formato"), false, [&] {
         const auto formato = formatoNombrado(p_strViejo);
         const QString nuevo = rt::UCase(rt::Trim(p_strNuevo));
         if (m_colFormatos->contains(nuevo)) {
-            MostrarError(rt::Error(rt::err::DuplicateKey), QStringLiteral("Modificar Formato"));
+            rt::MsgBox(rt::Error(rt::err::DuplicateKey).description(), rt::vbInformation,
+                       QStringLiteral("Modificar Formato"));
             rt::MsgBox(QStringLiteral("El Formato ") + p_strNuevo + QStringLiteral(" definido existe"),
                        rt::vbInformation, QStringLiteral("Error del Formato"));
             return false;
@@ -913,30 +815,23 @@ bool clsProcesadorFicheros::booModificarFormato(const QString& p_strViejo, const
         m_colFormatos->remove(p_strViejo);
         formato->setStrNombre(nuevo);
         return true;
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Modificar Formato"));
-        return false;
-    }
+    });
 }
 
 void clsProcesadorFicheros::ColeccionFormato(const rt::CollectionPtr& p_Datos)
 {
-    try {
+    rt::trapStep(QStringLiteral("Formatos"), [&] {
         p_Datos->clear();
         for (const auto& elemento : *m_colFormatos)
             p_Datos->add(elemento.as<ClsFormato>()->strNombre());
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Formatos"));
-    }
+    });
 }
 
 void clsProcesadorFicheros::InsertarCampoVacio(const QString& p_strFormato, const QString& p_strCampo)
 {
-    std::shared_ptr<ClsFormato> formato;
-    try {
-        formato = formatoNombrado(p_strFormato);
-    } catch (const rt::Error& e) {
-        MostrarError(e, QStringLiteral("Insertar Campo Vacio"));
+    const auto formato = rt::trap(QStringLiteral("Insertar Campo Vacio"), std::shared_ptr<ClsFormato>(),
+                                  [&] { return formatoNombrado(p_strFormato); });
+    if (!formato) {
         rt::MsgBox(QStringLiteral("No se encuentra el formato '") + p_strFormato + QStringLiteral("'"), rt::vbOKOnly);
         return;
     }
