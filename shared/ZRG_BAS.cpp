@@ -2,12 +2,12 @@
 
 #include "FilePaths.h"
 #include "ZRG_COL.h"
-#include "ZRG_STR.h"
 #include "daoEngine.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace ZRG_BAS {
 
@@ -16,14 +16,12 @@ namespace {
 // The key field names: trimmed, without the empty ones.
 QStringList camposClave(const QString& p_strCamposClave)
 {
-    rt::Collection partes;
-    ZRG_STR::DescomponerCadena(p_strCamposClave, QStringLiteral(","), partes, 0, true, false);
-    for (int i = partes.count(); i >= 1; --i)
-        if (rt::CStr(partes.item(i)).isEmpty())
-            partes.remove(i);
     QStringList campos;
-    for (const rt::Variant& parte : partes)
-        campos << rt::CStr(parte);
+    for (const QString& parte : rt::Split(p_strCamposClave, QStringLiteral(","))) {
+        const QString campo = rt::Trim(parte);
+        if (!campo.isEmpty())
+            campos << campo;
+    }
     return campos;
 }
 
@@ -31,9 +29,9 @@ rt::CollectionPtr crearFila(const dao::Recordset& rst, bool p_booPares)
 {
     auto fila = rt::Collection::create();
     for (int i = 0; i < rst.fieldCount(); ++i) {
-        const QString nombre = rst.field(i).name();
-        const QString clave = rt::UCase(rt::Trim(nombre));
-        const QString valor = rst.field(nombre).text();
+        const dao::Field campo = rst.field(i);
+        const QString clave = rt::UCase(rt::Trim(campo.name()));
+        const QString valor = campo.text();
         if (p_booPares) {
             auto par = rt::Collection::create();
             par->add(clave, QStringLiteral("NOMBRE"));
@@ -63,7 +61,7 @@ bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr
                           std::int32_t p_lngMaxFilas, const QString& p_strCamposClave, bool p_booPares,
                           bool p_booSinOpciones)
 {
-    try {
+    return rt::trap(QStringLiteral("Consulta Base Datos"), false, [&] {
         const QStringList campos = camposClave(p_strCamposClave);
         ZRG_COL::VaciarColeccion(p_Col);
         if (!p_Dtb || !p_Col)
@@ -81,15 +79,12 @@ bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr
         }
         rst->close();
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Consulta Base Datos"));
-        return false;
-    }
+    });
 }
 
 bool booComprobarBaseDatos(const QString& p_strRuta, int p_intTipo, const QString& p_strNombre)
 {
-    try {
+    return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
         auto dtb = dao::Engine::instance().openDatabase(win::resolvePath(p_strRuta), true, true);
         switch (p_intTipo) {
         case TIPO_TABLA:
@@ -99,10 +94,7 @@ bool booComprobarBaseDatos(const QString& p_strRuta, int p_intTipo, const QStrin
         default:
             return false;
         }
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Comprobar Base de Datos"));
-        return false;
-    }
+    });
 }
 
 bool booExisteTabla(const dao::DatabasePtr& p_Dtb, const QString& p_strNombre)
