@@ -7,8 +7,8 @@
 #include "ZRG_FIC.h"
 #include "ZRG_FINI.h"
 #include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QDir>
 
@@ -46,37 +46,28 @@ QString strRecortarBuffer(const QString& strBuffer, std::int32_t lngLongitud)
 QString strLeerIniCarpeta(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
                           const QString& strClave, const QString& strDefecto)
 {
-    try {
+    return rt::trap(TITULO_INI, QString(), [&] {
         QString strBuffer;
         const int intLongitud = win::getPrivateProfileString(strSeccion, strClave, strDefecto, strBuffer,
                                                              LONGITUD_BUFFER,
                                                              varRutaFicheroIni(strCarpeta, strFichero).toString());
         return strRecortarBuffer(strBuffer, intLongitud);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
-        return {};
-    }
+    });
 }
 
 void EscribirIniCarpeta(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
                         const QString& strClave, const std::optional<QString>& strValor)
 {
-    try {
+    rt::trapStep(TITULO_INI, [&] {
         ZRG_FINI::EscribirIniLanzandoError(varRutaFicheroIni(strCarpeta, strFichero).toString(), strSeccion,
                                            strClave, strValor);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
-    }
+    });
 }
 
 void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                         const std::optional<QString>& strValor)
 {
-    try {
-        ZRG_FINI::EscribirIniLanzandoError(strFichero, strSeccion, strClave, strValor);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, TITULO_INI);
-    }
+    rt::trapStep(TITULO_INI, [&] { ZRG_FINI::EscribirIniLanzandoError(strFichero, strSeccion, strClave, strValor); });
 }
 
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
@@ -85,7 +76,7 @@ bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgument
     const QString strNombre = rt::Trim(strPrograma);
     if (strNombre.isEmpty())
         return true;
-    try {
+    return rt::trap(QStringLiteral("booLanzarProceso"), false, [&] {
         const win::ProcessRun proceso = win::startProcess(win::executablePath(strNombre), colArgumentos, booEsperar);
         if (proceso.processId == 0)
             return false;
@@ -94,10 +85,7 @@ bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgument
         if (booEsperar && !proceso.finished)
             rt::raise(rt::err::DeviceIO);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("booLanzarProceso"));
-        return false;
-    }
+    });
 }
 
 }  // namespace B_Utilidades_Comun

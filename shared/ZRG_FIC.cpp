@@ -3,9 +3,8 @@
 #include "FilePaths.h"
 #include "SpecialFolders.h"
 #include "ZRG_STR.h"
-#include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,9 +17,10 @@ namespace {
 // The Windows services hand their folders over in a 255-character buffer.
 constexpr int LONGITUD_BUFFER = 255;
 
-void MostrarError(const rt::Error& e, const char* operacion)
+// The title of an operation's error box.
+QString strTitulo(const char* operacion)
 {
-    rt::MsgBox(e.description(), rt::vbInformation, TITULO_MODULO + u':' + QLatin1String(operacion));
+    return TITULO_MODULO + u':' + QLatin1String(operacion);
 }
 
 QString strCortarBuffer(const QString& strValor)
@@ -32,12 +32,7 @@ QString strCortarBuffer(const QString& strValor)
 // upper-casing would name another folder on a case-sensitive file system.
 QString strDirectorioSistema(const QString& strCarpeta, const char* operacion)
 {
-    try {
-        return rt::Trim(strCortarBuffer(strCarpeta));
-    } catch (const rt::Error& e) {
-        MostrarError(e, operacion);
-        return {};
-    }
+    return rt::trap(strTitulo(operacion), QString(), [&] { return rt::Trim(strCortarBuffer(strCarpeta)); });
 }
 
 }  // namespace
@@ -52,47 +47,38 @@ int intUltimoSeparador(const QString& strRuta)
 
 QString strRutaCorta(const QString& strRuta)
 {
-    try {
-        return rt::Trim(strCortarBuffer(win::shortPathName(strRuta)));
-    } catch (const rt::Error& e) {
-        MostrarError(e, "strRutaCorta");
-        return {};
-    }
+    return rt::trap(strTitulo("strRutaCorta"), QString(),
+                    [&] { return rt::Trim(strCortarBuffer(win::shortPathName(strRuta))); });
 }
 
 QString strExtraerRuta(const QString& strRuta, bool booQuitarBarras)
 {
     QString strResultado;
-    try {
+    rt::trapStep(strTitulo("strExtraerRuta"), [&] {
         const QString strTexto = rt::Trim(strRuta);
         const int intPosicion = intUltimoSeparador(strTexto);
         if (intPosicion > 0)
             strResultado = rt::Trim(rt::Left(strTexto, intPosicion));
         if (booQuitarBarras)
             strResultado = strQuitarBarras(strResultado);
-    } catch (const rt::Error& e) {
-        MostrarError(e, "strExtraerRuta");
-    }
+    });
     return strResultado;
 }
 
 QString strExtraerNombre(const QString& strRuta)
 {
-    try {
+    return rt::trap(strTitulo("strExtraerNombre"), QString(), [&] {
         const QString strTexto = rt::Trim(strRuta);
         const int intPosicion = intUltimoSeparador(strTexto);
         if (intPosicion == 0)
             return strTexto;
         return rt::Trim(rt::Mid(strTexto, intPosicion + 1));
-    } catch (const rt::Error& e) {
-        MostrarError(e, "strExtraerNombre");
-        return {};
-    }
+    });
 }
 
 QString strComponerRuta(const QString& strCarpeta, const QString& strNombre)
 {
-    try {
+    return rt::trap(strTitulo("strComponerRuta"), QString(), [&] {
         QString strDirectorio = rt::Trim(strCarpeta);
         QString strFichero = rt::Trim(strNombre);
         if (strDirectorio.isEmpty())
@@ -102,10 +88,7 @@ QString strComponerRuta(const QString& strCarpeta, const QString& strNombre)
         if (!strFichero.isEmpty() && booEsSeparador(strFichero.front()))
             strFichero = rt::Trim(strFichero.mid(1));
         return strDirectorio + strFichero;
-    } catch (const rt::Error& e) {
-        MostrarError(e, "strComponerRuta");
-        return {};
-    }
+    });
 }
 
 bool booExisteFichero(const QString& strRuta)

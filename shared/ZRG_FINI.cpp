@@ -5,8 +5,8 @@
 #include "ZRG_FIC.h"
 #include "rtConvert.h"
 #include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace ZRG_FINI {
 namespace {
@@ -27,53 +27,42 @@ QString strLeer(const QString& strFichero, const QString& strSeccion, const QStr
 QString strLeerIni(const rt::Variant& varFichero, const QString& strSeccion, const QString& strClave,
                    const QString& strDefecto)
 {
-    try {
-        return strLeer(rt::CStr(varFichero), strSeccion, strClave, strDefecto);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description());
-        return {};
-    }
+    const auto leer = [&] { return strLeer(rt::CStr(varFichero), strSeccion, strClave, strDefecto); };
+    return rt::trap(QString(), QString(), leer, rt::vbOKOnly);
 }
 
 void EscribirIni(const rt::Variant& varFichero, const QString& strSeccion, const QString& strClave,
                  const std::optional<QString>& strValor)
 {
-    try {
-        EscribirIniLanzandoError(rt::CStr(varFichero), strSeccion, strClave, strValor);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description());
-    }
+    const auto escribir = [&] { EscribirIniLanzandoError(rt::CStr(varFichero), strSeccion, strClave, strValor); };
+    rt::trapStep(QString(), escribir, rt::vbOKOnly);
 }
 
 QString strCarpetaDatosPrograma(const QString& strPrograma, const QString& strFicheroIni)
 {
     QString strCarpeta;
-    try {
+    rt::trapStep(QStringLiteral("Carpeta Red"), [&] {
         const QString strIniAyuda = ZRG_FIC::strComponerRuta(ZRG_FIC::strDirectorioWindows(), QStringLiteral("ZRA.INI"));
         const QString strRutaPrograma = strLeerIni(strIniAyuda, QStringLiteral("PROGRAMAS DE AYUDA"), strPrograma, {});
         if (strRutaPrograma.isEmpty())
-            return {};
+            return;
         strCarpeta = ZRG_FIC::strExtraerRuta(strRutaPrograma, false);
         const QString strIniPrograma = ZRG_FIC::strComponerRuta(strCarpeta, strFicheroIni);
         const QString strTipo = strLeerIni(strIniPrograma, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), {});
         if (rt::UCase(rt::Trim(strTipo)) == QLatin1String("RED"))
             strCarpeta = strLeerIni(strIniPrograma, QStringLiteral("Instalacion"), QStringLiteral("CarpetaRed"), {});
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carpeta Red"));
-    }
+    });
     return strCarpeta;
 }
 
 void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros)
 {
-    try {
+    rt::trapStep(QStringLiteral("GrabarMarcaOrigenPrograma"), [&] {
         const QString strInstal = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("Instal.ini"));
         const QString strMarca = strLeer(strInstal, QStringLiteral("Opciones"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I"));
         EscribirIniLanzandoError(strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"),
                                  strMarca);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("GrabarMarcaOrigenPrograma"));
-    }
+    });
 }
 
 void EscribirIniLanzandoError(const QString& strFichero, const QString& strSeccion, const QString& strClave,
