@@ -4,6 +4,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 using rt::Collection;
 using rt::CollectionPtr;
@@ -13,12 +14,6 @@ namespace {
 const QString SinDefinir = QStringLiteral("SIN_DEFINIR");
 
 QString nombreNormalizado(const QString& p_strNombre) { return rt::UCase(rt::Trim(p_strNombre)); }
-
-// The failure box of a step: the error's description under the operation's title.
-void informar(const rt::Error& e, const QString& p_strTitulo)
-{
-    rt::MsgBox(e.description(), rt::vbInformation, p_strTitulo);
-}
 
 // A collection handed in by the caller; error 91 when there is none.
 const CollectionPtr& existente(const CollectionPtr& p_col)
@@ -46,12 +41,7 @@ T convertido(const std::optional<Variant>& p_valor, Conversion p_conversion, con
 {
     if (!p_valor)
         return T{};
-    try {
-        return p_conversion(*p_valor);
-    } catch (const rt::Error& e) {
-        informar(e, p_strTitulo);
-        return T{};
-    }
+    return rt::trap(p_strTitulo, T{}, [&] { return T(p_conversion(*p_valor)); });
 }
 }  // namespace
 
@@ -61,7 +51,7 @@ bool clsMiniGesObj::booAgregarObjeto(const QString& p_strNombre, const QString& 
                                      const QString& p_strTabla)
 {
     const QString strNombre = nombreNormalizado(p_strNombre);
-    try {
+    return rt::trap(QStringLiteral("Agregar Objeto"), false, [&] {
         auto definicionObjeto = Collection::create();
         definicionObjeto->add(strNombre, QStringLiteral("OBJ_NOMBRE"));
         definicionObjeto->add(p_strDescripcion, QStringLiteral("OBJ_DESCRIPCION"));
@@ -69,10 +59,7 @@ bool clsMiniGesObj::booAgregarObjeto(const QString& p_strNombre, const QString& 
         definicionObjeto->add(Collection::create(), QStringLiteral("OBJ_PROPIEDADES"));
         colObjetos->add(definicionObjeto, strNombre);
         return true;
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Agregar Objeto"));
-        return false;
-    }
+    });
 }
 
 bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QString& p_strPropiedad,
@@ -84,11 +71,12 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
     const QString strObjeto = nombreNormalizado(p_strObjeto);
     const QString strPropiedad = nombreNormalizado(p_strPropiedad);
 
-    CollectionPtr colPropiedadesObjeto;
-    try {
-        colPropiedadesObjeto = subcoleccion(definicion(strObjeto), QStringLiteral("OBJ_PROPIEDADES"));
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
+    bool booFallo = false;
+    const CollectionPtr colPropiedadesObjeto = rt::trap(
+        strTitulo, CollectionPtr(),
+        [&] { return subcoleccion(definicion(strObjeto), QStringLiteral("OBJ_PROPIEDADES")); }, rt::vbInformation,
+        &booFallo);
+    if (booFallo) {
         rt::MsgBox(QStringLiteral("Antes de agregar la propiedad '%1', debe crear el objeto '%2'.")
                        .arg(strPropiedad, strObjeto),
                    rt::vbInformation);
@@ -103,7 +91,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
         return false;
     }
 
-    try {
+    return rt::trap(strTitulo, false, [&] {
         const Variant vdef = vdefConvertido(strTipo, p_strValorDefecto);
         if (p_strCampoBD.isEmpty())
             p_strCampoBD = strPropiedad;
@@ -126,10 +114,7 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
         definicionPropiedad->add(Collection::create(), QStringLiteral("PR_VALORES_POSIBLES"));
         colPropiedadesObjeto->add(definicionPropiedad, strPropiedad);
         return true;
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
-        return false;
-    }
+    });
 }
 
 // The default text in the property's type; raises when it does not convert.
@@ -155,32 +140,24 @@ bool clsMiniGesObj::booCrearObjeto(const QString& p_strObjeto, const CollectionP
 {
     const QString strTitulo = QStringLiteral("Crear Objeto");
     const QString strObjeto = nombreNormalizado(p_strObjeto);
-    bool booCorrecto = true;
-    try {
-        existente(p_colValores)->clear();
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
-        booCorrecto = false;
-    }
+    bool booCorrecto = rt::trapStep(strTitulo, [&] { existente(p_colValores)->clear(); });
 
-    CollectionPtr colPropiedadesObjeto;
-    try {
-        colPropiedadesObjeto = subcoleccion(definicion(strObjeto), QStringLiteral("OBJ_PROPIEDADES"));
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
+    bool booFallo = false;
+    const CollectionPtr colPropiedadesObjeto = rt::trap(
+        strTitulo, CollectionPtr(),
+        [&] { return subcoleccion(definicion(strObjeto), QStringLiteral("OBJ_PROPIEDADES")); }, rt::vbInformation,
+        &booFallo);
+    if (booFallo) {
         rt::MsgBox(QStringLiteral("No se encuentra la definición del objeto '%1'").arg(strObjeto), rt::vbInformation);
         return false;
     }
 
-    try {
+    booCorrecto &= rt::trapStep(strTitulo, [&] {
         for (const Variant& item : *colPropiedadesObjeto) {
             const CollectionPtr propiedad = item.as<Collection>();
             existente(p_colValores)->add(propiedad->item("PR_VDEF"), propiedad->item("PR_NOMBRE").toString());
         }
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
-        booCorrecto = false;
-    }
+    });
     return booCorrecto;
 }
 
@@ -192,18 +169,11 @@ void clsMiniGesObj::escribir(const CollectionPtr& p_colValores, const QString& p
     const QString strPropiedad = nombreNormalizado(p_strPropiedad);
     if (!booTipoCorrecto(strObjeto, strPropiedad, p_strTipo))
         return;
-    try {
-        existente(p_colValores)->remove(strPropiedad);
-    } catch (const rt::Error& e) {
-        informar(e, p_strTitulo);
+    if (!rt::trapStep(p_strTitulo, [&] { existente(p_colValores)->remove(strPropiedad); })) {
         rt::MsgBox(noEncontradaPropiedad(strObjeto, strPropiedad));
         return;
     }
-    try {
-        p_colValores->add(p_valor, strPropiedad);
-    } catch (const rt::Error& e) {
-        informar(e, p_strTitulo);
-    }
+    rt::trapStep(p_strTitulo, [&] { p_colValores->add(p_valor, strPropiedad); });
 }
 
 std::optional<Variant> clsMiniGesObj::leer(const CollectionPtr& p_colValores, const QString& p_strObjeto,
@@ -214,13 +184,15 @@ std::optional<Variant> clsMiniGesObj::leer(const CollectionPtr& p_colValores, co
     const QString strPropiedad = nombreNormalizado(p_strPropiedad);
     if (!booTipoCorrecto(strObjeto, strPropiedad, p_strTipo))
         return std::nullopt;
-    try {
-        return existente(p_colValores)->item(strPropiedad);
-    } catch (const rt::Error& e) {
-        informar(e, p_strTitulo);
+    bool booFallo = false;
+    const Variant valor = rt::trap(
+        p_strTitulo, Variant(), [&] { return existente(p_colValores)->item(strPropiedad); }, rt::vbInformation,
+        &booFallo);
+    if (booFallo) {
         rt::MsgBox(noEncontradaPropiedad(strObjeto, strPropiedad));
         return std::nullopt;
     }
+    return valor;
 }
 
 void clsMiniGesObj::booValor(const CollectionPtr& p_colValores, const QString& p_strObjeto,
@@ -273,7 +245,7 @@ QString clsMiniGesObj::strValorSQL(const CollectionPtr& p_colValores, const QStr
     const QString strObjeto = nombreNormalizado(p_strObjeto);
     const QString strPropiedad = nombreNormalizado(p_strPropiedad);
     const QString strTipo = strPropiedadTipo(strObjeto, strPropiedad);
-    try {
+    return rt::trap(QStringLiteral("Valor SQL"), QString(), [&] {
         if (strTipo == strTipoString())
             return rt::Replace(rt::Trim(rt::CStr(existente(p_colValores)->item(strPropiedad))), QStringLiteral("'"),
                                QStringLiteral("''"));
@@ -281,10 +253,8 @@ QString clsMiniGesObj::strValorSQL(const CollectionPtr& p_colValores, const QStr
             return rt::CCur(existente(p_colValores)->item(strPropiedad)).toString().replace(u',', u'.');
         if (strTipo == strTipoBoolean())
             return rt::CBool(existente(p_colValores)->item(strPropiedad)) ? QStringLiteral("S") : QString();
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Valor SQL"));
-    }
-    return {};
+        return QString();
+    });
 }
 
 rt::Currency clsMiniGesObj::curValor(const CollectionPtr& p_colValores, const QString& p_strObjeto,
@@ -307,19 +277,20 @@ bool clsMiniGesObj::booTipoCorrecto(const QString& p_strObjeto, const QString& p
                                     const QString& p_strTipo)
 {
     const QString strTitulo = QStringLiteral("Tipo Correcto");
-    CollectionPtr colPropiedadesObjeto;
-    try {
-        colPropiedadesObjeto = subcoleccion(definicion(p_strObjeto), QStringLiteral("OBJ_PROPIEDADES"));
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
+    bool booFallo = false;
+    const CollectionPtr colPropiedadesObjeto = rt::trap(
+        strTitulo, CollectionPtr(),
+        [&] { return subcoleccion(definicion(p_strObjeto), QStringLiteral("OBJ_PROPIEDADES")); }, rt::vbInformation,
+        &booFallo);
+    if (booFallo) {
         rt::MsgBox(QStringLiteral("El objeto '%1' no se encuentra definido.").arg(p_strObjeto));
         return false;
     }
-    QString strTipoPropiedad;
-    try {
-        strTipoPropiedad = subcoleccion(colPropiedadesObjeto, p_strPropiedad)->item("PR_TIPO").toString();
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
+    const QString strTipoPropiedad = rt::trap(
+        strTitulo, QString(),
+        [&] { return subcoleccion(colPropiedadesObjeto, p_strPropiedad)->item("PR_TIPO").toString(); },
+        rt::vbInformation, &booFallo);
+    if (booFallo) {
         rt::MsgBox(QStringLiteral("La propiedad '%1' del objeto '%2' no se encuentra definida.")
                        .arg(p_strPropiedad, p_strObjeto));
         return false;
@@ -345,35 +316,25 @@ CollectionPtr clsMiniGesObj::definicionPropiedad(const QString& p_strObjeto, con
 std::optional<Variant> clsMiniGesObj::campoPropiedad(const QString& p_strObjeto, const QString& p_strPropiedad,
                                                      const char* p_campo, const QString& p_strTitulo)
 {
-    try {
-        return definicionPropiedad(p_strObjeto, p_strPropiedad)->item(p_campo);
-    } catch (const rt::Error& e) {
-        informar(e, p_strTitulo);
-        return std::nullopt;
-    }
+    return rt::trap(p_strTitulo, std::optional<Variant>(),
+                    [&] { return std::optional(definicionPropiedad(p_strObjeto, p_strPropiedad)->item(p_campo)); });
 }
 
 QString clsMiniGesObj::strObjetoTabla(const QString& p_strObjeto)
 {
-    try {
-        return definicion(p_strObjeto)->item("OBJ_TABLA").toString();
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Tabla del objeto"));
-        return {};
-    }
+    return rt::trap(QStringLiteral("Tabla del objeto"), QString(),
+                    [&] { return definicion(p_strObjeto)->item("OBJ_TABLA").toString(); });
 }
 
 CollectionPtr clsMiniGesObj::colPropiedades(const QString& p_strObjeto)
 {
     auto colNombres = Collection::create();
-    try {
+    rt::trapStep(QStringLiteral("Obtener colPropiedades"), [&] {
         const CollectionPtr colPropiedadesObjeto =
             subcoleccion(definicion(p_strObjeto), QStringLiteral("OBJ_PROPIEDADES"));
         for (const Variant& item : *colPropiedadesObjeto)
             colNombres->add(item.as<Collection>()->item("PR_NOMBRE"));
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Obtener colPropiedades"));
-    }
+    });
     return colNombres;
 }
 
@@ -420,12 +381,9 @@ QString clsMiniGesObj::strPropiedadTipo(const QString& p_strObjeto, const QStrin
 
 CollectionPtr clsMiniGesObj::colValoresPosibles(const QString& p_strObjeto, const QString& p_strPropiedad)
 {
-    try {
+    return rt::trap(QStringLiteral("Valores Posibles"), CollectionPtr(), [&] {
         return subcoleccion(definicionPropiedad(p_strObjeto, p_strPropiedad), QStringLiteral("PR_VALORES_POSIBLES"));
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Valores Posibles"));
-        return nullptr;
-    }
+    });
 }
 
 bool clsMiniGesObj::booAgregarValorPosible(const QString& p_strObjeto, const QString& p_strPropiedad,
@@ -449,19 +407,13 @@ bool clsMiniGesObj::booValidarDatosObligatorios(const QString& p_strObjeto, cons
                                                 const CollectionPtr& p_colErrores)
 {
     const QString strTitulo = QStringLiteral("Validar Datos Obligatorios");
-    bool booCorrecto = true;
-    try {
-        existente(p_colErrores)->clear();
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
-        booCorrecto = false;
-    }
+    bool booCorrecto = rt::trapStep(strTitulo, [&] { existente(p_colErrores)->clear(); });
     const CollectionPtr colNombres = colPropiedades(p_strObjeto);
     for (const Variant& nombre : *colNombres) {
         const QString strNombre = nombre.toString();
         if (!booPropiedadObligatorio(p_strObjeto, strNombre))
             continue;
-        try {
+        booCorrecto &= rt::trapStep(strTitulo, [&] {
             const Variant& valor = existente(p_colValores)->item(strNombre);
             const QString strTipo = strPropiedadTipo(p_strObjeto, strNombre);
             // Amounts and whole numbers are missing when they are zero, read as numbers
@@ -474,10 +426,7 @@ bool clsMiniGesObj::booValidarDatosObligatorios(const QString& p_strObjeto, cons
             if (booFalta)
                 AgregarError(strNombre, strPropiedadDescripcion(p_strObjeto, strNombre),
                              QStringLiteral("Falta dato obligatorio."), p_colErrores);
-        } catch (const rt::Error& e) {
-            informar(e, strTitulo);
-            booCorrecto = false;
-        }
+        });
     }
     return booCorrecto && p_colErrores && p_colErrores->count() == 0;
 }
@@ -485,15 +434,13 @@ bool clsMiniGesObj::booValidarDatosObligatorios(const QString& p_strObjeto, cons
 void clsMiniGesObj::AgregarError(const QString& p_strCampo, const QString& p_strDescripcionCampo,
                                  const QString& p_strError, const CollectionPtr& p_colErrores)
 {
-    try {
+    rt::trapStep(QStringLiteral("Agregar Error"), [&] {
         auto error = Collection::create();
         error->add(p_strCampo, QStringLiteral("CAMPO"));
         error->add(p_strDescripcionCampo, QStringLiteral("DESCRIPCION"));
         error->add(p_strError, QStringLiteral("ERROR"));
         existente(p_colErrores)->add(error);
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Agregar Error"));
-    }
+    });
 }
 
 void clsMiniGesObj::MostrarError(const QString& p_strTitulo, const CollectionPtr& p_colError)
