@@ -6,8 +6,8 @@
 #include "clsValNIF.h"
 #include "rtConvert.h"
 #include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace {
 
@@ -101,12 +101,8 @@ clsGesVal110::clsGesVal110() : goGestorObjetos(std::make_shared<clsgestorObjetos
 
 void clsGesVal110::Paso(const QString& p_strTitulo, bool& p_booCorrecto, const std::function<void()>& p_paso)
 {
-    try {
-        p_paso();
-    } catch (const rt::Error& error) {
-        rt::MsgBox(error.description(), rt::vbInformation, p_strTitulo);
+    if (!rt::trapStep(p_strTitulo, p_paso))
         p_booCorrecto = false;
-    }
 }
 
 void clsGesVal110::AgregarError(const ListaErrores& p_objListaErrores, std::int32_t p_lngCodigo,
