@@ -1,8 +1,7 @@
 #include "ClsValNifIntra.h"
 
-#include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <initializer_list>
 
@@ -62,7 +61,7 @@ bool longitudPermitida(const Pais& p_pais, int p_intLongitud)
 
 bool ClsValNifIntra::booValidarNifIntracomunitario() const
 {
-    try {
+    return rt::trap(QStringLiteral("Validar nif intracomunitario"), false, [&] {
         const QString nif = rt::Trim(m_strNifIntraComunitario);
         const Pais* pais = buscarPais(rt::Trim(m_strCodPais));
         if (!pais)
@@ -70,8 +69,5 @@ bool ClsValNifIntra::booValidarNifIntracomunitario() const
         if (pais->soloDigitos && !ComprobarNumeroNif(nif))
             return false;
         return longitudPermitida(*pais, nif.size());
-    } catch (const rt::Error& error) {
-        rt::MsgBox(error.description(), rt::vbInformation, QStringLiteral("Validar nif intracomunitario"));
-        return false;
-    }
+    });
 }

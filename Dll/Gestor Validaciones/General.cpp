@@ -2,9 +2,8 @@
 
 #include "FuncionesBasicas.h"
 #include "WinApiGetWinHandle.h"
-#include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace fb = FuncionesBasicas;
 
@@ -154,30 +153,16 @@ bool General::booBetween(std::int16_t p_intValor, std::int16_t p_intInicio, std:
 
 bool General::booExisteClave(rt::Collection& p_Col, const QString& p_strClave) const
 {
-    // An empty key names no item, and a probe under it would stay in the collection.
-    if (p_strClave.isEmpty())
-        return false;
-    try {
-        p_Col.add(QString(), p_strClave);
-    } catch (const rt::Error&) {
-        return true;
-    }
-    p_Col.remove(p_strClave);
-    return false;
+    // An empty key names no item.
+    return !p_strClave.isEmpty() && p_Col.contains(p_strClave);
 }
 
 bool General::booDescomponerCadena(const QString& p_strCadena, rt::Collection& p_Partes,
                                    const QString& p_strSeparador, bool p_booAgregarPartesVacias,
                                    bool p_booUtilizarValorComoClave) const
 {
+    p_Partes.clear();
     bool correcto = true;
-    try {
-        while (p_Partes.count() > 0)
-            p_Partes.remove(1);
-    } catch (const rt::Error& error) {
-        rt::MsgBox(error.description(), rt::vbInformation, QStringLiteral("Descomponer Cadena"));
-        correcto = false;
-    }
     const bool vacias = p_booAgregarPartesVacias && !p_booUtilizarValorComoClave;
     QString parte;
     for (QChar c : p_strCadena) {
@@ -200,11 +185,6 @@ bool General::AgregarParte(const QString& p_strParte, bool p_booAgregarPartesVac
     const QString parte = rt::Trim(p_strParte);
     if (parte.isEmpty() && !p_booAgregarPartesVacias)
         return true;
-    try {
-        p_Partes.add(parte, p_booUtilizarValorComoClave ? parte : QString());
-        return true;
-    } catch (const rt::Error& error) {
-        rt::MsgBox(error.description(), rt::vbInformation, QStringLiteral("Agregar Parte"));
-        return false;
-    }
+    return rt::trapStep(QStringLiteral("Agregar Parte"),
+                        [&] { p_Partes.add(parte, p_booUtilizarValorComoClave ? parte : QString()); });
 }
