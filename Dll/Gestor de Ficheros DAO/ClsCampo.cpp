@@ -5,6 +5,7 @@
 #include "rtConvert.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <algorithm>
 #include <array>
@@ -89,12 +90,9 @@ std::int32_t ClsCampo::lngPosicionInicial(std::int32_t p_lngFila) const
                    rt::vbInformation, QStringLiteral("Posición Inicial"));
         return 0;
     }
-    try {
+    return rt::trap(QStringLiteral("lngPosicionInicial"), 0, [&] {
         return lngSinDesbordar(m_lngPosicionInicial + std::int64_t(p_lngFila - 1) * m_lngLongitudFila);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("lngPosicionInicial"));
-        return 0;
-    }
+    });
 }
 
 std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const
@@ -104,12 +102,9 @@ std::int32_t ClsCampo::lngPosicionFinal(std::int32_t p_lngFila) const
                    rt::vbInformation, QStringLiteral("Posición Inicial"));
         return 0;
     }
-    try {
+    return rt::trap(QStringLiteral("lngPosicionFinal"), 0, [&] {
         return lngSinDesbordar(std::int64_t(lngPosicionInicial(p_lngFila)) + lngLongRealCampo());
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("lngPosicionFinal"));
-        return 0;
-    }
+    });
 }
 
 bool ClsCampo::booCumpleObligatorio(const QString& p_strValor) const
@@ -129,7 +124,7 @@ bool ClsCampo::booAsignarPropiedades(const rt::CollectionPtr& p_Datos, const QSt
                    rt::vbInformation);
         return QString();
     };
-    try {
+    return rt::trap(QStringLiteral("Asignar Propiedades"), false, [&] {
         m_strNombreCampo = textoColumna(leer("NOMBRE"));
         m_strTipoCampo = textoColumna(leer("TIPO_DATO"));
         m_strCampoCiego = textoColumna(leer("VAL_DEF"));
@@ -143,15 +138,12 @@ bool ClsCampo::booAsignarPropiedades(const rt::CollectionPtr& p_Datos, const QSt
         m_booDefineTipo = textoColumna(leer("DEFINE_REG")) == u"S";
         m_booObligatorio = textoColumna(leer("OBLIGATORIO")) == u"S";
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Propiedades"));
-        return false;
-    }
+    });
 }
 
 bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInicial, std::int32_t p_lngLongitudFila)
 {
-    try {
+    return rt::trap(QStringLiteral("lngPosicionInicial"), false, [&] {
         m_booEnTabla = p_booTrue;
         m_lngPosicionInicial = p_lngInicial;
         m_lngLongitudFila = p_booTrue ? p_lngLongitudFila : 0;
@@ -161,10 +153,7 @@ bool ClsCampo::booAgregar_LngIni_Campos(bool p_booTrue, std::int32_t& p_lngInici
                        rt::vbInformation, QStringLiteral("Establecer posiciones iniciales"));
         p_lngInicial = lngSinDesbordar(std::int64_t(p_lngInicial) + lngLongRealCampo());
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("lngPosicionInicial"));
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- value formatting
@@ -509,15 +498,12 @@ QString ClsCampo::strValorFichero_PorObjetoyPropiedad(const rt::CollectionPtr& p
 {
     QString valor = strValorDefectoCampo();
     if (!m_strObjeto.isEmpty() || !m_strPropiedad.isEmpty()) {
-        bool encontrado = true;
-        try {
-            valor = rt::CStr(colColeccion(p_Datos->item(m_strObjeto))->item(m_strPropiedad));
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, TITULO_VALOR_FICHERO);
-            encontrado = false;
-        }
+        bool perdido = false;
+        valor = rt::trap(TITULO_VALOR_FICHERO, valor,
+                         [&] { return rt::CStr(colColeccion(p_Datos->item(m_strObjeto))->item(m_strPropiedad)); },
+                         rt::vbInformation, &perdido);
         ComprobarObligatorio(valor);
-        if (!encontrado)
+        if (perdido)
             rt::MsgBox(QStringLiteral("No se encuentra la propiedad '") + m_strPropiedad +
                            QStringLiteral("' en el objeto '") + m_strObjeto + QStringLiteral("'."),
                        rt::vbInformation, TITULO_VALOR_FICHERO);
@@ -533,17 +519,13 @@ QString ClsCampo::strValorFichero_ValDefect(std::int32_t* p_lngRechazos) const
 QString ClsCampo::strValorFichero_PorNombre(const rt::CollectionPtr& p_colFila, std::int32_t* p_lngRechazos) const
 {
     QString valor = strValorDefectoCampo();
-    bool encontrado = true;
-    if (p_colFila->count() > 0) {
-        try {
-            valor = rt::CStr(p_colFila->item(rt::Trim(m_strNombreCampo)));
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, TITULO_VALOR_FICHERO);
-            encontrado = false;
-        }
-    }
+    bool perdido = false;
+    if (p_colFila->count() > 0)
+        valor = rt::trap(TITULO_VALOR_FICHERO, valor,
+                         [&] { return rt::CStr(p_colFila->item(rt::Trim(m_strNombreCampo))); }, rt::vbInformation,
+                         &perdido);
     ComprobarObligatorio(valor);
-    if (!encontrado)
+    if (perdido)
         rt::MsgBox(QStringLiteral("No se encuentra el Campo '") + m_strNombreCampo + QStringLiteral("' en el objeto '") +
                        m_strObjeto + QStringLiteral("'."),
                    rt::vbInformation, TITULO_VALOR_FICHERO);
@@ -556,7 +538,7 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p
                                     const rt::CollectionPtr& p_Errores, clsInformeErrores* p_objInforme,
                                     bool p_booValidarNum) const
 {
-    try {
+    return rt::trap(QStringLiteral("Verificar Registro_Campo"), false, [&] {
         bool correcto = true;
         const QString posicion = QStringLiteral(" ") + QString::number(lngPosicionInicial(p_lngFila));
         auto anotar = [&](const QString& texto, std::int32_t codigo, const QString& valor, const char* nota) {
@@ -596,10 +578,7 @@ bool ClsCampo::booVerificarRegistro(const QString& p_strRegistro, std::int32_t p
             anotar(conDecimales + posicion, 2, valor,
                    "Contenido incorrecto en campo numérico con 3 decimales sin signo");
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Verificar Registro_Campo"));
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- splitting
@@ -619,7 +598,7 @@ QString ClsCampo::strExtraerValor(const QString& p_strRegistro, std::int32_t p_l
 bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_lngFila,
                                   const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("Llenar_COL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
         if (!booCumpleObligatorio(texto)) {
             ComprobarObligatorio(texto);
@@ -627,16 +606,13 @@ bool ClsCampo::booLlenarColeccion(const QString& p_strRegistro, std::int32_t p_l
         }
         p_Datos->add(texto);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Llenar_COL"));
-        return false;
-    }
+    });
 }
 
 bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_t p_lngFila,
                                        const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("FTO CamposValoresCOL"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
         if (!booCumpleObligatorio(texto)) {
             rt::MsgBox(QStringLiteral("El campo ") + m_strNombreCampo + QStringLiteral("es obligatorio. No tiene valor"),
@@ -649,16 +625,13 @@ bool ClsCampo::booFTO_CamposValoresCOL(const QString& p_strRegistro, std::int32_
         par->add(texto, QStringLiteral("VALOR"));
         p_Datos->add(par);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("FTO CamposValoresCOL"));
-        return false;
-    }
+    });
 }
 
 bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_lngFila,
                                  const rt::CollectionPtr& p_Datos, const QString& p_strMa) const
 {
-    try {
+    return rt::trap(QStringLiteral("Carga Maestro"), false, [&] {
         const QString texto = strExtraerValor(p_strRegistro, p_lngFila);
         const bool conObjeto = !m_strObjeto.isEmpty() && !m_strPropiedad.isEmpty();
         if (p_strMa == u"MAC" && m_lngContador != 0) {
@@ -674,10 +647,7 @@ bool ClsCampo::booCargar_Maestro(const QString& p_strRegistro, std::int32_t p_ln
             p_Datos->add(item);
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Maestro"));
-        return false;
-    }
+    });
 }
 
 void ClsCampo::AgregarColeccionObjeto(const rt::CollectionPtr& p_Datos) const
@@ -690,7 +660,7 @@ void ClsCampo::AgregarColeccionObjeto(const rt::CollectionPtr& p_Datos) const
 
 bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, std::int32_t p_lngFila) const
 {
-    try {
+    return rt::trap(QStringLiteral("Asignar Valor"), false, [&] {
         const std::int32_t inicio = lngPosicionInicial(p_lngFila);
         if (inicio < 1)
             return false;
@@ -702,17 +672,14 @@ bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor
             registro += QString(inicio - 1 - registro.size(), u' ');
         p_strRegistro = registro.left(inicio - 1) + texto + registro.mid(lngPosicionFinal(p_lngFila) - 1);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Valor"));
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- reports
 
 void ClsCampo::PropiedadesGrid(const rt::CollectionPtr& p_Lineas) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Propiedades Grid"), [&] {
         const QStringList columnas{
             m_lngContador == 0 ? QStringLiteral("-") : QString::number(m_lngContador),
             m_strNombreCampo,
@@ -727,9 +694,7 @@ void ClsCampo::PropiedadesGrid(const rt::CollectionPtr& p_Lineas) const
             m_strTipoVisor,
         };
         p_Lineas->add(columnas.join(u'\t'));
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Propiedades Grid"));
-    }
+    });
 }
 
 QString ClsCampo::strResumenPropiedades() const
@@ -746,7 +711,7 @@ bool ClsCampo::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::C
                                  QString& p_strUltimoObjeto) const
 {
     const QString titulo = QStringLiteral("Carga de Listbox");
-    try {
+    return rt::trap(titulo, false, [&] {
         if (m_strObjeto.isEmpty() || m_strPropiedad.isEmpty())
             return true;
         if (m_strObjeto != p_strUltimoObjeto) {
@@ -764,20 +729,15 @@ bool ClsCampo::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::C
                       rt::CStr(objeto->item(m_strPropiedad)));
         objeto->remove(1);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, titulo);
-        return false;
-    }
+    });
 }
 
 void ClsCampo::ObtenerInforme(std::int32_t p_lngFila, const rt::CollectionPtr& p_Lineas,
                               std::int16_t p_intNumero) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Obtener Informe"), [&] {
         p_Lineas->add(strLineaInforme(p_intNumero, p_lngFila));
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
-    }
+    });
 }
 
 void ClsCampo::ObtenerDatosCampo(std::int16_t p_intNumero, std::int32_t p_lngFila,

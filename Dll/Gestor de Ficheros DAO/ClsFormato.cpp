@@ -3,6 +3,7 @@
 #include "rtConvert.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 ClsFormato::ClsFormato() : m_colCampos(rt::Collection::create()) {}
 
@@ -32,7 +33,7 @@ std::shared_ptr<clsEntradaFormato> ClsFormato::entrada(int p_intPosicion) const
 bool ClsFormato::booAgregarCampo(const rt::CollectionPtr& p_Datos, const QString& p_strFormato,
                                  const QString& p_strTablaBD, const QString& p_strAntes)
 {
-    try {
+    return rt::trap(QStringLiteral("Agregar Campo"), false, [&] {
         auto campo = std::make_shared<ClsCampo>();
         if (!campo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTablaBD))
             return false;
@@ -41,41 +42,34 @@ bool ClsFormato::booAgregarCampo(const rt::CollectionPtr& p_Datos, const QString
         else
             m_colCampos->addBefore(campo, campo->strNombreCampo(), p_strAntes);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Campo"));
-        return false;
-    }
+    });
 }
 
 void ClsFormato::AgregarTabla(const std::shared_ptr<clsTabla>& p_Tabla)
 {
     if (p_Tabla->strNombre().isEmpty())
         return;
-    try {
+    rt::trapStep(QStringLiteral("Agregar Tabla"), [&] {
         m_colCampos->add(p_Tabla, p_Tabla->strNombre());
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Tabla"));
-    }
+    });
 }
 
 void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const rt::CollectionPtr& p_Datos,
                                    const QString& p_strNomFto, const QString& p_strNomTablaBD,
                                    std::int16_t& p_intRestantes)
 {
-    try {
+    rt::trapStep(QStringLiteral("Agregar Tabla_Campo "), [&] {
         auto tabla = m_colCampos->item(p_strTabla).as<clsTabla>();
         if (!tabla)
             rt::raise(rt::err::TypeMismatch);
         tabla->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
         p_intRestantes = rt::CInt(tabla->intCamposEsperados);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Tabla_Campo "));
-    }
+    });
 }
 
 bool ClsFormato::booAgregar_LngIni_Campos()
 {
-    try {
+    return rt::trap(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         std::int32_t posicion = 1;
         for (const auto& elemento : *m_colCampos) {
             bool correcto;
@@ -87,15 +81,12 @@ bool ClsFormato::booAgregar_LngIni_Campos()
                 return false;
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Longitud Inicial Campo"));
-        return false;
-    }
+    });
 }
 
 bool ClsFormato::booExiste_Si_No_Tabla(const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("Formato-Tabla"), false, [&] {
         if (m_colCampos->count() == 0)
             return false;
         auto datos = rt::Collection::create();
@@ -103,16 +94,13 @@ bool ClsFormato::booExiste_Si_No_Tabla(const rt::CollectionPtr& p_Datos) const
         datos->add(booTieneTabla() ? QStringLiteral("TAB") : QString(), QStringLiteral("TAB"));
         p_Datos->add(datos, m_strNombre);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Formato-Tabla"));
-        return false;
-    }
+    });
 }
 
 QString ClsFormato::strConstruirRegistro(const rt::CollectionPtr& p_Datos, const QString& p_strMa,
                                          std::int32_t* p_lngRechazos) const
 {
-    try {
+    return rt::trap(QStringLiteral("Construir Registro"), QString(), [&] {
         QString registro;
         for (int posicion = 1; posicion <= m_colCampos->count(); ++posicion) {
             const auto& elemento = m_colCampos->item(posicion);
@@ -131,10 +119,7 @@ QString ClsFormato::strConstruirRegistro(const rt::CollectionPtr& p_Datos, const
                 registro += campo->strValorFichero_PorObjetoyPropiedad(p_Datos, p_lngRechazos);
         }
         return registro;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Construir Registro"));
-        return {};
-    }
+    });
 }
 
 // ---------------------------------------------------------------- verification
@@ -144,17 +129,13 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, const rt::Co
 {
     bool correcto = true;
     for (const auto& elemento : *m_colCampos) {
-        try {
-            const bool entradaCorrecta =
-                elemento.as<ClsCampo>()
-                    ? elemento.as<ClsCampo>()->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
-                                                                    p_booValidarNum)
-                    : elemento.as<clsTabla>()->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme);
-            correcto = correcto && entradaCorrecta;
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Verificar Registro"));
-            correcto = false;
-        }
+        const bool entradaCorrecta = rt::trap(QStringLiteral("Verificar Registro"), false, [&] {
+            return elemento.as<ClsCampo>()
+                       ? elemento.as<ClsCampo>()->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme,
+                                                                       p_booValidarNum)
+                       : elemento.as<clsTabla>()->booVerificarRegistro(p_strRegistro, 0, p_Errores, p_objInforme);
+        });
+        correcto = correcto && entradaCorrecta;
     }
     return correcto;
 }
@@ -163,7 +144,7 @@ bool ClsFormato::booVerificarRegistro(const QString& p_strRegistro, const rt::Co
 
 bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const
 {
-    try {
+    return rt::trap(QStringLiteral("Identificar Registro"), false, [&] {
         for (const auto& elemento : *m_colCampos) {
             const auto campo = elemento.as<ClsCampo>();
             if (campo && campo->booDefineTipo() &&
@@ -171,15 +152,12 @@ bool ClsFormato::booIdentificarRegistro(const QString& p_strRegistro) const
                 return false;
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Identificar Registro"));
-        return false;
-    }
+    });
 }
 
 bool ClsFormato::booObtenerValorCampoTabla(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("Llenar_Campo_Tabla "), false, [&] {
         p_Datos->clear();
         bool correcto = true;
         for (const auto& elemento : *m_colCampos) {
@@ -189,15 +167,12 @@ bool ClsFormato::booObtenerValorCampoTabla(const QString& p_strRegistro, const r
             correcto = correcto && entradaCorrecta;
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Llenar_Campo_Tabla "));
-        return false;
-    }
+    });
 }
 
 bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("FTO_Campos ValoresCOL "), false, [&] {
         bool correcto = true;
         for (const auto& elemento : *m_colCampos) {
             const bool entradaCorrecta =
@@ -206,16 +181,13 @@ bool ClsFormato::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt:
             correcto = correcto && entradaCorrecta;
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("FTO_Campos ValoresCOL "));
-        return false;
-    }
+    });
 }
 
 bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
                                    const QString& p_strMa) const
 {
-    try {
+    return rt::trap(QStringLiteral("Cargar Maestro"), false, [&] {
         for (const auto& elemento : *m_colCampos) {
             bool correcto = true;
             if (const auto campo = elemento.as<ClsCampo>())
@@ -226,10 +198,7 @@ bool ClsFormato::booCargar_Maestro(const QString& p_strRegistro, const rt::Colle
                 return false;
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Cargar Maestro"));
-        return false;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- field access
@@ -278,7 +247,7 @@ std::shared_ptr<ClsCampo> ClsFormato::campoAccedido(const QString& p_strCampo, c
 QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString& p_strCampo,
                                     const QString& p_strTabla, std::int16_t p_intFila) const
 {
-    try {
+    return rt::trap(QStringLiteral("Extraer Campo"), QString(), [&]() -> QString {
         const auto campo = campoAccedido(p_strCampo, p_strTabla, p_intFila, QStringLiteral("Extraer Campo"));
         if (!campo)
             return {};
@@ -287,22 +256,16 @@ QString ClsFormato::strExtraerCampo(const QString& p_strRegistro, const QString&
         if (p_strRegistro.size() < campo->lngPosicionFinal(0) - 1)
             return {};
         return campo->strExtraerValor(p_strRegistro, 0);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Extraer Campo"));
-        return {};
-    }
+    });
 }
 
 bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor, const QString& p_strCampo,
                                  const QString& p_strTabla, std::int16_t p_intFila) const
 {
-    try {
+    return rt::trap(QStringLiteral("Asignar Valor"), false, [&] {
         const auto campo = campoAccedido(p_strCampo, p_strTabla, p_intFila, QStringLiteral("Asignar Valor"));
         return campo && campo->BooAsignarValor(p_strRegistro, p_strValor, campo->booEnTabla() ? p_intFila : 0);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Valor"));
-        return false;
-    }
+    });
 }
 
 std::int32_t ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const
@@ -333,15 +296,12 @@ std::int32_t ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const
         rt::MsgBox(QStringLiteral("Nombre de Tabla vácio"), rt::vbInformation, QStringLiteral("Número de Filas Tabla"));
         return 0;
     }
-    try {
+    return rt::trap(QStringLiteral("Número filas Tabla"), 0, [&] {
         const auto tabla = m_colCampos->item(p_strTabla).as<clsTabla>();
         if (!tabla)
             rt::raise(rt::err::TypeMismatch);
         return tabla->lngFilas();
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Número filas Tabla"));
-        return 0;
-    }
+    });
 }
 
 // ---------------------------------------------------------------- reports
@@ -357,7 +317,7 @@ void ClsFormato::ObtenerResumen(const rt::CollectionPtr& p_Lineas) const
 
 bool ClsFormato::booGridCampos(const rt::CollectionPtr& p_Lineas) const
 {
-    try {
+    return rt::trap(QStringLiteral("Grid Campos"), false, [&] {
         bool correcto = true;
         for (const auto& elemento : *m_colCampos) {
             if (const auto campo = elemento.as<ClsCampo>()) {
@@ -369,15 +329,12 @@ bool ClsFormato::booGridCampos(const rt::CollectionPtr& p_Lineas) const
             }
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Grid Campos"));
-        return false;
-    }
+    });
 }
 
 bool ClsFormato::booLstbox_Maestro_For(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas) const
 {
-    try {
+    return rt::trap(QStringLiteral("Listbox Maestro"), false, [&] {
         p_Lineas->clear();
         CabeceraInforme(p_Lineas);
         QString ultimoObjeto;
@@ -389,15 +346,12 @@ bool ClsFormato::booLstbox_Maestro_For(const rt::CollectionPtr& p_Maestro, const
             correcto = correcto && listado;
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Listbox Maestro"));
-        return false;
-    }
+    });
 }
 
 void ClsFormato::ObtenerInforme(const rt::CollectionPtr& p_Lineas) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Obtener Informe"), [&] {
         CabeceraInforme(p_Lineas);
         std::int16_t numero = 0;
         for (const auto& elemento : *m_colCampos) {
@@ -407,14 +361,12 @@ void ClsFormato::ObtenerInforme(const rt::CollectionPtr& p_Lineas) const
                 elemento.as<clsTabla>()->ObtenerInforme(p_Lineas, numero);
         }
         PieInforme(p_Lineas);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
-    }
+    });
 }
 
 void ClsFormato::ObtenerDatosFormato(const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Obtener Informe"), [&] {
         std::int16_t numero = 0;
         for (const auto& elemento : *m_colCampos) {
             if (const auto campo = elemento.as<ClsCampo>()) {
@@ -426,9 +378,7 @@ void ClsFormato::ObtenerDatosFormato(const rt::CollectionPtr& p_Datos) const
                 elemento.as<clsTabla>()->ObtenerDatosTabla(p_Datos, numero, m_strNombre);
             }
         }
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
-    }
+    });
 }
 
 void ClsFormato::CabeceraInforme(const rt::CollectionPtr& p_Lineas) const

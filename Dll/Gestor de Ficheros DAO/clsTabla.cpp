@@ -3,6 +3,7 @@
 #include "rtConvert.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 clsTabla::clsTabla() : m_colCampos(rt::Collection::create()) {}
 
@@ -30,14 +31,12 @@ std::shared_ptr<ClsCampo> clsTabla::campo(int p_intPosicion) const
 
 void clsTabla::AsignarPropiedades(const rt::CollectionPtr& p_Datos)
 {
-    try {
+    rt::trapStep(QStringLiteral("Asignar Propiedades"), [&] {
         const QString filas = rt::CStr(p_Datos->item("TIPO_DATO"));
         m_lngFilas = rt::IsNumeric(filas) ? rt::CLng(filas) : 0;
         setStrNombre(rt::CStr(p_Datos->item("NOMBRE")));
         intCamposEsperados = rt::CLng(rt::Val(rt::CStr(p_Datos->item("LONGITUD"))));
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Asignar Propiedades"));
-    }
+    });
 }
 
 void clsTabla::AgregarCampo(const rt::CollectionPtr& p_Datos, const QString& p_strFormato,
@@ -48,19 +47,17 @@ void clsTabla::AgregarCampo(const rt::CollectionPtr& p_Datos, const QString& p_s
                    rt::vbInformation, QStringLiteral("Gestor Ficheros"));
         return;
     }
-    try {
+    rt::trapStep(QStringLiteral("Agregar Campo"), [&] {
         auto campo = std::make_shared<ClsCampo>();
         if (campo->booAsignarPropiedades(p_Datos, p_strFormato, p_strTablaBD))
             m_colCampos->add(campo, campo->strNombreCampo());
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Campo"));
-    }
+    });
     --intCamposEsperados;
 }
 
 bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
 {
-    try {
+    return rt::trap(QStringLiteral("Longitud Inicial Campo"), false, [&] {
         if (m_colCampos->count() == 0) {
             // Reported as a failed look-up of the first field, but harmless: the group
             // occupies nothing and the numbering goes on from the same position.
@@ -74,21 +71,16 @@ bool clsTabla::booAgregar_LngIni_Campos(std::int32_t& p_lngInicial)
                 return false;
         p_lngInicial = lngSinDesbordar(campo(1)->lngPosicionInicial(1) + std::int64_t(m_lngFilas) * longitudFila);
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Longitud Inicial Campo"));
-        return false;
-    }
+    });
 }
 
 QString clsTabla::strValorFichero(const rt::CollectionPtr& p_Datos, const QString& /*p_strMa*/,
                                   std::int32_t* p_lngRechazos) const
 {
-    try {
-        rt::CollectionPtr filas;
-        try {
-            filas = colColeccion(p_Datos->item(rt::Trim(m_strNombre)));
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Fichero Datos"));
+    return rt::trap(QStringLiteral("Fichero Datos"), QString(), [&]() -> QString {
+        const auto filas = rt::trap(QStringLiteral("Fichero Datos"), rt::CollectionPtr(),
+                                    [&] { return colColeccion(p_Datos->item(rt::Trim(m_strNombre))); });
+        if (!filas) {
             rt::MsgBox(QStringLiteral("No se encuentra la Tabla '") + m_strNombre + QStringLiteral("' en el objeto '") +
                            m_strNombre + QStringLiteral("'."),
                        rt::vbInformation, QStringLiteral("Valor Fichero"));
@@ -102,31 +94,25 @@ QString clsTabla::strValorFichero(const rt::CollectionPtr& p_Datos, const QStrin
                 texto += entrada.as<ClsCampo>()->strValorFichero_PorNombre(datosFila, p_lngRechazos);
         }
         return texto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Fichero Datos"));
-        return {};
-    }
+    });
 }
 
 bool clsTabla::booVerificarRegistro(const QString& p_strRegistro, std::int16_t /*p_intFila*/,
                                     const rt::CollectionPtr& p_Errores, clsInformeErrores* p_objInforme) const
 {
     bool correcto = true;
-    try {
+    return rt::trap(QStringLiteral("Verificar Registro"), false, [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const auto& entrada : *m_colCampos)
                 if (!entrada.as<ClsCampo>()->booVerificarRegistro(p_strRegistro, fila, p_Errores, p_objInforme, true))
                     correcto = false;
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Verificar Registro"));
-        return false;
-    }
+    });
 }
 
 bool clsTabla::booObtenerValorCampo(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("Valor Campo"), false, [&] {
         bool correcto = true;
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
             auto valores = rt::Collection::create();
@@ -137,31 +123,25 @@ bool clsTabla::booObtenerValorCampo(const QString& p_strRegistro, const rt::Coll
                 p_Datos->add(valores);
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Valor Campo"));
-        return false;
-    }
+    });
 }
 
 bool clsTabla::booFTO_CamposValoresCOL(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos) const
 {
-    try {
+    return rt::trap(QStringLiteral("FTO CampoValoresCOL"), false, [&] {
         bool correcto = true;
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const auto& entrada : *m_colCampos)
                 if (!entrada.as<ClsCampo>()->booFTO_CamposValoresCOL(p_strRegistro, fila, p_Datos))
                     correcto = false;
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("FTO CampoValoresCOL"));
-        return false;
-    }
+    });
 }
 
 bool clsTabla::booCargar_Maestro(const QString& p_strRegistro, const rt::CollectionPtr& p_Datos,
                                  const QString& p_strMa) const
 {
-    try {
+    return rt::trap(QStringLiteral("Carga Maestro"), false, [&] {
         bool correcto = true;
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
             auto valores = rt::Collection::create();
@@ -175,10 +155,7 @@ bool clsTabla::booCargar_Maestro(const QString& p_strRegistro, const rt::Collect
                 p_Datos->add(valores);
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Carga Maestro"));
-        return false;
-    }
+    });
 }
 
 std::int32_t clsTabla::lngLongitudCampo(const QString& p_strCampo) const
@@ -189,7 +166,7 @@ std::int32_t clsTabla::lngLongitudCampo(const QString& p_strCampo) const
 bool clsTabla::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::CollectionPtr& p_Lineas,
                                  QString& p_strUltimoObjeto) const
 {
-    try {
+    return rt::trap(QStringLiteral("Listbox_Maestro"), false, [&] {
         bool correcto = true;
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
             for (const auto& entrada : *m_colCampos) {
@@ -200,27 +177,22 @@ bool clsTabla::booLstbox_Maestro(const rt::CollectionPtr& p_Maestro, const rt::C
             }
         }
         return correcto;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Listbox_Maestro"));
-        return false;
-    }
+    });
 }
 
 void clsTabla::ObtenerInforme(const rt::CollectionPtr& p_Lineas, std::int16_t& p_intNumero) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Obtener Informe"), [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila)
             for (const auto& entrada : *m_colCampos)
                 entrada.as<ClsCampo>()->ObtenerInforme(fila, p_Lineas, ++p_intNumero);
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
-    }
+    });
 }
 
 void clsTabla::ObtenerDatosTabla(const rt::CollectionPtr& p_Datos, std::int16_t& p_intNumero,
                                  const QString& p_strFormato) const
 {
-    try {
+    rt::trapStep(QStringLiteral("Obtener Informe"), [&] {
         for (std::int32_t fila = 1; fila <= m_lngFilas; ++fila) {
             for (const auto& entrada : *m_colCampos) {
                 auto datos = rt::Collection::create();
@@ -229,7 +201,5 @@ void clsTabla::ObtenerDatosTabla(const rt::CollectionPtr& p_Datos, std::int16_t&
                 p_Datos->add(datos);
             }
         }
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Obtener Informe"));
-    }
+    });
 }
