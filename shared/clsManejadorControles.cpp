@@ -8,6 +8,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,11 +27,6 @@ struct ControlConTag : rt::Object {
     explicit ControlConTag(QObject* p_Control) : control(p_Control) {}
     forms::Control control;
 };
-
-void informar(const rt::Error& e, const QString& p_strTitulo)
-{
-    rt::MsgBox(e.description(), rt::vbInformation, p_strTitulo);
-}
 
 void ObtenerNombreIndice(const forms::Control& p_Control, QString& p_strNombre, std::int32_t& p_lngIndice)
 {
@@ -191,7 +187,7 @@ void clsManejadorControles::AsignarControlAdaptable(QObject* p_Control, bool p_b
     auto colControl = Collection::create();
     if (!objMiniGesObj.booCrearObjeto(OBJ1, colControl))
         return;
-    try {
+    const bool booAnotado = rt::trapStep(QStringLiteral("Asignar Control Adaptable"), [&] {
         const forms::Control control(p_Control);
         QString strNombre;
         std::int32_t lngIndice = -1;
@@ -202,10 +198,9 @@ void clsManejadorControles::AsignarControlAdaptable(QObject* p_Control, bool p_b
         objMiniGesObj.lngValor(colControl, OBJ1, QStringLiteral("lngWidth"), control.width());
         objMiniGesObj.lngValor(colControl, OBJ1, QStringLiteral("lngLeft"), control.left());
         objMiniGesObj.lngValor(colControl, OBJ1, QStringLiteral("lngTop"), control.top());
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Asignar Control Adaptable"));
+    });
+    if (!booAnotado)
         return;
-    }
     objMiniGesObj.booValor(colControl, OBJ1, QStringLiteral("booControlAncho"), p_booControlarAncho);
     objMiniGesObj.booValor(colControl, OBJ1, QStringLiteral("booControlAlto"), p_booControlarAlto);
     objMiniGesObj.booValor(colControl, OBJ1, QStringLiteral("booControlHorizontal"), p_booDesplazarHorizontal);
@@ -227,12 +222,9 @@ void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control, const Q
         return;
     QString strNombre;
     std::int32_t lngIndice = -1;
-    try {
-        ObtenerNombreIndice(forms::Control(p_Control), strNombre, lngIndice);
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Asignar Control con Memoria"));
+    if (!rt::trapStep(QStringLiteral("Asignar Control con Memoria"),
+                      [&] { ObtenerNombreIndice(forms::Control(p_Control), strNombre, lngIndice); }))
         return;
-    }
     objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strNombre"), strNombre);
     objMiniGesObj.lngValor(colControl, OBJ2, QStringLiteral("lngIndex"), lngIndice);
     objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strSECCION"), strSeccion);
@@ -254,13 +246,11 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form, const QSt
                                                  objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strSECCION")),
                                                  objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strVARIABLE")),
                                                  objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strVDEFECTO")));
-        try {
+        rt::trapStep(QStringLiteral("Cargar Controles con Memoria"), [&] {
             controlDelRegistro(p_Form, objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strNombre")),
                                objMiniGesObj.lngValor(colControl, OBJ2, QStringLiteral("lngIndex")))
                 .setValue(strValor);
-        } catch (const rt::Error& e) {
-            informar(e, QStringLiteral("Cargar Controles con Memoria"));
-        }
+        });
     }
 }
 
@@ -279,18 +269,13 @@ void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form, const QS
         QString strValor = strLeerValorIni(p_strFicheroConfiguracion, strSeccion, strVariable,
                                            objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strVDEFECTO")));
         forms::Control control;
-        try {
+        const bool booEncontrado = rt::trapStep(strTitulo, [&] {
             control = controlDelRegistro(p_Form, objMiniGesObj.strValor(colControl, OBJ2, QStringLiteral("strNombre")),
                                          objMiniGesObj.lngValor(colControl, OBJ2, QStringLiteral("lngIndex")));
-        } catch (const rt::Error& e) {
-            informar(e, strTitulo);
+        });
+        if (!booEncontrado)
             continue;
-        }
-        try {
-            strValor = control.value();
-        } catch (const rt::Error& e) {
-            informar(e, strTitulo);
-        }
+        rt::trapStep(strTitulo, [&] { strValor = control.value(); });
         EscribirValorIni(p_strFicheroConfiguracion, strSeccion, strVariable, strValor);
     }
 }
@@ -301,14 +286,13 @@ void clsManejadorControles::Resize(QWidget* p_Form)
         return;
     std::int32_t lngDifAncho = 0;
     std::int32_t lngDifAlto = 0;
-    try {
+    const bool booMedido = rt::trapStep(QStringLiteral("Resize"), [&] {
         const QSize tamano = tamanoFormulario(p_Form);
         lngDifAncho = lngAnchoInicial - tamano.width();
         lngDifAlto = lngAltoInicial - tamano.height();
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Resize"));
+    });
+    if (!booMedido)
         return;
-    }
     for (const rt::Variant& item : *colControlesAdaptables)
         ResizeControl(p_Form, item.as<Collection>(), lngDifAncho, lngDifAlto);
 }
@@ -326,10 +310,7 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const CollectionPtr& 
     const QString strNombre = objMiniGesObj.strValor(p_colControl, OBJ1, QStringLiteral("strNombre"));
     const std::int32_t lngIndice = lng("lngIndex");
     forms::Control control;
-    try {
-        control = controlDelRegistro(p_Form, strNombre, lngIndice);
-    } catch (const rt::Error& e) {
-        informar(e, strTitulo);
+    if (!rt::trapStep(strTitulo, [&] { control = controlDelRegistro(p_Form, strNombre, lngIndice); })) {
         QString strMensaje = QStringLiteral("No se pudo recuperar el control '%1'").arg(strNombre);
         if (lngIndice >= 0)
             strMensaje += QStringLiteral(" de índice '%1'").arg(lngIndice);
@@ -343,15 +324,13 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const CollectionPtr& 
                              std::int32_t p_lngProporcion, void (forms::Control::*p_aplicar)(int)) {
         if (!p_booControlar)
             return;
-        try {
+        rt::trapStep(strTitulo, [&] {
             if (p_lngProporcion == 0)
                 rt::raise(rt::err::DivisionByZero);
             const std::int32_t lngNuevo = rt::CLng(p_lngRegistrado - static_cast<double>(p_lngDif) / p_lngProporcion);
             if (lngNuevo > 0)
                 (control.*p_aplicar)(lngNuevo);
-        } catch (const rt::Error& e) {
-            informar(e, strTitulo);
-        }
+        });
     };
     const std::int32_t lngProporcionAlto = lng("lngProporcionAlto");
     const std::int32_t lngProporcionAncho = lng("lngProporcionAncho");
@@ -364,12 +343,10 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const CollectionPtr& 
 void clsManejadorControles::GuardarEstadoControles(QWidget* p_frmForm)
 {
     colEstadoControles->clear();
-    try {
+    rt::trapStep(QStringLiteral("Guardar Estado Controles"), [&] {
         for (const forms::Control& control : forms::controls(p_frmForm))
             AnotarEstadoControl(control.object());
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Guardar Estado Controles"));
-    }
+    });
 }
 
 void clsManejadorControles::AnotarEstadoControl(QObject* p_Control)
@@ -388,25 +365,21 @@ void clsManejadorControles::AnotarEstadoControl(QObject* p_Control)
 
 void clsManejadorControles::RecuperarEstadoControles(QWidget* p_frmForm)
 {
-    try {
+    rt::trapStep(QStringLiteral("Recuperar estado controles"), [&] {
         for (const rt::Variant& item : *colEstadoControles)
             RestaurarControl(item.as<Collection>(), p_frmForm);
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Recuperar estado controles"));
-    }
+    });
 }
 
 void clsManejadorControles::RestaurarControl(const CollectionPtr& p_colEstado, QWidget* p_frmForm)
 {
-    try {
+    rt::trapStep(QStringLiteral("Restaurar Control"), [&] {
         const QString strIndice = p_colEstado->item("INDEX").toString();
         const QString strNombre = p_colEstado->item("NAME").toString();
         forms::Control control = strIndice.isEmpty() ? forms::findControl(p_frmForm, strNombre)
                                                      : forms::findControl(p_frmForm, strNombre, rt::CLng(strIndice));
         control.setEnabled(p_colEstado->item("ENABLED").toBool());
-    } catch (const rt::Error& e) {
-        informar(e, QStringLiteral("Restaurar Control"));
-    }
+    });
 }
 
 void clsManejadorControles::DeshabilitarControles(QWidget* p_frmForm)
