@@ -1,24 +1,20 @@
 #include "ZRG_STR_Impresion.h"
 
-#include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace ZRG_STR {
 
 QString strExtraerTextoDelimitado(const QString& strTexto, const QString& strInicio, const QString& strFin)
 {
-    try {
+    return rt::trap(QStringLiteral("strExtraerTextoDelimitado"), QString(), [&] {
         const int intInicio = rt::InStr(strTexto, strInicio);
         if (intInicio == 0 || intInicio + strInicio.size() - 1 >= strTexto.size())
-            return {};
+            return QString();
         const QString strResto = rt::Mid(strTexto, intInicio + static_cast<int>(strInicio.size()));
         const int intFin = rt::InStr(strResto, strFin);
         return intFin > 1 ? rt::Left(strResto, intFin - 1) : QString();
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("strExtraerTextoDelimitado"));
-        return {};
-    }
+    });
 }
 
 QString strQuitarComillas(const QString& strTexto)

@@ -6,6 +6,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 using rt::Collection;
 using rt::CollectionPtr;
@@ -24,7 +25,7 @@ const CollectionPtr& existente(const CollectionPtr& p_col)
 
 bool clsGesMSG::booCargar(const dao::DatabasePtr& p_Dtb)
 {
-    try {
+    return rt::trap(QString(), false, [&] {
         existente(colMensajes)->clear();
         auto colFilas = Collection::create();
         const QString strSQL = QStringLiteral("SELECT ") + strCampoCas + u',' + strCampoEus + u',' + strCampoCodigo +
@@ -40,10 +41,7 @@ bool clsGesMSG::booCargar(const dao::DatabasePtr& p_Dtb)
             colFilas->remove(1);
         }
         return true;
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbInformation);
-        return false;
-    }
+    });
 }
 
 QString clsGesMSG::strMensaje(const QString& p_strCodigo)
