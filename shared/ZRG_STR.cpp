@@ -1,16 +1,15 @@
 #include "ZRG_STR.h"
 
-#include "rtError.h"
-#include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace ZRG_STR {
 
 namespace {
-void mostrarError(const rt::Error& error, const QString& operacion)
+// The title of an operation's error box.
+QString titulo(const char* operacion)
 {
-    rt::MsgBox(error.description(), rt::vbInformation,
-               QStringLiteral("Funciones generales de cadenas de caracteres:") + operacion);
+    return QStringLiteral("Funciones generales de cadenas de caracteres:") + QLatin1String(operacion);
 }
 }  // namespace
 
@@ -43,21 +42,14 @@ void DescomponerCadena(QString texto, const QString& separador, rt::Collection& 
             parte = rt::Trim(parte);
             texto = rt::Trim(texto);
         }
-        try {
-            lista.add(parte, clave ? parte : QString());
-        } catch (const rt::Error& error) {
-            mostrarError(error, QStringLiteral("DescomponerCadena"));
-            fallo = true;
-        }
+        fallo |= !rt::trapStep(titulo("DescomponerCadena"), [&] { lista.add(parte, clave ? parte : QString()); });
     }
     if (fallo)
         return;
-    try {
+    rt::trapStep(titulo("DescomponerCadena"), [&] {
         while (lista.count() < elementos)
             lista.add(QString(), QString());
-    } catch (const rt::Error& error) {
-        mostrarError(error, QStringLiteral("DescomponerCadena"));
-    }
+    });
 }
 
 QString strJustificar(const QString& texto, int tipo, int alineacion, int ancho)
@@ -66,12 +58,10 @@ QString strJustificar(const QString& texto, int tipo, int alineacion, int ancho)
     QString resultado = rt::Trim(texto);
     if (numerico && (resultado.startsWith(u'+') || resultado.startsWith(u'-')))
         resultado = rt::Trim(resultado.mid(1));
-    try {
+    rt::trapStep(titulo("strJustificar"), [&] {
         if (resultado.length() > ancho)
             resultado = rt::Trim(numerico ? rt::Right(resultado, ancho) : rt::Left(resultado, ancho));
-    } catch (const rt::Error& error) {
-        mostrarError(error, QStringLiteral("strJustificar"));
-    }
+    });
     const int hueco = ancho - static_cast<int>(resultado.length());
     if (hueco <= 0)
         return resultado;
