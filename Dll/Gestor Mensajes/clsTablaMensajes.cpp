@@ -1,10 +1,10 @@
 #include "clsTablaMensajes.h"
 
 #include "rtConvert.h"
-#include "rtError.h"
 #include "rtFormat.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 void clsTablaMensajes::Inicializar()
 {
@@ -15,18 +15,13 @@ void clsTablaMensajes::Inicializar()
 bool clsTablaMensajes::booAgregarMensaje(std::int32_t p_lngIndice, const QString& p_strMensaje_CAS,
                                          const QString& p_strMensaje_EUS)
 {
-    bool booCorrecto = true;
     const auto agregar = [&](const QString& p_strTexto, const QString& p_strIdioma) {
-        try {
-            m_colMensajes->add(p_strTexto, strClave(p_lngIndice, p_strIdioma));
-        } catch (const rt::Error& e) {
-            rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Agregar Mensaje"));
-            booCorrecto = false;
-        }
+        return rt::trapStep(QStringLiteral("Agregar Mensaje"),
+                            [&] { m_colMensajes->add(p_strTexto, strClave(p_lngIndice, p_strIdioma)); });
     };
-    agregar(p_strMensaje_CAS, QStringLiteral("C"));
-    agregar(p_strMensaje_EUS, QStringLiteral("E"));
-    return booCorrecto;
+    const bool booCastellano = agregar(p_strMensaje_CAS, QStringLiteral("C"));
+    const bool booEuskera = agregar(p_strMensaje_EUS, QStringLiteral("E"));
+    return booCastellano && booEuskera;
 }
 
 QString clsTablaMensajes::strMensaje(std::int32_t p_lngIndice, const QString& p_strIdioma) const

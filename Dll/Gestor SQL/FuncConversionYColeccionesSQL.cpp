@@ -1,9 +1,9 @@
 #include "FuncConversionYColeccionesSQL.h"
 
 #include "rtConvert.h"
-#include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,13 +22,10 @@ QString strStringBAS_MEM(const QString& texto, int longitud, const QString& tipo
 
 std::int32_t lngLongBAS_MEM(const QString& texto, int longitud)
 {
-    try {
+    return rt::trap(QStringLiteral("(long) BAS -> MEM"), std::int32_t{0}, [&]() -> std::int32_t {
         const QString numero = strStringBAS_MEM(texto, longitud, QStringLiteral("TXT"));
         return numero.isEmpty() ? 0 : rt::CLng(rt::Val(numero));
-    } catch (const rt::Error& error) {
-        rt::MsgBox(error.description(), rt::vbInformation, QStringLiteral("(long) BAS -> MEM"));
-        return 0;
-    }
+    });
 }
 
 bool booBooleanBAS_MEM(const QString& texto)
