@@ -665,12 +665,7 @@ bool ClsCampo::BooAsignarValor(QString& p_strRegistro, const QString& p_strValor
         if (inicio < 1)
             return false;
         const QString texto = strFormatearValor(p_strValor);
-        // A record that ends before the field is padded first, so the text lands at the
-        // field's own position.
-        QString registro = p_strRegistro;
-        if (registro.size() < inicio - 1)
-            registro += QString(inicio - 1 - registro.size(), u' ');
-        p_strRegistro = registro.left(inicio - 1) + texto + registro.mid(lngPosicionFinal(p_lngFila) - 1);
+        p_strRegistro = strColocarTexto(p_strRegistro, inicio, lngPosicionFinal(p_lngFila), texto);
         return true;
     });
 }

@@ -31,4 +31,13 @@ public:
             rt::raise(rt::err::TypeMismatch);
         return coleccion;
     }
+    // The record with the text in place of its characters from p_lngInicio (1-based) up to
+    // p_lngFinal, the first position after them. A record that ends before p_lngInicio is
+    // padded first, so the text lands at its own position.
+    static QString strColocarTexto(const QString& p_strRegistro, std::int32_t p_lngInicio, std::int32_t p_lngFinal,
+                                   const QString& p_strTexto)
+    {
+        const QString registro = p_strRegistro.leftJustified(p_lngInicio - 1, u' ');
+        return registro.left(p_lngInicio - 1) + p_strTexto + registro.mid(p_lngFinal - 1);
+    }
 };

@@ -36,12 +36,7 @@ void clsInformeErrores::AgregarNota(const ClsCampo& p_objCampo, std::int32_t p_l
             if (inicio < 1)
                 rt::raise(rt::err::InvalidCall);
             const QString defecto = p_objCampo.strValorFichero_ValDefect();
-            // A record that ends before the field is padded first, so the default lands
-            // at the field's own position.
-            QString registro = m_strRegistroCorregido;
-            if (registro.size() < inicio - 1)
-                registro += QString(inicio - 1 - registro.size(), u' ');
-            m_strRegistroCorregido = registro.left(inicio - 1) + defecto + registro.mid(fin - 1);
+            m_strRegistroCorregido = ClsCampo::strColocarTexto(m_strRegistroCorregido, inicio, fin, defecto);
             nota->setStrValorCorregido(defecto);
             nota->setBooCorregido(true);
         }
