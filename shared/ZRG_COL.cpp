@@ -6,10 +6,8 @@ namespace ZRG_COL {
 
 void VaciarColeccion(const rt::CollectionPtr& p_Col)
 {
-    if (!p_Col)
-        return;
-    while (p_Col->count() > 0)
-        p_Col->remove(1);
+    if (p_Col)
+        p_Col->clear();
 }
 
 bool booExisteClave(const QString& p_strClave, const rt::CollectionPtr& p_Col)
