@@ -31,8 +31,9 @@ protected:
     {
         rt::ScopedMsgBoxRecorder cajas;
         const bool correcto = m_reglas.booValidarDeclaracion(p_registro, m_lista);
-        if (!p_booCajas)
+        if (!p_booCajas) {
             EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+        }
         EXPECT_EQ(correcto, m_lista->colErrores->count() == 0);
         return errores();
     }
@@ -121,8 +122,9 @@ TEST_F(Declaracion, AmountsWithinTheirDigits)
         auto registro = declaracion();
         poner(registro, 12, caso.importe);
         EXPECT_EQ(validar(registro), caso.esperados) << caso.importe;
-        if (!caso.esperados.empty())
+        if (!caso.esperados.empty()) {
             EXPECT_EQ(valor(1), caso.valor);
+        }
     }
     nuevaLista();
     auto dos = declaracion();
