@@ -386,16 +386,9 @@ double Val(const QString& text)
 
 bool IsNumeric(const Variant& value)
 {
-    switch (value.type()) {
-    case VarType::String:
+    if (value.type() == VarType::String)
         return parseRegionalNumber(value.stringValue()).has_value();
-    case VarType::Date:
-    case VarType::Null:
-    case VarType::Object:
-        return false;
-    default:
-        return true;
-    }
+    return value.isNumeric();
 }
 
 bool IsDate(const Variant& value)
