@@ -1,7 +1,7 @@
 #include "ModFunction.h"
 
 #include "rtError.h"
-#include "rtMsgBox.h"
+#include "rtTrap.h"
 
 #include <algorithm>
 
@@ -32,16 +32,13 @@ bool booNuevaSeccion(const QString& p_strPrimero, QString& p_strEstado)
 
 QString strRellenarTexto(std::int16_t p_intAncho, const QString& p_strTexto, bool p_booCortar)
 {
-    try {
+    return rt::trap(QString(), QString(), [&] {
         if (p_intAncho < 0)
             rt::raise(rt::err::InvalidCall);
         if (p_strTexto.size() > p_intAncho)
             return p_booCortar ? p_strTexto.left(p_intAncho) : p_strTexto;
         return p_strTexto + QString(p_intAncho - p_strTexto.size(), u' ');
-    } catch (const rt::Error& e) {
-        rt::MsgBox(e.description(), rt::vbOKOnly, QString());
-        return {};
-    }
+    }, rt::vbOKOnly);
 }
 
 QString strRellenarNumero(std::int32_t p_lngValor, int p_intAncho)
