@@ -59,9 +59,7 @@ void ClsFormato::AgregarCampoTabla(const QString& p_strTabla, const rt::Collecti
                                    std::int16_t& p_intRestantes)
 {
     rt::trapStep(QStringLiteral("Agregar Tabla_Campo "), [&] {
-        auto tabla = m_colCampos->item(p_strTabla).as<clsTabla>();
-        if (!tabla)
-            rt::raise(rt::err::TypeMismatch);
+        const auto tabla = clsEntradaFormato::objDeTipo<clsTabla>(m_colCampos->item(p_strTabla));
         tabla->AgregarCampo(p_Datos, p_strNomFto, p_strNomTablaBD);
         p_intRestantes = rt::CInt(tabla->intCamposEsperados);
     });
@@ -270,24 +268,14 @@ bool ClsFormato::BooAsignarValor(QString& p_strRegistro, const QString& p_strVal
 
 std::int32_t ClsFormato::lngLongitudCampo(const QString& p_strTabla, const QString& p_strCampo) const
 {
-    if (rt::Trim(p_strTabla).isEmpty()) {
-        const auto campo = m_colCampos->item(p_strCampo).as<ClsCampo>();
-        if (!campo)
-            rt::raise(rt::err::TypeMismatch);
-        return campo->intLongCampo();
-    }
-    const auto tabla = m_colCampos->item(p_strTabla).as<clsTabla>();
-    if (!tabla)
-        rt::raise(rt::err::TypeMismatch);
-    return tabla->lngLongitudCampo(p_strCampo);
+    if (rt::Trim(p_strTabla).isEmpty())
+        return clsEntradaFormato::objDeTipo<ClsCampo>(m_colCampos->item(p_strCampo))->intLongCampo();
+    return clsEntradaFormato::objDeTipo<clsTabla>(m_colCampos->item(p_strTabla))->lngLongitudCampo(p_strCampo);
 }
 
 std::int32_t ClsFormato::lngContadorCampo(const QString& p_strCampo) const
 {
-    const auto campo = m_colCampos->item(p_strCampo).as<ClsCampo>();
-    if (!campo)
-        rt::raise(rt::err::TypeMismatch);
-    return campo->lngContador();
+    return clsEntradaFormato::objDeTipo<ClsCampo>(m_colCampos->item(p_strCampo))->lngContador();
 }
 
 std::int32_t ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const
@@ -296,12 +284,8 @@ std::int32_t ClsFormato::lngNumFilasTabla(const QString& p_strTabla) const
         rt::MsgBox(QStringLiteral("Nombre de Tabla vácio"), rt::vbInformation, QStringLiteral("Número de Filas Tabla"));
         return 0;
     }
-    return rt::trap(QStringLiteral("Número filas Tabla"), 0, [&] {
-        const auto tabla = m_colCampos->item(p_strTabla).as<clsTabla>();
-        if (!tabla)
-            rt::raise(rt::err::TypeMismatch);
-        return tabla->lngFilas();
-    });
+    return rt::trap(QStringLiteral("Número filas Tabla"), 0,
+                    [&] { return clsEntradaFormato::objDeTipo<clsTabla>(m_colCampos->item(p_strTabla))->lngFilas(); });
 }
 
 // ---------------------------------------------------------------- reports

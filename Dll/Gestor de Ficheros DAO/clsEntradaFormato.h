@@ -23,14 +23,17 @@ public:
             rt::raise(rt::err::Overflow);
         return static_cast<std::int32_t>(valor);
     }
-    // The collection held by a value of the record data; a type mismatch (error 13) otherwise.
-    static rt::CollectionPtr colColeccion(const rt::Variant& valor)
+    // The object of class T held by a value; a type mismatch (error 13) otherwise.
+    template <class T>
+    static std::shared_ptr<T> objDeTipo(const rt::Variant& valor)
     {
-        auto coleccion = valor.as<rt::Collection>();
-        if (!coleccion)
+        auto objeto = valor.as<T>();
+        if (!objeto)
             rt::raise(rt::err::TypeMismatch);
-        return coleccion;
+        return objeto;
     }
+    // The collection held by a value of the record data.
+    static rt::CollectionPtr colColeccion(const rt::Variant& valor) { return objDeTipo<rt::Collection>(valor); }
     // The record with the text in place of its characters from p_lngInicio (1-based) up to
     // p_lngFinal, the first position after them. A record that ends before p_lngInicio is
     // padded first, so the text lands at its own position.

@@ -333,10 +333,7 @@ std::shared_ptr<ClsFormato> clsProcesadorFicheros::objFormato(const QString& p_s
 
 std::shared_ptr<ClsFormato> clsProcesadorFicheros::formatoNombrado(const QString& p_strFormato) const
 {
-    const auto formato = m_colFormatos->item(p_strFormato).as<ClsFormato>();
-    if (!formato)
-        rt::raise(rt::err::TypeMismatch);
-    return formato;
+    return clsEntradaFormato::objDeTipo<ClsFormato>(m_colFormatos->item(p_strFormato));
 }
 
 std::shared_ptr<ClsFormato> clsProcesadorFicheros::formatoElegido(const QString& p_strRegistro,
