@@ -80,8 +80,9 @@ TEST_F(AccesoCampo, TypedReads)
                  {"N", 0, false}};
     for (const auto& caso : casos) {
         const QString r = conNombre(QString::fromLatin1(caso.texto));
-        if (caso.numero != 0 || QString::fromLatin1(caso.texto).trimmed().isEmpty())
+        if (caso.numero != 0 || QString::fromLatin1(caso.texto).trimmed().isEmpty()) {
             EXPECT_EQ(procesador.lngFTO_ExtraerCampo(r, "NOMBRE", VACIO, 0), caso.numero) << caso.texto;
+        }
         EXPECT_EQ(procesador.booFTO_ExtraerCampo(r, "NOMBRE", VACIO, 0), caso.bandera) << caso.texto;
     }
     const QString importe = conNombre("+012345");
@@ -188,8 +189,9 @@ TEST_F(AccesoCampo, LayoutQueries)
         EXPECT_EQ(caso.consulta(), 0) << caso.titulo;
         ASSERT_EQ(cajas->calls().size(), 1u) << caso.titulo;
         EXPECT_EQ(cajas->calls()[0].title, QString::fromUtf8(caso.titulo));
-        if (caso.mensaje)
+        if (caso.mensaje) {
             EXPECT_EQ(cajas->calls()[0].prompt, QString::fromUtf8(caso.mensaje));
+        }
         EXPECT_EQ(cajas->calls()[0].icon(), rt::vbInformation);
     }
 }
