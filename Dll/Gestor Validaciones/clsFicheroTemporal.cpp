@@ -19,16 +19,9 @@ const QString PrefijoPorDefecto = QStringLiteral("_$$");
 // nothing is created, and the folder must exist.
 QString nombreConIndice(const QString& p_strCarpeta, const QString& p_strPrefijo, std::int16_t p_intIndice)
 {
-    const QString inicio = p_strPrefijo.left(3);
-    if (inicio.contains(u'/') || inicio.contains(u'\\'))
+    if (!QFileInfo(win::resolvePath(p_strCarpeta)).isDir())
         return {};
-    QString carpeta = win::resolvePath(p_strCarpeta);
-    if (!QFileInfo(carpeta).isDir())
-        return {};
-    if (!carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    const auto numero = static_cast<std::uint16_t>(p_intIndice);
-    return carpeta + inicio + QString::number(numero, 16).toUpper() + QStringLiteral(".TMP");
+    return win::tempFileName(p_strCarpeta, p_strPrefijo, static_cast<std::uint16_t>(p_intIndice));
 }
 
 }  // namespace

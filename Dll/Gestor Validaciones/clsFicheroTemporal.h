@@ -18,9 +18,10 @@ public:
     // name or when it cannot be written.
     bool booReCrear() const;
     // A new name in the instance's folder: with index 0 a new empty file named after
-    // the first three characters of the prefix (default "_$$") and a free hexadecimal
-    // number; with any other index the name that number gives, creating nothing. The
-    // first folder given (or the temporary folder) stays the instance's folder.
+    // the first three characters of the prefix (default "_$$") and a free number of
+    // four hexadecimal digits; with any other index the name that number gives,
+    // creating nothing. The first folder given (or the temporary folder) stays the
+    // instance's folder.
     // "" when no name can be had; a name held before is forgotten in any case.
     QString strCrear(const QString& p_strPath = {}, const std::optional<QString>& p_strPrefijo = std::nullopt,
                      const std::optional<std::int16_t>& p_intIndice = std::nullopt);

@@ -1,5 +1,6 @@
 #include "clsProcesadorFicheros.h"
 
+#include "AtomicFile.h"
 #include "ClsCampo.h"
 #include "ClsFormato.h"
 #include "clsTabla.h"
@@ -16,7 +17,6 @@
 #include "rtTrap.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -741,8 +741,8 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
     const QString titulo = QStringLiteral("COL_FXT");
     return rt::trap(titulo, false, [&] {
         // The old file is replaced only once the new one is whole.
-        QSaveFile fichero(p_strFichero);
-        if (!fichero.open(QIODevice::WriteOnly))
+        win::AtomicFile fichero(p_strFichero);
+        if (!fichero.open())
             rt::raiseOpenError(p_strFichero, rt::OpenFor::Writing);
         if (p_Datos->count() > MAXIMO_LINEAS)
             rt::raise(rt::err::Overflow);
@@ -752,7 +752,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
             if (!(p_booSinSaltoL && i == p_Datos->count()))
                 texto += rt::vbCrLf;
         }
-        if (fichero.write(rt::toCp1252(texto)) < 0 || !fichero.commit())
+        if (!fichero.write(rt::toCp1252(texto)) || !fichero.commit())
             rt::raise(rt::err::DeviceIO);
         return true;
     });

@@ -1,5 +1,6 @@
 #include "ZRG_FIC_Impresion.h"
 
+#include "AtomicFile.h"
 #include "FilePaths.h"
 #include "SpecialFolders.h"
 #include "TempFiles.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace ZRG_FIC {
 namespace {
@@ -80,7 +80,7 @@ void AbrirOrigen(QFile& origen)
         rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
 }
 
-void AbrirDestino(QFileDevice& destino, QIODevice::OpenMode modo)
+void AbrirDestino(QFile& destino, QIODevice::OpenMode modo)
 {
     if (!destino.open(modo))
         rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
@@ -200,10 +200,13 @@ bool booCopiarFichero(const QString& strOrigen, const QString& strDestino)
     try {
         QFile origen(win::resolvePath(strOrigen));
         AbrirOrigen(origen);
-        QSaveFile destino(win::resolvePath(strDestino));
-        AbrirDestino(destino, QIODevice::WriteOnly);
-        while (!origen.atEnd())
-            Escribir(destino, origen.read(1 << 16));
+        win::AtomicFile destino(win::resolvePath(strDestino));
+        if (!destino.open())
+            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+        while (!origen.atEnd()) {
+            if (!destino.write(origen.read(1 << 16)))
+                rt::raise(rt::err::DeviceIO);
+        }
         if (origen.error() != QFile::NoError || !destino.commit())
             rt::raise(rt::err::DeviceIO);
         return true;

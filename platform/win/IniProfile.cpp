@@ -1,12 +1,12 @@
 #include "IniProfile.h"
 
+#include "AtomicFile.h"
 #include "FilePaths.h"
+#include "LockedFile.h"
 #include "SpecialFolders.h"
 #include "rtCodePage.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace win {
@@ -64,23 +64,26 @@ Line classify(const QString& text)
 // The lines of a profile file and the places of one section and key in it.
 class Profile {
 public:
-    bool load(const QString& path)
+    // Reads the file held; one that cannot be read reads as an empty one.
+    void read(const LockedFile& file)
     {
-        QFile file(path);
-        if (!file.exists())
-            return true;
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QString text = rt::fromCp1252(file.readAll());
+        QByteArray bytes;
+        if (file.readAll(bytes))
+            parse(bytes);
+    }
+
+    void parse(const QByteArray& bytes)
+    {
+        QString text = rt::fromCp1252(bytes);
         if (text.endsWith(u'\n'))
             text.chop(1);
-        if (!text.isEmpty() || file.size() > 0)
+        m_lines.clear();
+        if (!bytes.isEmpty())
             m_lines = text.split(u'\n');
         for (QString& line : m_lines) {
             if (line.endsWith(u'\r'))
                 line.chop(1);
         }
-        return true;
     }
 
     // Index of the first header of the section, or -1.
@@ -125,12 +128,9 @@ public:
         QString text;
         for (const QString& line : m_lines)
             text += line + QStringLiteral("\r\n");
-        QSaveFile file(path);
-        file.setDirectWriteFallback(true);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray bytes = rt::toCp1252(text);
-        return file.write(bytes) == bytes.size() && file.commit();
+        AtomicFile file(path);
+        file.setInPlaceFallback(true);
+        return file.open() && file.write(rt::toCp1252(text)) && file.commit();
     }
 
 private:
@@ -158,7 +158,9 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     Profile profile;
     const QString wantedSection = trimBlanks(section);
     const QString wantedKey = trimBlanks(key);
-    if (profile.load(profilePath(fileName))) {
+    LockedFile file;
+    if (file.open(profilePath(fileName), LockedFile::Mode::Shared)) {
+        profile.read(file);
         const int header = profile.findSection(wantedSection);
         if (header >= 0) {
             const QList<int> keys = profile.findKey(header, wantedKey);
@@ -173,9 +175,11 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
 QStringList getPrivateProfileKeyNames(const QString& section, const QString& fileName)
 {
     QStringList names;
-    Profile profile;
-    if (!profile.load(profilePath(fileName)))
+    LockedFile file;
+    if (!file.open(profilePath(fileName), LockedFile::Mode::Shared))
         return names;
+    Profile profile;
+    profile.read(file);
     const int header = profile.findSection(trimBlanks(section));
     if (header < 0)
         return names;
@@ -197,10 +201,17 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
         (value && hasLineBreak(*value)))
         return false;
 
+    // The file is held from the read to the replace, so that writers of other keys
+    // in other processes or threads wait instead of losing their changes.
     const QString path = profilePath(fileName);
-    Profile profile;
-    if (!profile.load(path))
+    if (!value && !QFileInfo::exists(path))
+        return true;
+    LockedFile file;
+    QByteArray bytes;
+    if (!file.open(path, LockedFile::Mode::Exclusive, true) || !file.readAll(bytes))
         return false;
+    Profile profile;
+    profile.parse(bytes);
     QStringList& lines = profile.lines();
     const int header = profile.findSection(wantedSection);
 

@@ -32,7 +32,7 @@ int errorNumberOf(int code)
 
 }  // namespace
 
-QString createTempFile(const QString& folder, const QString& prefix)
+QString tempFileName(const QString& folder, const QString& prefix, std::uint16_t number)
 {
     const QString start = prefix.left(3);
     if (start.contains(u'/') || start.contains(u'\\'))
@@ -40,10 +40,14 @@ QString createTempFile(const QString& folder, const QString& prefix)
     QString base = resolvePath(folder);
     if (!base.isEmpty() && !base.endsWith(u'/'))
         base += u'/';
+    return base + start + QStringLiteral("%1").arg(number, 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral(".TMP");
+}
 
+QString createTempFile(const QString& folder, const QString& prefix)
+{
     int number = QRandomGenerator::global()->bounded(1, HighestNumber + 1);
     for (int tried = 0; tried < HighestNumber; ++tried) {
-        const QString path = base + start + QString::number(number, 16).toUpper() + QStringLiteral(".TMP");
+        const QString path = tempFileName(folder, prefix, static_cast<std::uint16_t>(number));
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

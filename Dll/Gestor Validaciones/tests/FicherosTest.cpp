@@ -70,7 +70,7 @@ TEST_F(TemporalesTest, PrefixFolderAndIndex)
     EXPECT_TRUE(QFileInfo(largo.strCrear("", QStringLiteral("ABCDE"))).fileName().startsWith("ABC"));
     clsFicheroTemporal vacio;
     const QString sinPrefijo = QFileInfo(vacio.strCrear("", QString())).fileName();
-    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{1,4}\\.TMP$").match(sinPrefijo).hasMatch()) << sinPrefijo.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9A-F]{4}\\.TMP$").match(sinPrefijo).hasMatch()) << sinPrefijo.toStdString();
 
     // The first folder given stays the instance's folder.
     QTemporaryDir otra;
@@ -84,7 +84,9 @@ TEST_F(TemporalesTest, PrefixFolderAndIndex)
     // A number of the caller's gives its name and creates nothing.
     clsFicheroTemporal indice;
     const QString nombre = indice.strCrear(otra.path(), QStringLiteral("ZRA"), std::int16_t{0x1AB});
-    EXPECT_EQ(nombre, otra.path() + "/ZRA1AB.TMP");
+    EXPECT_EQ(nombre, otra.path() + "/ZRA01AB.TMP");
+    clsFicheroTemporal negativo;
+    EXPECT_EQ(negativo.strCrear(otra.path(), QStringLiteral("ZRA"), std::int16_t{-2}), otra.path() + "/ZRAFFFE.TMP");
     EXPECT_FALSE(QFileInfo::exists(nombre));
     EXPECT_TRUE(indice.booCreado());
 }

@@ -5,6 +5,7 @@
 #include "rtCodePage.h"
 #include "rtMsgBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -187,6 +188,16 @@ TEST_F(InformesFormato, TextFileWriter)
         muchas->add(QStringLiteral("x"));
     EXPECT_FALSE(procesador.booCOL_FTX(ruta, muchas));
     EXPECT_EQ(contenido(ruta), QByteArray("z\r\n"));
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("pdf.txt")),
+              QStringList{"pdf.txt"});
+
+    // What a writer killed in the middle left beside the file goes with the next write.
+    const QString restos = carpeta.filePath(QStringLiteral(".pdf.txt.~R3st05.tmp"));
+    QFile dejado(restos);
+    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly));
+    dejado.close();
+    EXPECT_TRUE(procesador.booCOL_FTX(ruta, lista({"y"})));
+    EXPECT_FALSE(QFile::exists(restos));
 }
 
 TEST_F(InformesFormato, SummaryAndGridLines)

@@ -182,9 +182,11 @@ TEST_F(ZRG_FIC_ImpresionTest, CopiesReplaceTheTarget)
 {
     write(path("origen"), "nuevo");
     write(path("destino"), "viejo y largo");
+    write(path(".destino.~R3st05.tmp"), "restos de una copia interrumpida");
     rt::ScopedMsgBoxRecorder boxes;
     EXPECT_TRUE(booCopiarFichero(path("origen"), path("destino")));
     EXPECT_EQ(bytes(path("destino")), "nuevo");
+    EXPECT_FALSE(QFile::exists(path(".destino.~R3st05.tmp")));
     EXPECT_TRUE(booCopiarFichero(path("origen"), path("origen")));
     EXPECT_EQ(bytes(path("origen")), "nuevo");
     EXPECT_TRUE(boxes->calls().empty());

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace win;
@@ -202,6 +203,35 @@ TEST_F(IniProfileTest, ReadOnlyFileIsNotWritten)
     EXPECT_FALSE(writePrivateProfileString("S", "K", QStringLiteral("2"), path()));
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(bytes(), "[S]\r\nK=1\r\n");
+}
+
+TEST_F(IniProfileTest, FileInAFolderThatIsNotWritableIsRewrittenInPlace)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the super-user writes into any folder";
+    writeBytes("[S]\r\nK=1\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_TRUE(writePrivateProfileString("S", "K", QStringLiteral("2"), path()));
+    EXPECT_TRUE(writePrivateProfileString("S", "L", QStringLiteral("3"), path()));
+    EXPECT_FALSE(writePrivateProfileString("S", "K", QStringLiteral("4"), path("nuevo.ini")));
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(bytes(), "[S]\r\nK=2\r\nL=3\r\n");
+}
+
+TEST_F(IniProfileTest, AWriteRemovesWhatAnInterruptedWriteLeft)
+{
+    writeBytes("[S]\r\nK=1\r\n");
+    writeBytes("[S]\r\nK=", QStringLiteral(".prueba.ini.~a1B2c3.tmp"));
+    EXPECT_EQ(read("S", "K"), "1");
+    EXPECT_TRUE(QFile::exists(path(".prueba.ini.~a1B2c3.tmp")));
+    EXPECT_TRUE(writePrivateProfileString("S", "K", QStringLiteral("2"), path()));
+    EXPECT_FALSE(QFile::exists(path(".prueba.ini.~a1B2c3.tmp")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prueba.ini"});
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(TempFiles, NamesFollowTheWindowsPatternAndFilesAreCreatedEmpty)
     const QString first = createTempFile(dir.path(), QStringLiteral("ZRAXYZ"));
     const QString second = createTempFile(dir.path() + u'/', QStringLiteral("_$$"));
     const QRegularExpression zra(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(dir.path()) + QStringLiteral("/ZRA[0-9A-F]{1,4}\\.TMP")));
+        QRegularExpression::escape(dir.path()) + QStringLiteral("/ZRA[0-9A-F]{4}\\.TMP")));
     EXPECT_TRUE(zra.match(first).hasMatch()) << first.toStdString();
     EXPECT_TRUE(QFileInfo(second).fileName().startsWith(QStringLiteral("_$$")));
     for (const QString& path : {first, second}) {
@@ -31,6 +31,32 @@ TEST(TempFiles, NamesFollowTheWindowsPatternAndFilesAreCreatedEmpty)
         EXPECT_EQ(QFileInfo(path).size(), 0);
         EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
     }
+}
+
+// The number always takes four digits: over a few hundred random names, those below
+// 1000 (hexadecimal) come with their leading zeros.
+TEST(TempFiles, NumbersHaveFourHexadecimalDigits)
+{
+    QTemporaryDir dir;
+    const QRegularExpression form(QStringLiteral("^ZRA([0-9A-F]{4})\\.TMP$"));
+    int small = 0;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = QFileInfo(createTempFile(dir.path(), QStringLiteral("ZRA"))).fileName();
+        const QRegularExpressionMatch match = form.match(name);
+        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
+        EXPECT_NE(match.captured(1), "0000");
+        small += match.captured(1).startsWith(u'0');
+    }
+    EXPECT_GT(small, 0);
+
+    const struct {
+        std::uint16_t number;
+        const char* name;
+    } cases[] = {{0x1, "/ZRA0001.TMP"}, {0x941, "/ZRA0941.TMP"}, {0x1AB, "/ZRA01AB.TMP"}, {0xFFFF, "/ZRAFFFF.TMP"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tempFileName(dir.path(), QStringLiteral("ZRAXYZ"), c.number), dir.path() + c.name);
+    EXPECT_EQ(tempFileName(dir.path() + u'/', QStringLiteral("_$"), 0xA), dir.path() + "/_$000A.TMP");
+    EXPECT_THROW(tempFileName(dir.path(), QStringLiteral("a\\b"), 1), rt::Error);
 }
 
 TEST(TempFiles, NamesStayUniqueUnderConcurrentCreation)
