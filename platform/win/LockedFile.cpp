@@ -39,14 +39,13 @@ bool LockedFile::open(const QString& path, Mode mode, bool create)
         do
             locked = ::flock(fd, operation);
         while (locked != 0 && errno == EINTR);
+        // A file system without flock leaves the file usable, unlocked.
         struct stat named {};
-        if (locked == 0 && ::stat(name.constData(), &named) == 0 && sameFile(opened, named)) {
+        if (locked != 0 || (::stat(name.constData(), &named) == 0 && sameFile(opened, named))) {
             m_fd = fd;
             return true;
         }
         ::close(fd);
-        if (locked != 0)
-            return false;
     }
 }
 

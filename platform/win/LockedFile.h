@@ -8,7 +8,8 @@ namespace win {
 // reads, changes and replaces it (by a rename, as AtomicFile does, or in place), so
 // that the three steps are one between processes and threads. Once the lock is held
 // it is on the file the path names: a file that took the path's place meanwhile is
-// opened and waited for in its turn. The lock is released when the object goes.
+// opened and waited for in its turn. The lock is released when the object goes. On a
+// file system that has no flock the file is opened without a lock.
 class LockedFile {
 public:
     enum class Mode { Shared, Exclusive };
