@@ -1,12 +1,21 @@
 #include "QtPrinter.h"
 
 #include "rtError.h"
+#include "rtMsgBox.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 
 namespace printer {
 
@@ -14,18 +23,33 @@ namespace {
 
 constexpr double TwipsPerInch = 1440;
 constexpr double TwipsPerPoint = 20;
+constexpr double LineWidthTwips = 15;  // one logical pixel
 
-// The installed fonts that stand for the original's: same metrics, other names.
-QString fontFamily(const QString& name)
+// The original's fonts and the installed ones with the same metrics.
+struct FontTwin {
+    const char* original;
+    const char* installed;
+};
+constexpr FontTwin FontTwins[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+const FontTwin* fontTwin(const QString& name)
 {
-    const QString key = name.trimmed().toLower();
-    if (key == QLatin1String("ms sans serif") || key == QLatin1String("arial"))
-        return QStringLiteral("Liberation Sans");
-    if (key == QLatin1String("courier new"))
-        return QStringLiteral("Liberation Mono");
-    if (key == QLatin1String("times new roman"))
-        return QStringLiteral("Liberation Serif");
-    return name;
+    for (const FontTwin& twin : FontTwins) {
+        if (name.trimmed().compare(QLatin1String(twin.original), Qt::CaseInsensitive) == 0)
+            return &twin;
+    }
+    return nullptr;
+}
+
+QString installedFamily(const QString& name)
+{
+    const FontTwin* twin = fontTwin(name);
+    return twin ? QString::fromLatin1(twin->installed) : name.trimmed();
 }
 
 [[noreturn]] void raisePrinterError(const QString& deviceName, const QString& what)
@@ -33,43 +57,120 @@ QString fontFamily(const QString& name)
     rt::raise(PrinterError, QStringLiteral("Impresora '%1': %2").arg(deviceName, what));
 }
 
+// A name that every file system takes: no folder separators, wildcards or control characters.
+QString fileNamePart(const QString& text)
+{
+    QString part = text;
+    part.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")), QStringLiteral("_"));
+    return part.trimmed().left(100);
+}
+
+// White made transparent, so that only the darker parts of the picture cover the page.
+QImage withoutWhite(const QImage& image)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                line[x] = 0;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
-QtPrinter::QtPrinter(const QString& deviceName, const QString& pdfPath)
-    : m_deviceName(deviceName), m_pdfPath(pdfPath), m_printer(QPrinter::HighResolution)
+QtPrinter::QtPrinter(const QString& deviceName) : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
 {
     if (deviceName == PdfPrinterName) {
-        if (pdfPath.isEmpty())
-            raisePrinterError(deviceName, QStringLiteral("no se ha indicado el fichero de salida."));
         m_printer.setOutputFormat(QPrinter::PdfFormat);
         m_printer.setPageSize(QPageSize(QPageSize::A4));
-        return;
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+        if (info.isNull())
+            raisePrinterError(deviceName, QStringLiteral("no está instalada."));
+        m_printer.setPrinterName(info.printerName());
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull())
-        raisePrinterError(deviceName, QStringLiteral("no está instalada."));
-    m_printer.setPrinterName(info.printerName());
+    setFontName(fontName());
 }
 
-double QtPrinter::pageHeight() const
+QString QtPrinter::pdfFolder()
 {
-    return m_printer.pageLayout().paintRect(QPageLayout::Point).height() * TwipsPerPoint;
+    const QString folder = qEnvironmentVariable("KQ_PDF_DIR");
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : folder;
 }
 
-void QtPrinter::drawText(double x, double y, const QString& text)
+QSizeF QtPrinter::pageSize() const
+{
+    QPageLayout layout = m_printer.pageLayout();
+    layout.setOrientation(orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return layout.paintRect(QPageLayout::Point).size() * TwipsPerPoint;
+}
+
+// The original's spelling for a font printed in its twin; the family the font system
+// takes for any other (itself when installed, a substitute otherwise).
+QString QtPrinter::resolveFontName(const QString& name) const
+{
+    if (const FontTwin* twin = fontTwin(name)) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(twin->installed)))
+            return QString::fromLatin1(twin->original);
+    }
+    return QFontInfo(QFont(installedFamily(name))).family();
+}
+
+QSizeF QtPrinter::measureLine(const QString& line) const
+{
+    const QFontMetricsF metrics(qtFont(), const_cast<QPrinter*>(&m_printer));
+    const double twipsPerDot = TwipsPerInch / m_printer.resolution();
+    return QSizeF(metrics.horizontalAdvance(line), metrics.height()) * twipsPerDot;
+}
+
+void QtPrinter::drawText(QPointF at, const QString& text)
 {
     beginDocument();
-    QFont font(fontFamily(fontName()));
-    font.setPointSizeF(fontSize());
-    font.setBold(fontBold());
-    m_painter.setFont(font);
-    const double ascent = QFontMetricsF(font, &m_printer).ascent();
-    m_painter.drawText(QPointF(toDevice(x), toDevice(y) + ascent), text);
+    m_painter.setFont(qtFont());
+    const QFontMetricsF metrics(m_painter.font(), &m_printer);
+    const QPointF corner = toDevice(at);
+    if (!fontTransparent())
+        m_painter.fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
+    m_painter.setPen(color());
+    m_painter.drawText(corner + QPointF(0, metrics.ascent()), text);
+}
+
+void QtPrinter::drawLine(QPointF from, QPointF to)
+{
+    beginDocument();
+    m_painter.setPen(QPen(color(), toDevice(LineWidthTwips)));
+    m_painter.drawLine(toDevice(from), toDevice(to));
+}
+
+void QtPrinter::drawBox(QRectF box, bool filled)
+{
+    beginDocument();
+    m_painter.setPen(QPen(color(), toDevice(LineWidthTwips)));
+    m_painter.setBrush(filled ? QBrush(color()) : QBrush(Qt::NoBrush));
+    m_painter.drawRect(toDevice(box));
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void QtPrinter::drawPicture(const Picture& picture, QRectF place, RasterOp op)
+{
+    beginDocument();
+    if (picture.format() == Picture::Format::Svg) {
+        QSvgRenderer(picture.data()).render(&m_painter, toDevice(place));
+        return;
+    }
+    const QImage image = QImage::fromData(picture.data());
+    if (image.isNull())
+        rt::raise(InvalidPicture, QStringLiteral("Imagen no válida"));
+    m_painter.drawImage(toDevice(place), op == RasterOp::And ? withoutWhite(image) : image);
 }
 
 void QtPrinter::startNewPage()
 {
     beginDocument();
+    applyOrientation();
     if (!m_printer.newPage())
         raisePrinterError(m_deviceName, QStringLiteral("no se ha podido empezar una página nueva."));
 }
@@ -78,38 +179,71 @@ void QtPrinter::finishDocument()
 {
     if (m_painter.isActive() && !m_painter.end())
         raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
+    m_outputFile = m_printer.outputFileName();
 }
 
-// Opens the document at its first text or page.
+// Opens the document at its first drawing or page.
 void QtPrinter::beginDocument()
 {
     if (m_painter.isActive())
         return;
-    if (m_printer.outputFormat() == QPrinter::PdfFormat)
+    const QString job = rt::applicationTitle().isEmpty() ? QCoreApplication::applicationName() : rt::applicationTitle();
+    m_printer.setDocName(job);
+    m_printer.setCopyCount(copies());
+    applyOrientation();
+    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+        QDir().mkpath(pdfFolder());
         m_printer.setOutputFileName(nextPdfFile());
+    }
     if (!m_painter.begin(&m_printer)) {
         const QString target = m_printer.outputFileName().isEmpty()
             ? QString() : QStringLiteral(" '%1'").arg(m_printer.outputFileName());
         raisePrinterError(m_deviceName, QStringLiteral("no se ha podido abrir el documento%1.").arg(target));
     }
-    ++m_documents;
 }
 
-// A later document never overwrites an earlier one.
+void QtPrinter::applyOrientation()
+{
+    m_printer.setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+// A document never overwrites an earlier one.
 QString QtPrinter::nextPdfFile() const
 {
-    if (m_documents == 0)
-        return m_pdfPath;
-    const QFileInfo first(m_pdfPath);
-    const QString stem = first.path() + QLatin1Char('/') + first.completeBaseName();
-    const QString suffix = first.suffix().isEmpty() ? QString() : QLatin1Char('.') + first.suffix();
-    for (int number = 2;; ++number) {
-        const QString candidate = QStringLiteral("%1-%2%3").arg(stem).arg(number).arg(suffix);
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
+    const QString program = fileNamePart(QCoreApplication::applicationName());
+    const QString job = fileNamePart(m_printer.docName());
+    QString stem = program.isEmpty() ? QStringLiteral("documento") : program;
+    if (!job.isEmpty() && job.compare(stem, Qt::CaseInsensitive) != 0)
+        stem += QStringLiteral(" - ") + job;
+    const QDir folder(pdfFolder());
+    QString candidate = folder.filePath(stem + QStringLiteral(".pdf"));
+    for (int number = 2; QFileInfo::exists(candidate); ++number)
+        candidate = folder.filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(number));
+    return candidate;
+}
+
+QFont QtPrinter::qtFont() const
+{
+    QFont qt(installedFamily(fontName()));
+    qt.setPointSizeF(fontSize());
+    qt.setBold(fontBold());
+    qt.setItalic(fontItalic());
+    return qt;
+}
+
+QColor QtPrinter::color() const
+{
+    const Color c = foreColor();
+    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
 }
 
 double QtPrinter::toDevice(double twips) const { return twips * m_printer.resolution() / TwipsPerInch; }
+
+QPointF QtPrinter::toDevice(QPointF twips) const { return {toDevice(twips.x()), toDevice(twips.y())}; }
+
+QRectF QtPrinter::toDevice(QRectF twips) const
+{
+    return {toDevice(twips.topLeft()), QSizeF(toDevice(twips.width()), toDevice(twips.height()))};
+}
 
 }  // namespace printer

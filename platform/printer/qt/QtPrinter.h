@@ -11,30 +11,51 @@ namespace printer {
 inline const QString PdfPrinterName = QStringLiteral("PDF");
 
 // The printer object on a QPrinter: a system (CUPS) printer by its name, or the virtual
-// printer "PDF". The page's origin is the top-left corner of its printable area; a text is
-// placed by the top-left corner of its cell. Raises rt::Error PrinterError.
+// printer "PDF". The page's origin is the top-left corner of its printable area. The fonts
+// of the original print in metric twins: MS Sans Serif and Arial as Liberation Sans, Courier
+// New as Liberation Mono, Times New Roman as Liberation Serif; the font name reads back as
+// the original's. Raises rt::Error PrinterError.
+//
+// "PDF" writes every document to a new file "<program> - <job>.pdf" (then "-2", "-3"... when
+// taken) in the folder KQ_PDF_DIR, or the user's documents folder when that is unset or
+// empty; the job is the application title when the document starts (rt::applicationTitle).
+//
+// A picture drawn with RasterOp::And has its white parts left out: a PDF or a printer
+// driver draws vectors and images, not pixels that could be ANDed with the page, so the
+// darker parts of the picture cover what lies under them instead of darkening it.
 class QtPrinter : public Printer {
 public:
-    // "PDF" writes its first document to pdfPath and each later one to the first free
-    // name "<name>-2.pdf", "<name>-3.pdf"... beside it; other names are system printers.
-    explicit QtPrinter(const QString& deviceName, const QString& pdfPath = {});
+    explicit QtPrinter(const QString& deviceName);
 
-    const QString& deviceName() const { return m_deviceName; }
-    double pageHeight() const override;
+    QString deviceName() const override { return m_deviceName; }
+    QString outputFile() const override { return m_outputFile; }
+
+    // The folder that "PDF" writes to.
+    static QString pdfFolder();
 
 protected:
-    void drawText(double x, double y, const QString& text) override;
+    QSizeF pageSize() const override;
+    QString resolveFontName(const QString& name) const override;
+    QSizeF measureLine(const QString& line) const override;
+    void drawText(QPointF at, const QString& text) override;
+    void drawLine(QPointF from, QPointF to) override;
+    void drawBox(QRectF box, bool filled) override;
+    void drawPicture(const Picture& picture, QRectF place, RasterOp op) override;
     void startNewPage() override;
     void finishDocument() override;
 
 private:
     void beginDocument();
+    void applyOrientation();
     QString nextPdfFile() const;
+    QFont qtFont() const;
+    QColor color() const;
     double toDevice(double twips) const;
+    QPointF toDevice(QPointF twips) const;
+    QRectF toDevice(QRectF twips) const;
 
     QString m_deviceName;
-    QString m_pdfPath;
-    int m_documents = 0;
+    QString m_outputFile;
     QPrinter m_printer;
     QPainter m_painter;  // active while a document is under way; ending it sends the document
 };

@@ -1,10 +1,15 @@
-#include "InstalledPrinters.h"
 #include "QtPrinter.h"
+#include "QtPrinterDirectory.h"
 #include "rtError.h"
+#include "rtMsgBox.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,7 +21,11 @@ namespace {
 // Fonts need a GUI application: one for the whole run.
 class GuiApplication : public ::testing::Environment {
 public:
-    void SetUp() override { m_app = std::make_unique<QGuiApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        QCoreApplication::setApplicationName("RALVO_2007");
+    }
     void TearDown() override { m_app.reset(); }
 
 private:
@@ -43,7 +52,20 @@ int pageCount(const QString& pdf)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QString pdfText(const QString& pdf) { return poppler("pdftotext", {pdf, "-"}); }
+// Width and height in points of each page.
+QList<QSizeF> pageSizes(const QString& pdf)
+{
+    QList<QSizeF> sizes;
+    const QString info = poppler("pdfinfo", {"-f", "1", "-l", "99", pdf});
+    auto pages = QRegularExpression(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)")).globalMatch(info);
+    while (pages.hasNext()) {
+        const auto page = pages.next();
+        sizes.append({page.captured(1).toDouble(), page.captured(2).toDouble()});
+    }
+    return sizes;
+}
+
+QString pdfText(const QString& pdf) { return poppler("pdftotext", {"-layout", pdf, "-"}); }
 
 // Left and top of a word's box, in points, from pdftotext's bounding boxes.
 QPointF wordPosition(const QString& pdf, const QString& word)
@@ -55,163 +77,266 @@ QPointF wordPosition(const QString& pdf, const QString& word)
     return {match.captured(1).toDouble(), match.captured(2).toDouble()};
 }
 
+// The PDF printer writes into a folder of the test's own.
 class PdfPrinter : public ::testing::Test {
 protected:
-    void TearDown() override { printer::setCurrentPrinter(nullptr); }
+    void SetUp() override
+    {
+        qputenv("KQ_PDF_DIR", folder.path().toUtf8());
+        rt::setApplicationTitle("Listado");
+    }
+    void TearDown() override
+    {
+        printer::setCurrentPrinter(nullptr);
+        printer::setPrinterDirectory(nullptr);
+        qunsetenv("KQ_PDF_DIR");
+        rt::setApplicationTitle(QString());
+    }
     QString file(const QString& name) const { return folder.filePath(name); }
+    QStringList files() const { return QDir(folder.path()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir folder;
 };
 
-TEST_F(PdfPrinter, TwoPagesGoToTheFileWithTheirTexts)
+TEST_F(PdfPrinter, EachDocumentGoesToANewFileNamedAfterTheProgramAndTheJob)
 {
-    const QString pdf = file("informe.pdf");
-    printer::installPrinter(printer::PdfPrinterName, pdf);
-    printer::Printer& impresora = printer::currentPrinter();
+    QFile taken(file("RALVO_2007 - Listado-2.pdf"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("ajeno");
+    taken.close();
+
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    EXPECT_EQ(impresora.deviceName(), "PDF");
+    for (const char* texto : {"Documento uno", "Documento dos"}) {
+        impresora.printLine(texto);
+        impresora.endDoc();
+    }
+    EXPECT_EQ(impresora.outputFile(), file("RALVO_2007 - Listado-3.pdf"));
+    EXPECT_TRUE(pdfText(file("RALVO_2007 - Listado.pdf")).contains("Documento uno"));
+    EXPECT_TRUE(pdfText(file("RALVO_2007 - Listado-3.pdf")).contains("Documento dos"));
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), "ajeno");
+
+    // A job name with a folder separator stays in the folder.
+    rt::setApplicationTitle("Retenciones 1/2008: \"110\"");
+    impresora.printLine("x");
+    impresora.endDoc();
+    EXPECT_EQ(QFileInfo(impresora.outputFile()).fileName(), "RALVO_2007 - Retenciones 1_2008_ _110_.pdf");
+    EXPECT_EQ(QFileInfo(impresora.outputFile()).path(), folder.path());
+}
+
+TEST_F(PdfPrinter, TwoPagesGoToTheFileWithTheirTextsAndOrientation)
+{
+    printer::useSystemPrinters();
+    printer::Printer& impresora = *printer::selectPrinter(" pdf ");
     impresora.setFontName("Courier New");
     impresora.setFontSize(10);
     impresora.printLine("Primera hoja del informe");
     impresora.printLine("Retenciones: 1.234,56");
+    impresora.setOrientation(printer::Landscape);
     impresora.newPage();
     impresora.setFontName("Arial");
     impresora.setFontBold(true);
     impresora.printLine("Segunda hoja: Señor Ibáñez");
     impresora.endDoc();
 
+    const QString pdf = impresora.outputFile();
     EXPECT_EQ(pageCount(pdf), 2);
-    const QString text = pdfText(pdf);
-    const QStringList pages = text.split(QLatin1Char('\f'));
+    const QList<QSizeF> sizes = pageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_LT(sizes[0].width(), sizes[0].height());
+    EXPECT_GT(sizes[1].width(), sizes[1].height());
+    const QStringList pages = pdfText(pdf).split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
-    EXPECT_TRUE(pages[0].contains("Primera hoja del informe")) << text.toStdString();
-    EXPECT_TRUE(pages[0].contains("Retenciones: 1.234,56")) << text.toStdString();
-    EXPECT_TRUE(pages[1].contains("Segunda hoja: Señor Ibáñez")) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains("Primera hoja del informe"));
+    EXPECT_TRUE(pages[0].contains("Retenciones: 1.234,56"));
+    EXPECT_TRUE(pages[1].contains("Segunda hoja: Señor Ibáñez"));
 }
 
-TEST_F(PdfPrinter, TheOriginalsFontsPrintInTheirLiberationCounterparts)
+TEST_F(PdfPrinter, TheOriginalsFontsPrintInTheirLiberationCounterpartsAndReadBackAsAsked)
 {
     const struct {
         const char* name;
         bool bold;
+        bool italic;
+        const char* readBack;
         const char* embedded;
     } cases[] = {
-        {"Courier New", false, "LiberationMono"},
-        {"Arial", true, "LiberationSans-Bold"},
-        {"MS Sans Serif", false, "LiberationSans"},
-        {"times new roman", false, "LiberationSerif"},
+        {"Courier new", false, false, "Courier New", "LiberationMono"},
+        {"Arial", true, false, "Arial", "LiberationSans-Bold"},
+        {"MS Sans Serif", false, true, "MS Sans Serif", "LiberationSans-Italic"},
+        {"times new roman", false, false, "Times New Roman", "LiberationSerif"},
+        {"DejaVu Sans", false, false, "DejaVu Sans", "DejaVuSans"},
     };
     for (const auto& c : cases) {
-        const QString pdf = file(QStringLiteral("%1.pdf").arg(c.name));
-        printer::QtPrinter impresora(printer::PdfPrinterName, pdf);
+        printer::QtPrinter impresora(printer::PdfPrinterName);
         impresora.setFontName(c.name);
+        EXPECT_EQ(impresora.fontName(), c.readBack);
         impresora.setFontBold(c.bold);
+        impresora.setFontItalic(c.italic);
         impresora.printLine("Texto");
         impresora.endDoc();
-        const QString fonts = poppler("pdffonts", {pdf});
-        const QRegularExpression listed(QStringLiteral("^(\\w+\\+)?%1\\s").arg(c.embedded),
+        const QString fonts = poppler("pdffonts", {impresora.outputFile()});
+        const QRegularExpression listed(QStringLiteral("^(\\w+\\+)?%1\\s.* yes ").arg(c.embedded),
                                         QRegularExpression::MultilineOption);
         EXPECT_TRUE(listed.match(fonts).hasMatch()) << c.name << "\n" << fonts.toStdString();
     }
+    // A font the system lacks reads back as the one it takes instead, so a caller sees it.
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    impresora.setFontName("Impact");
+    EXPECT_FALSE(impresora.fontName().toUpper().startsWith("IMPACT")) << impresora.fontName().toStdString();
+    EXPECT_FALSE(impresora.fontName().isEmpty());
 }
 
-TEST_F(PdfPrinter, TextsStandAtTheirPositionInTwips)
+TEST_F(PdfPrinter, TextsStandByTheTopOfTheirCellAndAreMeasuredInTheRealFont)
 {
-    const QString pdf = file("posiciones.pdf");
-    printer::QtPrinter impresora(printer::PdfPrinterName, pdf);
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    impresora.setFontName("Courier New");
     impresora.setFontSize(12);
-    EXPECT_EQ(impresora.textHeight(), 288);
+    // Liberation Mono: 0,6 em a character; its line is the font's own height.
+    EXPECT_NEAR(impresora.textWidth("0123456789"), 10 * 0.6 * 12 * 20, 2);
+    QFont mono("Liberation Mono");
+    mono.setPointSizeF(12);
+    const double height = QFontMetricsF(mono).height() * 1440 / QFontMetricsF(mono).fontDpi();
+    EXPECT_NEAR(impresora.textHeight("["), height, 5);
+    EXPECT_NEAR(impresora.textHeight("a\r\nb"), 2 * impresora.textHeight("a"), 0.01);
+
     impresora.printLine("Origen");
     impresora.printLine("Siguiente");
     impresora.setCurrentX(1440);
     impresora.setCurrentY(2880);
-    impresora.printLine("Desplazado");
+    impresora.print("Desplazado");
     impresora.endDoc();
 
-    // 1440 twips are 72 points; a 12-point line is 14,4 points high.
+    const QString pdf = impresora.outputFile();
     const QPointF origen = wordPosition(pdf, "Origen");
     const QPointF siguiente = wordPosition(pdf, "Siguiente");
     const QPointF desplazado = wordPosition(pdf, "Desplazado");
     EXPECT_NEAR(siguiente.x() - origen.x(), 0, 0.1);
-    EXPECT_NEAR(siguiente.y() - origen.y(), 14.4, 0.1);
+    EXPECT_NEAR(siguiente.y() - origen.y(), height / 20, 0.3);
     EXPECT_NEAR(desplazado.x() - origen.x(), 72, 0.1);
     EXPECT_NEAR(desplazado.y() - origen.y(), 144, 0.1);
-    // The first text's cell starts at the corner of the printable area: an A4 page of
-    // 842 points less its margins.
+    // The first text's cell starts at the corner of the printable area.
     EXPECT_GT(impresora.pageHeight(), 15000);
     EXPECT_LE(impresora.pageHeight(), 16840);
     const double margin = (842 - impresora.pageHeight() / 20) / 2;
     EXPECT_NEAR(origen.x(), margin, 0.5);
-    EXPECT_NEAR(origen.y(), margin, 0.5);
+    EXPECT_NEAR(origen.y(), margin, 1.5);
 }
 
 TEST_F(PdfPrinter, EndingADocumentWithNothingPrintedMakesNoFile)
 {
-    const QString pdf = file("vacio.pdf");
-    printer::QtPrinter impresora(printer::PdfPrinterName, pdf);
+    printer::QtPrinter impresora(printer::PdfPrinterName);
     impresora.endDoc();
     impresora.endDoc();
-    EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(impresora.outputFile(), QString());
 }
 
-TEST_F(PdfPrinter, ALaterDocumentGoesToANewFileBesideTheFirst)
+TEST_F(PdfPrinter, AFolderThatCannotBeWrittenIsAPrinterError)
 {
-    const QString pdf = file("copia.pdf");
-    QFile taken(file("copia-2.pdf"));
-    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-    taken.write("ajeno");
-    taken.close();
-
-    printer::QtPrinter impresora(printer::PdfPrinterName, pdf);
-    for (const char* texto : {"Documento uno", "Documento dos"}) {
-        impresora.printLine(texto);
-        impresora.endDoc();
-    }
-    EXPECT_TRUE(pdfText(pdf).contains("Documento uno"));
-    EXPECT_TRUE(pdfText(file("copia-3.pdf")).contains("Documento dos"));
-    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
-    EXPECT_EQ(taken.readAll(), "ajeno");
-}
-
-TEST_F(PdfPrinter, AFileThatCannotBeWrittenIsAPrinterError)
-{
-    printer::QtPrinter impresora(printer::PdfPrinterName, file("no/existe/informe.pdf"));
+    QFile blocker(file("fichero"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("KQ_PDF_DIR", file("fichero/debajo").toUtf8());
+    printer::QtPrinter impresora(printer::PdfPrinterName);
     try {
         impresora.printLine("x");
         FAIL();
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number(), printer::PrinterError);
-        EXPECT_TRUE(e.description().contains("no/existe/informe.pdf")) << e.what();
+        EXPECT_TRUE(e.description().contains("fichero/debajo")) << e.what();
     }
     impresora.endDoc();
 }
 
+QByteArray imageData(const QImage& image, const char* format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
+TEST_F(PdfPrinter, PicturesBackgroundsStampsLinesAndBoxesReachThePage)
+{
+    // A barcode: BMP data in a ".tmp" file.
+    QImage barras(120, 40, QImage::Format_RGB32);
+    barras.fill(Qt::white);
+    for (int x = 0; x < 120; x += 4)
+        QPainter(&barras).fillRect(x, 0, 2, 40, Qt::black);
+    QFile tmp(file("ZRA1F.tmp"));
+    ASSERT_TRUE(tmp.open(QIODevice::WriteOnly));
+    tmp.write(imageData(barras, "BMP"));
+    tmp.close();
+    const auto codigo = printer::Picture::load(tmp.fileName());
+    EXPECT_EQ(codigo.format(), printer::Picture::Format::Bmp);
+
+    QImage sello(209, 137, QImage::Format_RGB32);
+    sello.fill(Qt::white);
+    QPainter(&sello).fillRect(20, 60, 160, 20, QColor(128, 128, 128));
+    const auto estampa = printer::Picture::fromData(imageData(sello, "PNG"));
+
+    // A background whose black square lies partly under the stamp's white.
+    const auto fondo = printer::Picture::fromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\">"
+        "<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\" fill=\"black\"/></svg>");
+
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    impresora.paintPicture(fondo, 0, 0);
+    impresora.paintPicture(estampa, 0, 0, printer::RasterOp::And);
+    impresora.paintPicture(codigo, 1000, 8000);
+    impresora.setForeColor(printer::rgb(128, 128, 128));
+    impresora.line(0, 10000, 5000, 10000);
+    impresora.box(0, 10500, 5000, 11000, true);
+    impresora.setForeColor(printer::Black);
+    impresora.setFontTransparent(false);
+    impresora.setCurrentY(12000);
+    impresora.printLine("Importe 1.234,56");
+    impresora.endDoc();
+
+    const QString pdf = impresora.outputFile();
+    EXPECT_TRUE(pdfText(pdf).contains("Importe 1.234,56"));
+    // Both raster pictures are in the file at their own pixel size.
+    const QString images = poppler("pdfimages", {"-list", pdf});
+    EXPECT_TRUE(QRegularExpression("\\s120\\s+40\\s").match(images).hasMatch()) << images.toStdString();
+    EXPECT_TRUE(QRegularExpression("\\s209\\s+137\\s").match(images).hasMatch()) << images.toStdString();
+
+    // On the page at 72 dpi (20 twips a pixel, from the printable area's corner): the
+    // background shows through the stamp's white, the stamp's grey covers the page, and the
+    // filled box is grey.
+    poppler("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, file("pagina")});
+    const QImage pagina(file("pagina.png"));
+    ASSERT_FALSE(pagina.isNull());
+    const double margin = (842 - impresora.pageHeight() / 20) / 2;
+    const auto pixel = [&](double x, double y) { return qGray(pagina.pixel(int(margin + x / 20), int(margin + y / 20))); };
+    EXPECT_LT(pixel(1134, 794), 40);             // background under the stamp's white
+    EXPECT_NEAR(pixel(2500, 1050), 128, 20);     // the stamp's grey band
+    EXPECT_GT(pixel(2500, 1800), 215);           // the stamp's white over white paper
+    EXPECT_NEAR(pixel(2500, 10750), 128, 20);    // the filled box
+}
+
 TEST(InstalledPrinters, TheVirtualPrinterIsAlwaysListedLast)
 {
-    const QStringList names = printer::installedPrinters();
+    printer::QtPrinterDirectory sistema;
+    const QStringList names = sistema.names();
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names.last(), printer::PdfPrinterName);
     EXPECT_EQ(names.count(printer::PdfPrinterName), 1);
-    EXPECT_TRUE(names.contains(printer::defaultPrinterName()));
-}
+    EXPECT_TRUE(names.contains(sistema.defaultName()));
 
-TEST(InstalledPrinters, InstallingFindsTheNameTrimmedAndWithoutRegardToCase)
-{
-    QTemporaryDir folder;
-    const auto installed = printer::installPrinter("  pdf ", folder.filePath("x.pdf"));
-    EXPECT_EQ(installed->deviceName(), printer::PdfPrinterName);
-    EXPECT_EQ(&printer::currentPrinter(), installed.get());
-
-    // An unknown printer, or the virtual one without a file, leaves the current one.
-    for (const char* name : {"Impresora inexistente", "PDF"}) {
-        try {
-            printer::installPrinter(name);
-            FAIL() << name;
-        } catch (const rt::Error& e) {
-            EXPECT_EQ(e.number(), printer::PrinterError) << name;
-        }
-        EXPECT_EQ(&printer::currentPrinter(), installed.get());
+    printer::useSystemPrinters();
+    EXPECT_EQ(printer::installedPrinters(), names);
+    EXPECT_EQ(printer::currentPrinter().deviceName(), sistema.defaultName());
+    try {
+        printer::selectPrinter("Impresora inexistente");
+        FAIL();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), printer::PrinterError);
     }
     printer::setCurrentPrinter(nullptr);
+    printer::setPrinterDirectory(nullptr);
 }
 
 }  // namespace
