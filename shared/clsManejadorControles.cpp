@@ -34,19 +34,6 @@ void ObtenerNombreIndice(const forms::Control& p_Control, QString& p_strNombre, 
     p_lngIndice = p_Control.index().value_or(-1);
 }
 
-// The value stored under the section and key (at most 255 characters, trimmed), or the default.
-QString strLeerValorIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strVariable,
-                        const QString& p_strDefecto)
-{
-    try {
-        QString strValor;
-        win::getPrivateProfileString(p_strSeccion, p_strVariable, p_strDefecto, strValor, 256, p_strFichero);
-        return rt::Trim(strValor);
-    } catch (const rt::Error&) {
-        return {};
-    }
-}
-
 void EscribirValorIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strVariable,
                       const QString& p_strValor)
 {
@@ -82,6 +69,19 @@ forms::Control controlDelRegistro(QWidget* p_Form, const QString& p_strNombre, s
     return forms::findControl(p_Form, p_strNombre, p_lngIndice < 0 ? -1 : p_lngIndice);
 }
 }  // namespace
+
+// The value stored under the section and key (at most 255 characters, trimmed), or the default.
+QString clsManejadorControles::strLeerValorIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strVariable,
+                        const QString& p_strDefecto)
+{
+    try {
+        QString strValor;
+        win::getPrivateProfileString(p_strSeccion, p_strVariable, p_strDefecto, strValor, 256, p_strFichero);
+        return rt::Trim(strValor);
+    } catch (const rt::Error&) {
+        return {};
+    }
+}
 
 clsManejadorControles::clsManejadorControles(Variante p_Variante)
     : objMiniGesObj(p_Variante == Variante::Impresion ? clsMiniGesObj::Variante::Impresion

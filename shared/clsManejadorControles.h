@@ -47,6 +47,11 @@ public:
     QString strValorControl(const QString& p_strTag);
     void strValorControl(const QString& p_strTag, const QString& p_strValor);
 
+    // The value stored under the section and key of an INI file (at most 255 characters,
+    // trimmed), or the default; "" when the file cannot be read.
+    static QString strLeerValorIni(const QString& p_strFichero, const QString& p_strSeccion,
+                                   const QString& p_strVariable, const QString& p_strDefecto);
+
 private:
     void DefinirObjetos(Variante p_Variante);
     bool booFormularioInicializado();

@@ -1,0 +1,91 @@
+#pragma once
+#include "IGrabarDatosBanco.h"
+#include "IPresentacion.h"
+#include "daoDatabase.h"
+#include "rtCollection.h"
+#include "rtVariant.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+class clsArbolErrores;
+class clsGesMSG;
+class F_AVANCE;
+class F_AVISOFORMAPAGO;
+class F_CAMBIARFP;
+class F_IMPRESORA;
+class F_SELECCION;
+class frmProgreso;
+
+// The filing manager: lists the returns of the user database on the selection screen,
+// with the columns, filters and sort order of its configuration tables, hands the
+// returns picked to the caller's filing bridge, and shows the dialogs of a print or
+// filing job for that bridge. Created by std::make_shared (its columns and combos refer
+// back to it).
+//
+// A list row (an item of colDeclaraciones) is a collection of texts keyed by the field
+// names of the list query in upper case, Null as "", amounts of "IMPORTE" columns in
+// their screen form, in the order of the query.
+class clsGesPresentacion : public rt::Object, public std::enable_shared_from_this<clsGesPresentacion> {
+public:
+    clsGesPresentacion();
+    ~clsGesPresentacion() override;
+
+    // Prefix of the three configuration tables and of the personal INI sections.
+    QString strNombre = QStringLiteral("PRESENTACION");
+    QString strIdioma = QStringLiteral("C");  // "C" Spanish, "E" Basque
+    QString strCaption;                        // caption of the selection screen
+    QString strBD;                             // path of the user database
+    dao::DatabasePtr dtbW;                     // the user database while configured
+    QString strConsulta;                       // table or query the list shows
+    bool booExclusivo = false;
+    QString strFicConfiguracion;               // INI file of the personal list settings
+    std::shared_ptr<IPresentacion> objPresentacion;
+    bool booHabilitarFormaPago = false;
+    bool booHabilitarInternet = true;
+    std::shared_ptr<IGrabarDatosBanco> objGrabDatosBanco;
+    QString strModelo;
+    rt::CollectionPtr colCampos = rt::Collection::create();         // clsCampoConsulta by strNombre
+    rt::CollectionPtr colCombos = rt::Collection::create();         // clsComboConsulta by strNombre
+    rt::CollectionPtr colDeclaraciones = rt::Collection::create();  // list rows, unkeyed
+    rt::CollectionPtr colOrden = rt::Collection::create();          // sort columns, first key first
+    std::shared_ptr<F_IMPRESORA> frmImpresora;
+    std::shared_ptr<F_AVANCE> frmAvance;
+    std::shared_ptr<F_SELECCION> frmSeleccion;
+    std::shared_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago;
+    std::shared_ptr<F_CAMBIARFP> frmCambiarFP;
+    std::shared_ptr<::frmProgreso> frmProgreso;
+    std::shared_ptr<clsGesMSG> objGestorMensajes;
+    std::shared_ptr<clsArbolErrores> objArbolErrores;
+
+    // The operations below that are not built yet do nothing and give False or "".
+    void Cerrar();
+    bool booCargarConfiguracion(const QString& p_strBDL);
+    QString strSQL_SELECT();
+    void CargarConfiguracionPersonal();
+    void GuardarConfiguracionPersonal();
+    bool booCargarDeclaraciones();
+    bool booMostrarPantallaSeleccion();
+    QString strListaOrdenacion() const;
+    bool booComprobarCampoComun(const QString& p_strCampo, const rt::CollectionPtr& p_colDeclaraciones);
+    void MostrarFormularioAvance();
+    void MostrarFormularioImpresion();
+    void MostrarFormularioAvisoCartaPago(QWidget* p_Formulario);
+    void MostrarFormularioCambiarFP();
+    void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
+                                              QWidget* p_Formulario);
+    void MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje);
+    bool booLlamarModuloImpresion(const QString& p_strComando);
+    void booMostrarFichero(const QString& p_strFichero);
+    rt::Variant booActivarFormularioSeleccion();
+    QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
+                                     std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
+                                     const QString& p_strNif, const QString& p_strModelo, const QString& p_strRuta);
+    void ActivarFormularioSeleccion();
+    bool booMostrarConexionZerbinet();
+    void MostrarFormularioProgreso();
+    // The list is printed by the selection screen; this one does nothing.
+    void ImprimirLista();
+};
