@@ -64,6 +64,23 @@ QString tempDir()
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+QString userDataDir()
+{
+    const QString folder = overridden(UserDataDirVariable);
+    if (folder.isEmpty())
+        return defaultFolder(QStandardPaths::GenericDataLocation, QStringLiteral("/kq"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString writableDir(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!folder.isEmpty() && info.isDir() && info.isWritable())
+        return withoutTrailingSlash(folder);
+    return userDataDir();
+}
+
 QString computerName()
 {
     return QSysInfo::machineHostName();

@@ -7,6 +7,7 @@
 //   "Windows" folder  KQ_WINDOWS_DIR   default: $XDG_CONFIG_HOME/windows (~/.config/windows)
 //   system folder     KQ_SYSTEM_DIR    default: $XDG_DATA_HOME/windows/system32
 //   temporary folder  TMPDIR           default: /tmp
+//   per-user data     KQ_USER_DATA_DIR default: $XDG_DATA_HOME/kq (~/.local/share/kq)
 // Folders come without a trailing "/" (except the root), the temporary folder with one.
 // The default "Windows" and system folders are created when missing.
 namespace win {
@@ -14,11 +15,17 @@ namespace win {
 inline constexpr const char* ProgramDirVariable = "KQ_PROGRAM_DIR";
 inline constexpr const char* WindowsDirVariable = "KQ_WINDOWS_DIR";
 inline constexpr const char* SystemDirVariable = "KQ_SYSTEM_DIR";
+inline constexpr const char* UserDataDirVariable = "KQ_USER_DATA_DIR";
 
 QString programDir();
 QString windowsDir();
 QString systemDir();
 QString tempDir();
+// The one per-user folder for the files that the system writes beside itself when its own
+// folder is read-only; created when missing.
+QString userDataDir();
+// The folder itself when a file can be created in it, else the per-user data folder.
+QString writableDir(const QString& folder);
 
 // The computer's name: the host name.
 QString computerName();

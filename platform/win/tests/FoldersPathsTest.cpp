@@ -49,6 +49,29 @@ TEST(SpecialFolders, DefaultsFollowXdgAndTheExecutable)
     EXPECT_FALSE(computerName().isEmpty());
 }
 
+TEST(SpecialFolders, AReadOnlyFolderGivesWayToThePerUserDataFolder)
+{
+    QTemporaryDir home;
+    const QString propia = home.filePath("programa");
+    ASSERT_TRUE(QDir().mkpath(propia));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    EXPECT_EQ(userDataDir(), home.filePath("data/kq"));
+    EXPECT_TRUE(QDir(userDataDir()).exists());
+    qputenv("KQ_USER_DATA_DIR", QFile::encodeName(home.filePath("usuario")));
+    EXPECT_EQ(userDataDir(), home.filePath("usuario"));
+    EXPECT_TRUE(QDir(userDataDir()).exists());
+
+    EXPECT_EQ(writableDir(propia + "/"), propia);
+    EXPECT_EQ(writableDir(home.filePath("falta")), home.filePath("usuario"));
+    ASSERT_TRUE(QFile::setPermissions(propia, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool soloLectura = !QFileInfo(propia).isWritable();  // not for a user who may write anywhere
+    const QString elegida = writableDir(propia);
+    QFile::setPermissions(propia, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qunsetenv("KQ_USER_DATA_DIR");
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(elegida, soloLectura ? home.filePath("usuario") : propia);
+}
+
 TEST(FilePaths, ResolverMatchesExistingNamesWithoutRegardToCase)
 {
     QTemporaryDir dir;

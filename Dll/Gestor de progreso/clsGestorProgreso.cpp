@@ -1,0 +1,131 @@
+#include "clsGestorProgreso.h"
+
+#include "BarraProgreso.h"
+#include "frmProgreso.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr double TwipsPorPixel = 15;
+
+}  // namespace
+
+clsGestorProgreso::clsGestorProgreso() : m_curAnchoCompleto(BarraProgreso::AnchoCompleto)
+{
+    try {
+        m_frm = std::make_unique<frmProgreso>();
+        m_frm->strMensajeCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
+    } catch (const std::exception&) {
+        m_frm.reset();
+    }
+}
+
+clsGestorProgreso::~clsGestorProgreso()
+{
+    if (m_booPunteroEspera)
+        QApplication::restoreOverrideCursor();
+    Ignorar([&] { m_frm->CerrarDesdePrograma(); });
+}
+
+template <class F>
+void clsGestorProgreso::Ignorar(F&& p_Paso) const
+{
+    if (!m_frm)
+        return;
+    try {
+        p_Paso();
+    } catch (const std::exception&) {
+        // The progress window never stops the work it shows.
+    }
+}
+
+void clsGestorProgreso::setStrIdioma(const QString& p_strIdioma)
+{
+    Ignorar([&] { m_frm->setStrIdioma(p_strIdioma); });
+}
+
+void clsGestorProgreso::Mostrar()
+{
+    Ignorar([&] {
+        m_frm->show();
+        if (!m_booPunteroEspera) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            m_booPunteroEspera = true;
+        }
+    });
+}
+
+void clsGestorProgreso::setStrProcesoEnCurso(const QString& p_strTexto)
+{
+    Ignorar([&] {
+        m_frm->lblProceso()->setText(p_strTexto);
+        m_frm->lblProceso()->repaint();
+    });
+}
+
+void clsGestorProgreso::setStrIconoAplicacion(const QString& p_strFichero)
+{
+    Ignorar([&] {
+        m_frm->setWindowIcon(QIcon(p_strFichero));
+        m_frm->repaint();
+    });
+}
+
+void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
+{
+    Ignorar([&] {
+        QLabel* barra = m_frm->lblProgreso();
+        QLabel* cifra = m_frm->lblPorcentajeProgreso();
+        const double izquierda = barra->x() * TwipsPorPixel;
+        const auto posicion = BarraProgreso::posicion(p_curValor, izquierda, [&](const QString& p_strCifra) {
+            cifra->setText(p_strCifra);
+            cifra->adjustSize();
+            return cifra->width() * TwipsPorPixel;
+        });
+        m_frm->setAnchoBarra(posicion.anchoBarra);
+        cifra->move(static_cast<int>(std::lround(posicion.izquierdaCifra / TwipsPorPixel)), cifra->y());
+        barra->setVisible(posicion.visible);
+        cifra->setVisible(posicion.visible);
+        barra->repaint();
+        cifra->repaint();
+    });
+}
+
+rt::Currency clsGestorProgreso::curProgreso() const
+{
+    rt::Currency valor;
+    Ignorar([&] { valor = BarraProgreso::curProgreso(m_frm->curAnchoBarra()); });
+    return valor;
+}
+
+void clsGestorProgreso::setStrTituloProceso(const QString& p_strTexto)
+{
+    Ignorar([&] {
+        m_frm->setWindowTitle(p_strTexto);
+        m_frm->repaint();
+    });
+}
+
+void clsGestorProgreso::setStrProcesoGeneral(const QString& p_strTexto)
+{
+    Ignorar([&] {
+        m_frm->lblProcesoGeneral()->setText(p_strTexto);
+        m_frm->lblProcesoGeneral()->repaint();
+    });
+}
+
+void clsGestorProgreso::setStrMensajeCancelacion(const QString& p_strTexto)
+{
+    Ignorar([&] { m_frm->strMensajeCancelacion = p_strTexto; });
+}
+
+bool clsGestorProgreso::booCancelado() const
+{
+    return m_frm && m_frm->booCancelado;
+}
