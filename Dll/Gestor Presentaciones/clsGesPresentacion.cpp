@@ -1,8 +1,17 @@
 #include "clsGesPresentacion.h"
 
+#include "F_AVANCE.h"
+#include "clsArbolErrores.h"
 #include "clsGesMSG.h"
+#include "frmProgreso.h"
 
-clsGesPresentacion::clsGesPresentacion() : objGestorMensajes(std::make_shared<clsGesMSG>()) {}
+clsGesPresentacion::clsGesPresentacion()
+    : frmAvance(std::make_shared<F_AVANCE>()),
+      frmProgreso(std::make_shared<::frmProgreso>()),
+      objGestorMensajes(std::make_shared<clsGesMSG>()),
+      objArbolErrores(std::make_shared<clsArbolErrores>())
+{
+}
 
 clsGesPresentacion::~clsGesPresentacion() = default;
 
