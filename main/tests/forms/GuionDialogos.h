@@ -1,19 +1,21 @@
 #pragma once
 // For the dialog tests: a script with one step for each modal dialog that comes up, in
-// order. A dialog counts again when it becomes the active modal one again (after a
-// dialog it opened has closed). A dialog the script did not expect fails the test and
-// ends the program, since the code under test might otherwise wait for it forever.
+// order; each dialog counts once, and one already up when the script starts not at all.
+// A dialog the script did not expect fails the test and ends the program, since the
+// code under test might otherwise wait for it forever.
 #include "FormControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <vector>
 
 class GuionDialogos {
 public:
@@ -21,6 +23,7 @@ public:
 
     GuionDialogos(std::initializer_list<Paso> pasos) : m_pasos(pasos)
     {
+        m_vistos.emplace_back(QApplication::activeModalWidget());
         QObject::connect(&m_reloj, &QTimer::timeout, [this] { Mirar(); });
         m_reloj.start(5);
     }
@@ -30,9 +33,10 @@ private:
     void Mirar()
     {
         QWidget* dialogo = QApplication::activeModalWidget();
-        if (!dialogo || dialogo == m_ultimo || !dialogo->isVisible())
+        if (!dialogo || !dialogo->isVisible() ||
+            std::any_of(m_vistos.begin(), m_vistos.end(), [&](const auto& visto) { return visto == dialogo; }))
             return;
-        m_ultimo = dialogo;
+        m_vistos.emplace_back(dialogo);
         if (m_pasos.empty()) {
             std::cerr << "Unexpected dialog " << dialogo->objectName().toStdString() << std::endl;
             std::abort();
@@ -45,7 +49,7 @@ private:
 
     std::deque<Paso> m_pasos;
     QTimer m_reloj;
-    QPointer<QWidget> m_ultimo;
+    std::vector<QPointer<QWidget>> m_vistos;  // a deleted dialog's entry turns null
 };
 
 // The control of the form, as the widget it is.
