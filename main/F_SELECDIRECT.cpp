@@ -40,12 +40,14 @@ const Textos TEXTOS_EU{QStringLiteral("Aukeratu Direktorioa"), QStringLiteral("D
                        QStringLiteral("Utzi"),                 QStringLiteral("Sortu Karpeta"),
                        QStringLiteral("Idatzi karpeta berriaren izena")};
 
-// The mounted file systems that can be read, root first.
+// The mounted file systems that can be read, root first. A file mounted on its own (as
+// containers do) is no folder and is left out.
 QStringList colUnidades()
 {
     QStringList unidades{QStringLiteral("/")};
     for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes()) {
-        if (volumen.isValid() && volumen.isReady() && !unidades.contains(volumen.rootPath()))
+        if (volumen.isValid() && volumen.isReady() && QFileInfo(volumen.rootPath()).isDir() &&
+            !unidades.contains(volumen.rootPath()))
             unidades.append(volumen.rootPath());
     }
     std::sort(unidades.begin() + 1, unidades.end());

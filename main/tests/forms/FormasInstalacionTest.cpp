@@ -88,6 +88,27 @@ TEST(F_SELECDIRECT, OneClickOpensAFolderAndSelectGivesIt)
     EXPECT_FALSE(dialogo.isVisible());
 }
 
+TEST(F_SELECDIRECT, ChangingTheDriveOpensItsRoot)
+{
+    QTemporaryDir raiz;
+    rt::ScopedMsgBoxRecorder cajas;
+    F_SELECDIRECT dialogo;
+    dialogo.strArchivoDefecto = raiz.path();
+    dialogo.show();
+    auto* unidades = control<QComboBox>(&dialogo, "DriveListBox");
+    ASSERT_GE(unidades->count(), 1);
+    EXPECT_EQ(unidades->itemText(0), "/");
+    EXPECT_EQ(dialogo.strCarpetaActual(), raiz.path());  // the drive was set without leaving the start folder
+    for (int i = 0; i < unidades->count(); ++i) {
+        if (i == unidades->currentIndex())
+            continue;
+        unidades->setCurrentIndex(i);
+        EXPECT_EQ(dialogo.strCarpetaActual(), QDir(unidades->itemText(i)).absolutePath());
+        EXPECT_FALSE(control<QLabel>(&dialogo, "Lbl", 1)->text().isEmpty());
+    }
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST(F_SELECDIRECT, CancelAndTheCloseBoxAcceptNothing)
 {
     for (const bool cerrar : {false, true}) {
