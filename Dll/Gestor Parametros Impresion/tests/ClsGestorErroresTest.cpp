@@ -25,6 +25,8 @@ INSERT INTO FORMATO VALUES ('ERROR', 6, 'SEPARADOR3', 'TXT', 1, '', '', '', '', 
 INSERT INTO FORMATO VALUES ('ERROR', 7, 'TIPO_ERROR', 'TXT', 5, '', '', '', '', '', '0', '', '');
 INSERT INTO FORMATO VALUES ('ERROR', 8, 'SEPARADOR4', 'TXT', 1, '', '', '', '', '', '0', '', '');
 INSERT INTO FORMATO VALUES ('ERROR', 9, 'DESCRIPCION_ERROR', 'TXT', 10, '', '', '', '', '', '0', '', '');
+CREATE TABLE ESTRECHO AS SELECT * FROM FORMATO;
+UPDATE ESTRECHO SET LONGITUD = 4 WHERE ORDEN = 9;
 CREATE TABLE SIN_DESCRIPCION AS SELECT * FROM FORMATO;
 UPDATE SIN_DESCRIPCION SET NOMBRE = 'TEXTO' WHERE ORDEN = 9;
 )";
@@ -61,7 +63,7 @@ protected:
                 return lector.strFTO_ExtraerCampo(registro, nombre, "", 0, "ERROR").trimmed();
             };
             lineas.push_back({campo("CORRELATIVO"), campo("REFERENCIA"), campo("CODIGO"), campo("TIPO_ERROR"),
-                              tabla == "FORMATO" ? campo("DESCRIPCION_ERROR") : campo("TEXTO")});
+                              tabla == "SIN_DESCRIPCION" ? campo("TEXTO") : campo("DESCRIPCION_ERROR")});
         }
         return lineas;
     }
@@ -97,27 +99,34 @@ TEST_F(GestorErrores, AnErrorRecordHoldsItsFiveValuesInOrder)
 
 TEST_F(GestorErrores, LongDescriptionsGoOnInContinuationLines)
 {
-    ASSERT_TRUE(gestor.booInicializar(base, "FORMATO"));
     const struct {
+        const char* tabla;
         const char* descripcion;
         std::vector<const char*> trozos;
     } casos[] = {
-        {"Corto", {"Corto"}},
-        {"Diez letra", {"Diez letra"}},
-        {"Palabra uno dos", {"Palabra", "uno dos"}},  // cut before the last blank of the first 11
-        {"abcdefghij klm", {"abcdefghij", "klm"}},  // the blank right after W characters
-        {"abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},  // hard cut, nothing lost
-        {"uno  abcdefghijkl", {"uno", "abcdefghij", "kl"}},  // a piece that starts with its only blank
-        {"Línea\r\ncon salto", {"Líneacon", "salto"}},  // line breaks never break the file
+        {"ESTRECHO", "ab cd ef", {"ab", "cd", "ef"}},
+        {"ESTRECHO", "abcdefghij", {"abcd", "efgh", "ij"}},
+        {"ESTRECHO", "abcd", {"abcd"}},
+        {"FORMATO", "Corto", {"Corto"}},
+        {"FORMATO", "Diez letra", {"Diez letra"}},
+        {"FORMATO", "Palabra uno dos", {"Palabra", "uno dos"}},  // cut before the last blank of the first 11
+        {"FORMATO", "abcdefghij klm", {"abcdefghij", "klm"}},  // the blank right after W characters
+        {"FORMATO", "abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},  // hard cut, nothing lost
+        {"FORMATO", "uno  abcdefghijkl", {"uno", "abcdefghij", "kl"}},  // a piece that starts with its only blank
+        {"FORMATO", "Línea\r\ncon salto", {"Líneacon", "salto"}},  // line breaks never break the file
     };
     for (const auto& caso : casos) {
+        // A writer of its own for each description width.
+        ClsGestorErrores escritor;
+        escritor.strFicheroErrores = gestor.strFicheroErrores;
+        ASSERT_TRUE(escritor.booInicializar(base, caso.tabla));
         QFile::remove(gestor.strFicheroErrores);
-        ASSERT_TRUE(gestor.booGrabarError(Registro(7, "153", "GRV", QString::fromUtf8(caso.descripcion), "REF7")));
+        ASSERT_TRUE(escritor.booGrabarError(Registro(7, "153", "GRV", QString::fromUtf8(caso.descripcion), "REF7")));
         std::vector<Linea> esperadas;
         for (size_t i = 0; i < caso.trozos.size(); ++i)
             esperadas.push_back({"00007", "REF7", i ? "000" : "153", i ? "-----" : "GRV",
                                  QString::fromUtf8(caso.trozos[i])});
-        EXPECT_EQ(Leer(), esperadas) << caso.descripcion;
+        EXPECT_EQ(Leer(caso.tabla), esperadas) << caso.descripcion;
     }
     EXPECT_TRUE(cajas->calls().empty());
 }
