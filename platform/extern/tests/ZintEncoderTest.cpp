@@ -1,7 +1,7 @@
 #include "Pdf417Encoder.h"
+#include "ZxingReader.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -19,13 +19,9 @@ QByteArray randomBytes(int size, quint32 seed)
     return data;
 }
 
-// The bytes ZXing reads from the barcode in the image; empty when it finds none.
 QByteArray decode(const QString& image)
 {
-    QProcess reader;
-    reader.start(QStringLiteral(KQ_ZXING_READER), {"-format", "PDF417", "-bytes", image});
-    reader.waitForFinished(60000);
-    return reader.exitCode() == 0 ? reader.readAllStandardOutput() : QByteArray();
+    return zxing::decodePdf417(image);
 }
 
 class ZintEncoderTest : public ::testing::Test {
