@@ -25,6 +25,9 @@ namespace {
 constexpr int ObjectNotSet = 91;
 constexpr int InvalidPropertyValue = 380;
 constexpr int PropertyNotSupported = 438;
+constexpr int InvalidPropertyArrayIndex = 381;
+// A line edit's limit when the control has none.
+constexpr int UnlimitedLength = 32767;
 
 [[noreturn]] void notSupported() { rt::raise(PropertyNotSupported); }
 
@@ -43,6 +46,16 @@ QLabel* captionLabel(QObject* o)
     if (!label || !label->pixmap().isNull() || !label->picture().isNull() || label->movie())
         return nullptr;
     return label;
+}
+
+// An option box can be cleared by code even when it is the checked one of its group.
+void setOptionValue(QRadioButton* r, bool checked)
+{
+    const bool exclusive = r->autoExclusive();
+    if (!checked)
+        r->setAutoExclusive(false);
+    r->setChecked(checked);
+    r->setAutoExclusive(exclusive);
 }
 
 int toPixels(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TwipsPerPixel))); }
@@ -239,7 +252,7 @@ void Control::setValue(const QString& value)
             c->setTristate(true);
         c->setCheckState(states[state]);
     } else if (auto* r = qobject_cast<QRadioButton*>(o)) {
-        r->setChecked(rt::CBool(value));
+        setOptionValue(r, rt::CBool(value));
     } else if (auto* s = qobject_cast<QSpinBox*>(o)) {
         s->setValue(rt::CLng(value));
     } else if (auto* s = qobject_cast<QAbstractSlider*>(o)) {
@@ -300,6 +313,97 @@ void Control::setVisible(bool visible)
         notSupported();
     }
 }
+
+namespace {
+QLineEdit* lineEdit(QObject* o)
+{
+    auto* e = qobject_cast<QLineEdit*>(o);
+    if (!e)
+        notSupported();
+    return e;
+}
+
+QComboBox* comboBox(QObject* o)
+{
+    auto* c = qobject_cast<QComboBox*>(o);
+    if (!c)
+        notSupported();
+    return c;
+}
+
+QWidget* focusWidget(QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || qobject_cast<QMenu*>(w))
+        notSupported();
+    return w;
+}
+
+Qt::FocusPolicy withTabStop(Qt::FocusPolicy policy, bool tabStop)
+{
+    return static_cast<Qt::FocusPolicy>(tabStop ? (policy | Qt::TabFocus) : (policy & ~Qt::TabFocus));
+}
+}  // namespace
+
+int Control::maxLength() const
+{
+    const int length = lineEdit(checked())->maxLength();
+    return length >= UnlimitedLength ? 0 : length;
+}
+
+void Control::setMaxLength(int length)
+{
+    if (length < 0)
+        rt::raise(InvalidPropertyValue, QStringLiteral("El valor de la propiedad no es válido"));
+    lineEdit(checked())->setMaxLength(length == 0 ? UnlimitedLength : length);
+}
+
+int Control::alignment() const
+{
+    const Qt::Alignment h = lineEdit(checked())->alignment() & Qt::AlignHorizontal_Mask;
+    return h == Qt::AlignRight ? 1 : h == Qt::AlignHCenter ? 2 : 0;
+}
+
+void Control::setAlignment(int alignment)
+{
+    static const Qt::Alignment codes[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    if (alignment < 0 || alignment > 2)
+        rt::raise(InvalidPropertyValue, QStringLiteral("El valor de la propiedad no es válido"));
+    lineEdit(checked())->setAlignment(codes[alignment] | Qt::AlignVCenter);
+}
+
+int Control::listIndex() const { return comboBox(checked())->currentIndex(); }
+
+void Control::setListIndex(int index)
+{
+    QComboBox* c = comboBox(checked());
+    if (index < -1 || index >= c->count())
+        rt::raise(InvalidPropertyValue, QStringLiteral("El valor de la propiedad no es válido"));
+    c->setCurrentIndex(index);
+}
+
+int Control::listCount() const { return comboBox(checked())->count(); }
+
+std::int32_t Control::itemData(int index) const
+{
+    QComboBox* c = comboBox(checked());
+    if (index < 0 || index >= c->count())
+        rt::raise(InvalidPropertyArrayIndex, QStringLiteral("Índice de matriz de propiedades no válido"));
+    return c->itemData(index).toInt();
+}
+
+bool Control::tabStop() const { return focusWidget(checked())->focusPolicy() & Qt::TabFocus; }
+
+// A widget that hands its focus to an inner one (a composite box) sets both.
+void Control::setTabStop(bool tabStop)
+{
+    QWidget* w = focusWidget(checked());
+    w->setFocusPolicy(withTabStop(w->focusPolicy(), tabStop));
+    if (QWidget* proxy = w->focusProxy())
+        proxy->setFocusPolicy(withTabStop(proxy->focusPolicy(), tabStop));
+}
+
+void Control::setFocus() { focusWidget(checked())->setFocus(Qt::OtherFocusReason); }
 
 QWidget* Control::geometryWidget() const
 {

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 
 namespace forms {
@@ -24,8 +25,13 @@ inline constexpr const char* TagProperty = "tag";
 //            "2"; option boxes "Verdadero" / "Falso"; spin boxes and sliders the
 //            number; labels the caption
 //   geometry widgets other than menus (a form: its window frame, or its MDI subwindow)
+//   maxLength, alignment  line edits (a maximum length of 0 means no limit; alignment
+//            0 left, 1 right, 2 centre)
+//   list     combo boxes: the selected entry (ListIndex, -1 for none), the number of
+//            entries and each entry's whole-number item data (Qt::UserRole)
 // Every widget and action has a tag, a tool tip, Enabled and Visible. Enabled and
-// Visible are the control's own settings, whatever its container's are.
+// Visible are the control's own settings, whatever its container's are. Widgets also
+// have TabStop (whether Tab stops on them) and take the focus.
 // Reading or writing a property the control lacks raises rt::Error 438; any access
 // to a control that no longer exists raises 91.
 class Control {
@@ -65,6 +71,20 @@ public:
     void setEnabled(bool enabled);
     bool visible() const;
     void setVisible(bool visible);
+
+    int maxLength() const;
+    void setMaxLength(int length);
+    int alignment() const;
+    void setAlignment(int alignment);
+
+    int listIndex() const;
+    void setListIndex(int index);  // 380 outside -1 .. listCount() - 1
+    int listCount() const;
+    std::int32_t itemData(int index) const;  // 381 outside 0 .. listCount() - 1
+
+    bool tabStop() const;
+    void setTabStop(bool tabStop);
+    void setFocus();
 
     bool hasGeometry() const;
     int left() const;

@@ -1,5 +1,6 @@
 #include "Control.h"
 #include "TestApplication.h"
+#include "rtConvert.h"
 #include "rtError.h"
 
 #include <QAction>
@@ -175,4 +176,87 @@ TEST(Control, AControlThatIsGoneRaises91)
     }
     EXPECT_TRUE(c.isNull());
     EXPECT_EQ(errorOf([&] { (void)c.name(); }), 91);
+}
+
+TEST(Control, LineEditLengthAndAlignment)
+{
+    QLineEdit edit;
+    Control c(&edit);
+    c.setMaxLength(0);
+    edit.setText(QString(500, QLatin1Char('x')));
+    EXPECT_EQ(edit.text().size(), 500);  // 0 is no limit, never "no input"
+    EXPECT_EQ(c.maxLength(), 0);
+    c.setMaxLength(9);
+    EXPECT_EQ(c.maxLength(), 9);
+    EXPECT_EQ(errorOf([&] { c.setMaxLength(-1); }), 380);
+
+    for (int code : {1, 2, 0}) {
+        c.setAlignment(code);
+        EXPECT_EQ(c.alignment(), code);
+    }
+    EXPECT_EQ(edit.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(errorOf([&] { c.setAlignment(3); }), 380);
+
+    QLabel label;
+    EXPECT_EQ(errorOf([&] { Control(&label).setMaxLength(5); }), 438);
+}
+
+TEST(Control, ComboEntriesAndItemData)
+{
+    QComboBox combo;
+    combo.addItem(QStringLiteral("cinco"), 5);
+    combo.addItem(QStringLiteral("siete"), 7);
+    combo.addItem(QStringLiteral("sin dato"));
+    Control c(&combo);
+    EXPECT_EQ(c.listCount(), 3);
+    c.setListIndex(1);
+    EXPECT_EQ(c.listIndex(), 1);
+    EXPECT_EQ(c.itemData(1), 7);
+    EXPECT_EQ(c.itemData(2), 0);
+    c.setListIndex(-1);
+    EXPECT_EQ(c.listIndex(), -1);
+    EXPECT_EQ(errorOf([&] { c.setListIndex(3); }), 380);
+    EXPECT_EQ(errorOf([&] { (void)c.itemData(3); }), 381);
+}
+
+TEST(Control, TabStopAndFocus)
+{
+    QWidget form;
+    QLineEdit edit(&form);
+    QWidget composite(&form);
+    QLineEdit inner(&composite);
+    composite.setFocusProxy(&inner);
+    QAction action(&form);
+
+    Control c(&edit);
+    c.setTabStop(false);
+    EXPECT_FALSE(c.tabStop());
+    EXPECT_EQ(edit.focusPolicy(), Qt::ClickFocus);
+    c.setTabStop(true);
+    EXPECT_TRUE(c.tabStop());
+    EXPECT_EQ(edit.focusPolicy(), Qt::StrongFocus);
+
+    Control(&composite).setTabStop(false);
+    EXPECT_FALSE(inner.focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(errorOf([&] { Control(&action).setTabStop(true); }), 438);
+
+    form.show();
+    form.activateWindow();
+    c.setFocus();
+    EXPECT_TRUE(edit.hasFocus());
+}
+
+TEST(Control, AnOptionBoxCanBeClearedByCode)
+{
+    QWidget form;
+    QRadioButton first(&form), second(&form);
+    first.setChecked(true);
+    Control c(&first);
+    c.setValue(rt::CStr(false));
+    EXPECT_FALSE(first.isChecked());
+    EXPECT_TRUE(first.autoExclusive());
+    second.setChecked(true);
+    c.setValue(rt::CStr(true));
+    EXPECT_TRUE(first.isChecked());
+    EXPECT_FALSE(second.isChecked());
 }
