@@ -71,7 +71,7 @@ protected:
     void Cargar(const QString& p_strSqlExtra = {})
     {
         ASSERT_TRUE(carpeta.isValid());
-        const QString ruta = carpeta.filePath(QStringLiteral("PANTALLAS.MDB"));
+        const QString ruta = carpeta.filePath(QStringLiteral("PANTALLAS%1.MDB").arg(++bases));
         dao::Engine::instance().createDatabase(ruta, QString::fromUtf8(Esquema) + QString::fromUtf8(Filas) +
                                                          p_strSqlExtra);
         almacen = std::make_shared<clsInterfazAlmacDAO36>();
@@ -103,6 +103,7 @@ protected:
     std::shared_ptr<const clsgestorObjetos> objetos;
     clsGestorPantallas pantallas;
     bool cargado = false;
+    int bases = 0;
 };
 
 }  // namespace Pantallas
