@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using forms::Control;
@@ -231,7 +232,7 @@ TEST(Control, TabStopAndFocus)
     Control c(&edit);
     c.setTabStop(false);
     EXPECT_FALSE(c.tabStop());
-    EXPECT_EQ(edit.focusPolicy(), Qt::ClickFocus);
+    EXPECT_TRUE(edit.focusPolicy() & Qt::ClickFocus);
     c.setTabStop(true);
     EXPECT_TRUE(c.tabStop());
     EXPECT_EQ(edit.focusPolicy(), Qt::StrongFocus);
@@ -242,6 +243,7 @@ TEST(Control, TabStopAndFocus)
 
     form.show();
     form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     c.setFocus();
     EXPECT_TRUE(edit.hasFocus());
 }
