@@ -5,24 +5,107 @@
 #include "daoRecordset.h"
 #include "rtCollection.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRect>
+#include <map>
 #include <QString>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVariantMap>
 #include <QWidget>
 #include <memory>
 
 // The paged list control: a data-bound list whose columns, captions, widths, alignment and
-// key fields come from the list definition table. This unit holds the definition: the host
-// sets the read database and the language, then configures the list by its name.
+// key fields come from the list definition table, under a record-count line with three tool
+// buttons (search, sort order, print) and above a pager. Geometry is in twips. The host sets
+// the read database and the language, then configures the list by its name.
 class ctrlLista : public QWidget {
     Q_OBJECT
 public:
     explicit ctrlLista(QWidget* parent = nullptr);
+    ~ctrlLista() override;
+
+    // The properties saved with the host's design, in their reading order, with defaults.
+    int MousePointer() const { return m_intMousePointer; }
+    void setMousePointer(int p_intValor);
+    int Index() const { return m_intIndex; }
+    void setIndex(int p_intValor) { m_intIndex = p_intValor; }
+    int ForeColor() const { return m_lngForeColor; }
+    void setForeColor(int p_lngColor);
+    bool Enabled() const { return isEnabled(); }
+    void setEnabledControl(bool p_booEnabled) { setEnabled(p_booEnabled); }
+    int BackColor() const { return m_lngBackColor; }
+    void setBackColor(int p_lngColor);
+    int WidthLista() const { return m_lngWidthLista; }
+    void setWidthLista(int p_lngAncho);
+    int HeightLista() const { return m_lngHeightLista; }
+    void setHeightLista(int p_lngAlto);
+    int FilasPagina() const { return m_lngFilasPagina; }
+    void setFilasPagina(int p_lngFilas) { m_lngFilasPagina = p_lngFilas; }
+    dao::DatabasePtr BDWrite() const { return m_BDWrite; }
+    void setBDWrite(dao::DatabasePtr p_BDWrite) { m_BDWrite = std::move(p_BDWrite); }
+    const QString& strSQLSelect() const { return m_strSQLSelect; }
+    void setStrSQLSelect(const QString& p_strSQL) { m_strSQLSelect = p_strSQL; }
+    const QString& strSQLWhere() const { return m_strSQLWhere; }
+    void setStrSQLWhere(const QString& p_strSQL) { m_strSQLWhere = p_strSQL; }
+    bool VisibleBuscar() const { return m_booVisibleBuscar; }
+    void setVisibleBuscar(bool p_booVisible);
+    bool VisibleOrdenar() const { return m_booVisibleOrdenar; }
+    void setVisibleOrdenar(bool p_booVisible);
+    bool VisibleImprimir() const { return m_booVisibleImprimir; }
+    void setVisibleImprimir(bool p_booVisible);
+    bool VisibleNReg() const { return m_booVisibleNReg; }
+    void setVisibleNReg(bool p_booVisible);
+    // The host form whose controls the dependent-control entries name.
+    QWidget* objFormulario() const { return m_objFormulario; }
+    void setObjFormulario(QWidget* p_objFormulario) { m_objFormulario = p_objFormulario; }
+    // The program INI that keeps the list view's settings.
+    const QString& FicheroINI() const { return m_strFicheroINI; }
+    void setFicheroINI(const QString& p_strFichero) { m_strFicheroINI = p_strFichero; }
+
+    // A newly placed control: every property at its default.
+    void InicializarPropiedades();
+    // A saved control: the saved values (names without regard to case), the defaults for
+    // the missing ones, then the top row laid out.
+    void LeerPropiedades(const QVariantMap& p_Propiedades);
+    // The saved values: only those that differ from their defaults.
+    QVariantMap EscribirPropiedades() const;
+
+    void AddControlDependiente(const QString& p_strNombre, int p_intIndex);
+    void HabilitarControlesDependientes(bool p_booEnabled);
+    // The empty state: no rows, the buttons and dependent controls disabled, the pager and
+    // the count hidden, the list lengthened by the pager's height.
+    void DeshabilitarControlLista();
+    void HabilitarControlLista();
+    bool booHayRegistros() const;
+    static bool booFilaConDatos(const rt::CollectionPtr& p_colFila);
+    // Collapses the top row while its four parts are hidden, restores it otherwise.
+    void EncuadrarControlLista();
+    void AjustarDimensiones();
+    void GuardarPosicionesBotones(bool p_booInicializar, int p_lngDesplazamiento);
+    // The left positions of the tool-button slots "BUSCAR", "ORDENAR" and "IMPRIMIR".
+    int lngPosicionBoton(const QString& p_strHueco) const;
+    // Saves the list view's settings and releases the control's state.
+    void Terminar();
+    bool booTerminado() const { return m_booTerminado; }
+    // The text of that number in the control's language.
+    QString strTexto(int p_intNumero) const;
+    // Where a constituent control lies, in twips within the control; the control's own size.
+    QRect cajaTwips(const QWidget* p_Control) const;
+    int lngAnchoControl() const { return m_lngAncho; }
+    int lngAltoControl() const { return m_lngAlto; }
+    // Resizes the control to a size in twips.
+    void Redimensionar(int p_lngAncho, int p_lngAlto);
 
     // The program database that holds the definition table.
     void setBDRead(dao::DatabasePtr p_BDRead) { m_BDRead = std::move(p_BDRead); }
-    // "E" or "EUS" (any case) Basque, "C" or "CAS" Spanish; another value changes nothing.
+    // "E" or "EUS" (any case) Basque, "C" or "CAS" Spanish; another value changes nothing,
+    // though it is what the reader gives back.
     void setIdioma(const QString& p_strIdioma);
-    QString Idioma() const { return m_strSufijoIdioma == QLatin1String("EUS") ? QStringLiteral("E") : QStringLiteral("C"); }
+    const QString& Idioma() const { return m_strIdioma; }
 
     // The definition: column definitions in position order, keyed by their field.
     rt::CollectionPtr Definicion() const { return m_Definicion; }
@@ -54,9 +137,64 @@ public:
     // no later value, nor the record number under "K_CLAVE", lands in another column.
     rt::CollectionPtr colValoresLista(const rt::Collection& p_colFila) const;
 
+signals:
+    void DblClick();
+    void Click();
+    void BeforePrint();
+    void BeforeShow(rt::CollectionPtr p_colItem, QString& p_strMarca);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void mostrarError(const QString& p_strRutina, const QString& p_strDescripcion) const;
+    template <class F> void paso(const QString& p_strRutina, F&& p_Paso) const;
+    void colocarBotones(bool p_booMoverImprimir);
+    void colocar(QWidget* p_Control, const QRect& p_Twips);
+    void mover(QWidget* p_Control, int p_lngIzquierda, int p_lngArriba);
+
+    std::map<const QWidget*, QRect> m_cajas;
+    int m_lngAncho = 5610;
+    int m_lngAlto = 2970;
 
     QTreeWidget* m_lsvLista;
+    QFrame* m_fraNumReg;
+    QLabel* m_lblNReg0;
+    QLabel* m_lblNReg1;
+    QToolButton* m_cmdBuscar;
+    QToolButton* m_cmdOrden;
+    QToolButton* m_cmdImprimirLista;
+    QFrame* m_fraBotonera;
+    QLineEdit* m_txtPag;
+    int m_intMousePointer = 0;
+    int m_intIndex = 0;
+    int m_lngForeColor = int(0x80000008);
+    int m_lngBackColor = int(0x80000005);
+    int m_lngWidthLista = 7000;
+    int m_lngHeightLista = 1700;
+    int m_lngFilasPagina = 0;
+    int m_lngAltoListaInicial = 0;
+    dao::DatabasePtr m_BDWrite;
+    dao::RecordsetPtr m_rsLista;
+    QString m_strSQLSelect;
+    QString m_strSQLWhere;
+    bool m_booVisibleBuscar = true;
+    bool m_booVisibleOrdenar = true;
+    bool m_booVisibleImprimir = true;
+    bool m_booVisibleNReg = true;
+    QString m_strIdioma = QStringLiteral("CAS");
+    int m_intBaseTextos = 0;
+    QPointer<QWidget> m_objFormulario;
+    QString m_strFicheroINI;
+    rt::CollectionPtr m_colControlesDependientes = rt::Collection::create();
+    rt::CollectionPtr m_colPosicionesBotones = rt::Collection::create();
+    bool m_booAjustarAncho = true;
+    bool m_booAjustarAlto = true;
+    int m_lngAltoAnterior = 0;
+    bool m_booFilaSuperiorOculta = false;
+    bool m_booPaginadorOculto = false;
+    bool m_booRehabilitar = false;
+    bool m_booTerminado = false;
     clsListView m_clsListView;
     dao::DatabasePtr m_BDRead;
     rt::CollectionPtr m_Definicion = rt::Collection::create();

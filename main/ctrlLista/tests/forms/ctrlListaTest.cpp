@@ -2,6 +2,13 @@
 #include "ctrlLista.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
+#include "Control.h"
+#include "FormControls.h"
+#include "ZRG_FINI.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -30,6 +37,7 @@ protected:
         const QString ruta = carpeta.filePath("RALVOR07.MDB");
         dao::Engine::instance().createDatabase(ruta, QString::fromUtf8(Fixture));
         lista.setBDRead(dao::Engine::instance().openDatabase(ruta, false, true));
+        lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
     }
     std::shared_ptr<clsControlLista> columna(const QString& campo) const
     {
@@ -82,7 +90,7 @@ TEST_F(CtrlLista, CaptionsComeInTheLanguageSetBefore)
 {
     lista.setIdioma("eus");
     lista.setIdioma("X");
-    EXPECT_EQ(lista.Idioma(), "E");
+    EXPECT_EQ(lista.Idioma(), "X");
     lista.ConfigurarLista("LST01_ITEM");
     EXPECT_EQ(columna("C040_FECHA")->strEtiqueta(), "Data");
     EXPECT_EQ(lista.lsvLista()->headerItem()->text(0), "Zenbatekoa");
@@ -117,6 +125,7 @@ TEST_F(CtrlLista, TheListNameIsAValueAndABadTableNameIsRefused)
     // No rows: only the record number's column.
     ctrlLista vacia;
     vacia.setBDRead(dao::Engine::instance().openDatabase(carpeta.filePath("RALVOR07.MDB"), false, true));
+    vacia.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
     vacia.ConfigurarLista("NO_EXISTE");
     EXPECT_EQ(vacia.Definicion()->count(), 0);
     EXPECT_EQ(vacia.lsvLista()->columnCount(), 1);
@@ -126,6 +135,7 @@ TEST_F(CtrlLista, TheListNameIsAValueAndABadTableNameIsRefused)
         cajas->calls();
         ctrlLista mala;
         mala.setBDRead(dao::Engine::instance().openDatabase(carpeta.filePath("RALVOR07.MDB"), false, true));
+        mala.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
         mala.ConfigurarLista("LST01_ITEM", tabla);
         EXPECT_EQ(mala.Definicion()->count(), 0) << tabla;
     }
@@ -159,6 +169,166 @@ TEST_F(CtrlLista, RowValuesStayWithTheirOwnColumns)
     // The record number lands in "CLAVE", the column a row click reads.
     EXPECT_EQ(elemento->text(2), "7");
     EXPECT_TRUE(cajas->calls().empty());
+}
+
+// The control as the declarant list places it, on a host form with its buttons.
+class Superficie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i : {1, 2, 3}) {
+            auto* boton = new QPushButton(&formulario);
+            boton->setObjectName("CMD");
+            boton->setProperty(forms::IndexProperty, i);
+        }
+        lista = new ctrlLista(&formulario);
+        lista->setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
+    }
+    QWidget* hijo(const char* nombre) const { return lista->findChild<QWidget*>(nombre); }
+    QRect caja(const char* nombre) const { return lista->cajaTwips(hijo(nombre)); }
+
+    rt::ScopedMsgBoxRecorder cajas;
+    QTemporaryDir carpeta;
+    QWidget formulario;
+    ctrlLista* lista = nullptr;
+};
+
+TEST_F(Superficie, TheConstituentControlsStandAtTheirDesignPlaces)
+{
+    EXPECT_EQ(lista->lngAnchoControl(), 5610);
+    EXPECT_EQ(lista->lngAltoControl(), 2970);
+    EXPECT_EQ(caja("lsvLista"), QRect(30, 330, 5535, 2235));
+    EXPECT_EQ(caja("cmdImprimirLista"), QRect(5115, 15, 405, 315));
+    EXPECT_EQ(caja("txtPag"), QRect(1424, 45, 1260, 285));
+    EXPECT_EQ(caja("cmdUltimo"), QRect(3510, 45, 540, 285));
+    EXPECT_EQ(lista->lngPosicionBoton("ORDENAR"), 4605);
+    const auto etiqueta = forms::findControl(lista, "lblNReg", 0);
+    EXPECT_EQ(etiqueta.caption(), "Núm. Registros:");
+}
+
+TEST_F(Superficie, TheDeclarantListsDesignGivesItsListHeight)
+{
+    lista->LeerPropiedades({{"widthlista", 7215}, {"heightlista", 4170}, {"filaspagina", 18}});
+    lista->Redimensionar(7215, 4905);
+    EXPECT_EQ(lista->HeightLista(), 4905 - (390 + 315) - 30);
+    EXPECT_EQ(lista->WidthLista(), 7215);
+    EXPECT_EQ(caja("lsvLista").width(), 7215);
+    EXPECT_EQ(caja("fraBotonera").top(), 330 + 4170 + 30);
+    EXPECT_EQ(caja("fraBotonera").left(), 1568);  // (30 + 7215) / 2 - 4110 / 2, rounded
+    EXPECT_EQ(lista->EscribirPropiedades(),
+              QVariantMap({{"WidthLista", 7215}, {"HeightLista", 4170}, {"FilasPagina", 18}}));
+    // A resize that keeps the height leaves the list height alone.
+    lista->setHeightLista(3000);
+    lista->Redimensionar(7215, 4905);
+    EXPECT_EQ(lista->HeightLista(), 3000);
+}
+
+TEST_F(Superficie, AWiderListMovesTheToolButtonsAndTheirSlots)
+{
+    lista->setWidthLista(5535);
+    EXPECT_EQ(caja("cmdBuscar").left(), 4095);
+    lista->setWidthLista(5535 + 500);
+    EXPECT_EQ(caja("cmdBuscar").left(), 4595);
+    EXPECT_EQ(caja("cmdImprimirLista").left(), 5615);
+    EXPECT_EQ(lista->lngPosicionBoton("IMPRIMIR"), 5615);
+}
+
+TEST_F(Superficie, HiddenToolButtonsLeaveTheShownOnesRightAligned)
+{
+    lista->setVisibleOrdenar(false);
+    lista->setVisibleImprimir(false);
+    EXPECT_EQ(caja("cmdBuscar").left(), lista->lngPosicionBoton("IMPRIMIR"));
+    lista->setVisibleImprimir(true);
+    EXPECT_EQ(caja("cmdImprimirLista").left(), lista->lngPosicionBoton("IMPRIMIR"));
+    EXPECT_EQ(caja("cmdBuscar").left(), lista->lngPosicionBoton("ORDENAR"));
+    lista->setVisibleOrdenar(true);
+    EXPECT_EQ(caja("cmdBuscar").left(), lista->lngPosicionBoton("BUSCAR"));
+    EXPECT_EQ(caja("cmdOrden").left(), lista->lngPosicionBoton("ORDENAR"));
+}
+
+TEST_F(Superficie, TheTopRowCollapsesOnceAndComesBackTallerBy100)
+{
+    const int alto = lista->lngAltoControl();
+    lista->setVisibleBuscar(false);
+    lista->setVisibleOrdenar(false);
+    lista->setVisibleImprimir(false);
+    EXPECT_EQ(lista->lngAltoControl(), alto);
+    lista->setVisibleNReg(false);
+    EXPECT_EQ(lista->lngAltoControl(), alto - 315);
+    EXPECT_EQ(caja("lsvLista").top(), 330 - 315);
+    lista->setVisibleNReg(false);
+    EXPECT_EQ(lista->lngAltoControl(), alto - 315);
+    lista->setVisibleImprimir(true);
+    EXPECT_EQ(lista->lngAltoControl(), alto + 100);
+    EXPECT_EQ(caja("lsvLista").top(), 330);
+
+    // A control not higher than the buttons keeps its height.
+    ctrlLista baja;
+    baja.Redimensionar(5610, 300);
+    for (auto setter : {&ctrlLista::setVisibleBuscar, &ctrlLista::setVisibleOrdenar, &ctrlLista::setVisibleImprimir,
+                        &ctrlLista::setVisibleNReg})
+        (baja.*setter)(false);
+    EXPECT_EQ(baja.lngAltoControl(), 300);
+}
+
+TEST_F(Superficie, TheLanguageSwitchesTheTexts)
+{
+    for (const char* idioma : {"e", "Eus", "E"}) {
+        lista->setIdioma("C");
+        lista->setIdioma(idioma);
+        EXPECT_EQ(forms::findControl(lista, "lblNReg", 0).caption(), "Erregistro kop.:") << idioma;
+    }
+    lista->setIdioma("x");
+    EXPECT_EQ(lista->Idioma(), "x");
+    EXPECT_EQ(lista->strTexto(119), "Datuak inprimatuko dituzu. Ziur al zaude?");
+    lista->setIdioma("cas");
+    EXPECT_EQ(lista->strTexto(122), "Modelo");
+    EXPECT_EQ(lista->strTexto(101), "Núm. Registros:");
+}
+
+TEST_F(Superficie, TheEmptyStateDisablesTheDependentControlsAndTakesThePagersRoom)
+{
+    lista->setObjFormulario(&formulario);
+    lista->AddControlDependiente("CMD", 1);
+    lista->AddControlDependiente("NO_HAY", 4);
+    lista->AddControlDependiente("CMD", 3);
+    const int alto = lista->HeightLista();
+    lista->DeshabilitarControlLista();
+    lista->DeshabilitarControlLista();
+    EXPECT_EQ(lista->HeightLista(), alto + 390);
+    EXPECT_FALSE(forms::findControl(&formulario, "CMD", 1).enabled());
+    EXPECT_TRUE(forms::findControl(&formulario, "CMD", 2).enabled());
+    EXPECT_FALSE(forms::findControl(&formulario, "CMD", 3).enabled());
+    EXPECT_FALSE(hijo("cmdBuscar")->isEnabled());
+    EXPECT_TRUE(hijo("fraBotonera")->isHidden());
+    lista->HabilitarControlLista();
+    lista->HabilitarControlLista();
+    EXPECT_EQ(lista->HeightLista(), alto);
+    EXPECT_TRUE(forms::findControl(&formulario, "CMD", 3).enabled());
+    EXPECT_TRUE(hijo("cmdOrden")->isEnabled());
+    EXPECT_TRUE(cajas->calls().empty());
+    EXPECT_FALSE(lista->booHayRegistros());
+    EXPECT_FALSE(ctrlLista::booFilaConDatos(nullptr));
+    EXPECT_FALSE(ctrlLista::booFilaConDatos(rt::Collection::create()));
+}
+
+TEST_F(Superficie, TerminarSavesTheListViewsSettingsOnce)
+{
+    QTreeWidget* vista = lista->lsvLista();
+    lista->listView().strNombre = "LST01_ITEM";
+    lista->listView().Conectar(vista, true, false, false);
+    lista->listView().booAgregarColumna("NIF", 1500, 0, true, 0);
+    QSignalSpy dobles(lista, &ctrlLista::DblClick);
+    vista->addTopLevelItem(new QTreeWidgetItem(QStringList{"x"}));
+    emit vista->itemDoubleClicked(vista->topLevelItem(0), 0);
+    EXPECT_EQ(dobles.count(), 1);
+    lista->Terminar();
+    EXPECT_TRUE(lista->booTerminado());
+    const QString ini = carpeta.filePath("RALVO_2007.INI");
+    EXPECT_EQ(ZRG_FINI::strLeerIni(ini, "LST01_ITEM - Columna1", "Ancho", "-"), "1500");
+    QFile::remove(ini);
+    delete lista;
+    EXPECT_FALSE(QFile::exists(ini));
 }
 
 }  // namespace
