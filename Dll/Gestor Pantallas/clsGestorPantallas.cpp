@@ -2,6 +2,7 @@
 
 #include "B_Controles.h"
 #include "F_INICIO.h"
+#include "F_LISTA.h"
 #include "FormControls.h"
 #include "IRecuperadorDatos.h"
 #include "IctlTextBox.h"
@@ -186,6 +187,35 @@ void clsGestorPantallas::ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form
         p_Form = std::make_unique<F_INICIO>();
     } catch (const std::exception&) {
     }
+}
+
+bool clsGestorPantallas::booDesplegarListaDescripciones(const rt::CollectionPtr& p_Lista, const QString& p_strIdioma,
+                                                        QString& p_strCodigo, QString& p_strDescripcion,
+                                                        const QString& p_strTitulo, std::int32_t p_lngAncho,
+                                                        std::int32_t p_lngAlto, bool p_booOrdenable,
+                                                        const QString& p_strCaptionOption1,
+                                                        const QString& p_strCaptionOption2)
+{
+    const QString titulo = QStringLiteral("Desplegar Lista Descripciones");
+    std::unique_ptr<F_LISTA> lista;
+    bool aceptada = false;
+    if (rt::trapStep(titulo, [&] { lista = std::make_unique<F_LISTA>(); })) {
+        rt::trapStep(titulo, [&] {
+            lista->strIdioma = p_strIdioma;
+            lista->strTitulo = p_strTitulo.isEmpty() ? QStringLiteral("Orvanda") : p_strTitulo;
+            lista->lngAlto = p_lngAlto;
+            lista->lngAncho = p_lngAncho;
+            lista->strDescripcionOption1 = p_strCaptionOption1;
+            lista->strDescripcionOption2 = p_strCaptionOption2;
+            lista->booOrdenable = p_booOrdenable;
+            lista->Lista = p_Lista;
+            lista->exec();
+            aceptada = lista->booAceptar;
+        });
+    }
+    p_strCodigo = aceptada ? lista->strCodigo : QString();
+    p_strDescripcion = aceptada ? lista->strDescripcion : QString();
+    return aceptada;
 }
 
 bool clsGestorPantallas::booObtenerReferenciaControl(QWidget* p_Form, const QString& p_strInterfaz,

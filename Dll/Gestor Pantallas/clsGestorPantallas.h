@@ -37,6 +37,12 @@ public:
     bool booCargarGestorPantallas(const std::shared_ptr<IRecuperadorDatos>& p_InterfazAlmacenamiento);
     // A new splash window, not yet shown.
     void ObtenerPantallaInicio(std::unique_ptr<F_INICIO>& p_Form);
+    // The modal pick list over a code list; True with the chosen code and description
+    // when the user accepted a row, else False with both empty.
+    bool booDesplegarListaDescripciones(const rt::CollectionPtr& p_Lista, const QString& p_strIdioma,
+                                        QString& p_strCodigo, QString& p_strDescripcion, const QString& p_strTitulo,
+                                        std::int32_t p_lngAncho, std::int32_t p_lngAlto, bool p_booOrdenable,
+                                        const QString& p_strCaptionOption1, const QString& p_strCaptionOption2);
     void Enfocar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
                  const QString& p_strInterfaz);
     void Habilitar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
