@@ -1,9 +1,9 @@
 #include "clsControladorGrid.h"
 
+#include "FlexGrid.h"
 #include "FormControls.h"
 #include "FuncConversionYColecciones.h"
 #include "IConsultasConexion.h"
-#include "FlexGrid.h"
 #include "IRecuperadorDatos.h"
 #include "Printer.h"
 #include "ZRG_IMP.h"
@@ -14,12 +14,12 @@
 #include "clsgestorObjetos.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtMousePointer.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace {
@@ -61,20 +61,14 @@ int AlineacionListado(std::int32_t p_lngCodigo)
     return ZRG_STR::ALINEAR_IZQUIERDA;
 }
 
-// Restores the application's title and the mouse pointer however the listing ends.
+// Shows the hourglass while the listing prints, then the default pointer and the
+// application's title again, however the listing ends.
 class EstadoListado {
 public:
-    EstadoListado() : m_strTitulo(rt::applicationTitle())
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_booCursor = true;
-        }
-    }
+    EstadoListado() : m_strTitulo(rt::applicationTitle()) { rt::setMousePointer(rt::vbHourglass); }
     ~EstadoListado()
     {
-        if (m_booCursor)
-            QGuiApplication::restoreOverrideCursor();
+        rt::setMousePointer(rt::vbDefault);
         rt::setApplicationTitle(m_strTitulo);
     }
     EstadoListado(const EstadoListado&) = delete;
@@ -82,7 +76,6 @@ public:
 
 private:
     QString m_strTitulo;
-    bool m_booCursor = false;
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "InstalledPrinters.h"
 #include "QtPrinterDirectory.h"
 #include "RecordingPrinter.h"
+#include "rtMousePointer.h"
 #include "rtMsgBox.h"
 
 #include <QFileInfo>
@@ -283,6 +284,7 @@ TEST_F(ControladorGrid, PrintsTheListingLineByLineOntoNewPages)
                           QStringLiteral("LISTA_ITEM"), QStringLiteral("C"), rt::Collection::create(), true, 20);
     EXPECT_TRUE(cajas->calls().empty());
     EXPECT_EQ(rt::applicationTitle(), "Orvanda");
+    EXPECT_EQ(rt::mousePointer(), rt::vbDefault);
     EXPECT_EQ(impresora->documentsEnded(), 1);
     const auto& textos = impresora->texts();
     // rule, empty, title, empty, header, rule, empty, 40 rows: one text a line.
