@@ -11,10 +11,13 @@
 #include "Control.h"
 #include "FormControls.h"
 #include "ctrlListaTextos.h"
+#include "rtCodePage.h"
 #include "rtStrings.h"
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <cmath>
 
@@ -26,6 +29,48 @@ const QString HuecoOrdenar = QStringLiteral("ORDENAR");
 const QString HuecoImprimir = QStringLiteral("IMPRIMIR");
 
 int pixeles(int twips) { return int(std::lround(twips / double(TwipsPorPixel))); }
+
+int codigoMayusculas(Qt::KeyboardModifiers teclas)
+{
+    return (teclas & Qt::ShiftModifier ? 1 : 0) | (teclas & Qt::ControlModifier ? 2 : 0) | (teclas & Qt::AltModifier ? 4 : 0);
+}
+
+int codigoBotones(Qt::MouseButtons botones)
+{
+    return (botones & Qt::LeftButton ? 1 : 0) | (botones & Qt::RightButton ? 2 : 0) | (botones & Qt::MiddleButton ? 4 : 0);
+}
+
+// The original's key codes: letters and digits as their capitals and digits, the others
+// as the keyboard's virtual keys.
+int codigoTecla(int tecla)
+{
+    if ((tecla >= Qt::Key_A && tecla <= Qt::Key_Z) || (tecla >= Qt::Key_0 && tecla <= Qt::Key_9))
+        return tecla;
+    if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12)
+        return 112 + (tecla - Qt::Key_F1);
+    switch (tecla) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
 
 template <class W> W* hijo(QWidget* padre, const char* nombre, int indice = -1)
 {
@@ -84,6 +129,8 @@ ctrlLista::ctrlLista(QWidget* parent)
         m_txtPag->setAlignment(Qt::AlignCenter);
         colocar(m_txtPag, {1424, 45, 1260, 285});
         resize(pixeles(m_lngAncho), pixeles(m_lngAlto));
+        m_lsvLista->installEventFilter(this);
+        m_lsvLista->viewport()->installEventFilter(this);
         connect(m_lsvLista, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
         connect(m_lsvLista, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
     });
@@ -475,6 +522,41 @@ void ctrlLista::resizeEvent(QResizeEvent* event)
     } catch (const rt::Error& e) {
         mostrarError(QStringLiteral("UserControl_Resize"), e.description());
     }
+}
+
+bool ctrlLista::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lsvLista->viewport()) {
+        const auto* raton = dynamic_cast<QMouseEvent*>(event);
+        if (raton) {
+            const int botones = codigoBotones(event->type() == QEvent::MouseButtonRelease ? raton->button() : raton->buttons());
+            const int mayusculas = codigoMayusculas(raton->modifiers());
+            const float x = float(raton->position().x() * TwipsPorPixel);
+            const float y = float(raton->position().y() * TwipsPorPixel);
+            if (event->type() == QEvent::MouseButtonPress)
+                paso(QStringLiteral("lsvLista_MouseDown"), [&] { emit MouseDown(botones, mayusculas, x, y); });
+            else if (event->type() == QEvent::MouseButtonRelease)
+                paso(QStringLiteral("lsvLista_MouseUp"), [&] { emit MouseUp(botones, mayusculas, x, y); });
+            else if (event->type() == QEvent::MouseMove)
+                paso(QStringLiteral("lsvLista_MouseMove"), [&] { emit MouseMove(botones, mayusculas, x, y); });
+        }
+    } else if (watched == m_lsvLista && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const int codigo = codigoTecla(tecla->key());
+        const int mayusculas = codigoMayusculas(tecla->modifiers());
+        if (event->type() == QEvent::KeyRelease) {
+            paso(QStringLiteral("lsvLista_KeyUp"), [&] { emit KeyUp(codigo, mayusculas); });
+            return false;
+        }
+        paso(QStringLiteral("lsvLista_KeyDown"), [&] { emit KeyDown(codigo, mayusculas); });
+        if (!tecla->text().isEmpty()) {
+            int ascii = static_cast<unsigned char>(rt::toCp1252(tecla->text().left(1)).at(0));
+            paso(QStringLiteral("lsvLista_KeyPress"), [&] { emit KeyPress(ascii); });
+            if (ascii == 0)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ctrlLista::colocar(QWidget* p_Control, const QRect& p_Twips)

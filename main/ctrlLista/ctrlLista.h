@@ -138,6 +138,15 @@ public:
     rt::CollectionPtr colValoresLista(const rt::Collection& p_colFila) const;
 
 signals:
+    // The list view's mouse and key events, passed on: buttons 1 left, 2 right, 4 middle;
+    // shift 1, control 2, alt 4; the place in twips within the list view; the key code of
+    // the key pressed, and the character's ANSI code (a handler that sets it to 0 swallows it).
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void KeyUp(int KeyCode, int Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyDown(int KeyCode, int Shift);
     void DblClick();
     void Click();
     void BeforePrint();
@@ -145,6 +154,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mostrarError(const QString& p_strRutina, const QString& p_strDescripcion) const;

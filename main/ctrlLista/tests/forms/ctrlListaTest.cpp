@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -310,6 +311,34 @@ TEST_F(Superficie, TheEmptyStateDisablesTheDependentControlsAndTakesThePagersRoo
     EXPECT_FALSE(lista->booHayRegistros());
     EXPECT_FALSE(ctrlLista::booFilaConDatos(nullptr));
     EXPECT_FALSE(ctrlLista::booFilaConDatos(rt::Collection::create()));
+}
+
+TEST_F(Superficie, TheListViewsMouseAndKeyEventsReachTheHost)
+{
+    QSignalSpy bajadas(lista, &ctrlLista::MouseDown);
+    QSignalSpy teclas(lista, &ctrlLista::KeyDown);
+    QStringList recibidas;
+    QObject::connect(lista, &ctrlLista::KeyPress, lista, [&](int& ascii) {
+        recibidas.append(QString::number(ascii));
+        if (ascii == 'x')
+            ascii = 0;
+    });
+    QTest::mousePress(lista->lsvLista()->viewport(), Qt::RightButton, Qt::ShiftModifier, QPoint(10, 4));
+    ASSERT_EQ(bajadas.count(), 1);
+    EXPECT_EQ(bajadas[0][0].toInt(), 2);
+    EXPECT_EQ(bajadas[0][1].toInt(), 1);
+    EXPECT_EQ(bajadas[0][2].toFloat(), 150);
+    EXPECT_EQ(bajadas[0][3].toFloat(), 60);
+    QTest::keyClick(lista->lsvLista(), Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(lista->lsvLista(), 'x');
+    QTest::keyClick(lista->lsvLista(), Qt::Key_Return);
+    // The control key comes first, on its own.
+    ASSERT_EQ(teclas.count(), 4);
+    EXPECT_EQ(teclas[0][0].toInt(), 17);
+    EXPECT_EQ(teclas[1][0].toInt(), 113);
+    EXPECT_EQ(teclas[1][1].toInt(), 2);
+    EXPECT_EQ(teclas[2][0].toInt(), 'X');
+    EXPECT_EQ(recibidas, QStringList({"120", "13"}));
 }
 
 TEST_F(Superficie, TerminarSavesTheListViewsSettingsOnce)
