@@ -1,0 +1,431 @@
+#include "clsGestorCopiaSeguridad.h"
+
+#include "FilePaths.h"
+#include "ModComparacion.h"
+#include "TempFiles.h"
+#include "ZRG_FIC.h"
+#include "ZRG_FIC_Impresion.h"
+#include "clsCompresorPkware.h"
+#include "clsFicTemporal.h"
+#include "daoConstants.h"
+#include "daoErrors.h"
+#include "daoLockFile.h"
+#include "rtClock.h"
+#include "rtCodePage.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtFileErrors.h"
+#include "rtLineInput.h"
+#include "rtMousePointer.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 TamanoTrozo = 512;
+constexpr int LongitudCabecera = 120;  // the header line with its CR LF
+constexpr int LongitudMiembro = 65;    // one member line with its CR LF
+
+clsGestorCopiaSeguridad::FabricaDialogoGuardar& fabricaDialogoDefecto()
+{
+    static clsGestorCopiaSeguridad::FabricaDialogoGuardar fabrica;
+    return fabrica;
+}
+
+qint64 lngTamano(const QString& strFichero)
+{
+    return QFileInfo(win::resolvePath(strFichero)).size();
+}
+
+void AbrirLectura(QFile& fichero)
+{
+    if (!QFileInfo(fichero.fileName()).isFile())
+        rt::raise(rt::err::FileNotFound);
+    if (!fichero.open(QIODevice::ReadOnly))
+        rt::raiseOpenError(fichero.fileName(), rt::OpenFor::Reading);
+}
+
+void Escribir(QIODevice& fichero, const QByteArray& bloque)
+{
+    if (fichero.write(bloque) != bloque.size())
+        rt::raise(rt::err::DeviceIO);
+}
+
+// Copies lngBytes from the source's current position to the target, 512 bytes at a time.
+void CopiarTrozos(QIODevice& origen, QIODevice& destino, qint64 lngBytes)
+{
+    while (lngBytes > 0) {
+        const QByteArray trozo = origen.read(std::min(lngBytes, TamanoTrozo));
+        if (trozo.isEmpty())
+            rt::raise(62);
+        Escribir(destino, trozo);
+        lngBytes -= trozo.size();
+    }
+}
+
+// Appends the whole source after the target's last byte.
+void Anexar(const QString& strDestino, const QString& strOrigen)
+{
+    QFile origen(win::resolvePath(strOrigen));
+    AbrirLectura(origen);
+    QFile destino(win::resolvePath(strDestino));
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
+        rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+    CopiarTrozos(origen, destino, origen.size());
+    if (!destino.flush())
+        rt::raise(rt::err::DeviceIO);
+}
+
+// A whole number field of the archive: digits only, blanks around them allowed.
+qint64 lngNumero(const QString& strCampo)
+{
+    const QString strTexto = rt::Trim(strCampo);
+    if (strTexto.isEmpty() || strTexto.size() > 10)
+        rt::raise(rt::err::TypeMismatch);
+    for (const QChar c : strTexto)
+        if (c < u'0' || c > u'9')
+            rt::raise(rt::err::TypeMismatch);
+    return strTexto.toLongLong();
+}
+
+// A member name read from an archive must name a file right in the folder.
+bool booNombreSeguro(const QString& strNombre)
+{
+    const QString strTexto = rt::Trim(strNombre);
+    if (strTexto.isEmpty() || strTexto == QLatin1String(".") || strTexto.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : strTexto)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}
+
+void BorrarTemporal(const QString& strFichero)
+{
+    if (!strFichero.isEmpty())
+        ZRG_FIC::booBorrarFichero(strFichero);
+}
+
+}  // namespace
+
+clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(FabricaCompresor fabricaCompresor, FabricaDialogoGuardar fabricaDialogo)
+    : m_fabricaCompresor(fabricaCompresor ? std::move(fabricaCompresor)
+                                          : FabricaCompresor([] { return std::make_unique<clsCompresorPkware>(); })),
+      m_fabricaDialogo(fabricaDialogo ? std::move(fabricaDialogo) : fabricaDialogoDefecto())
+{
+}
+
+void clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto(FabricaDialogoGuardar fabrica)
+{
+    fabricaDialogoDefecto() = std::move(fabrica);
+}
+
+bool clsGestorCopiaSeguridad::booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo)
+{
+    return rt::trapStep(QStringLiteral("Agregar fichero"), [&] { m_colFicheros.push_back({p_strSubRuta, p_strArchivo}); });
+}
+
+bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancelado)
+{
+    QString strComprimidos;
+    QString strNuevo;
+    const int intPuntero = rt::mousePointer();
+    const bool booResultado = rt::trap(QStringLiteral("Salvar fichero"), false, [&] {
+        strComprimidos = clsFicTemporal().strCrear();
+        p_booCancelado = false;
+        if (!booMostrarDialogo(p_strFichero, p_booCancelado))
+            return false;
+        if (p_booCancelado)
+            return true;
+        rt::setMousePointer(rt::vbHourglass);
+        // Databases of the list stay locked against new connections until the copy is verified.
+        std::vector<std::unique_ptr<dao::LockFile>> bloqueos;
+        for (const Fichero& fichero : m_colFicheros) {
+            const QString strBloqueo =
+                dao::LockFile::pathFor(win::resolvePath(ComponerRuta(strCarpetaTrabajo, ComponerRuta(fichero.SUBRUTINA, fichero.NOMBRE))));
+            if (!QFileInfo::exists(strBloqueo))
+                continue;
+            bloqueos.push_back(std::make_unique<dao::LockFile>(strBloqueo));
+            if (!bloqueos.back()->lockExclusive())
+                dao::raiseError(dao::err::FileInUse, fichero.NOMBRE);
+        }
+        if (!booComprimirMiembros(strComprimidos))
+            return false;
+        // The archive is written beside the target and takes its place only once verified.
+        if (rt::Trim(p_strFichero).isEmpty()) {
+            p_strFichero.clear();
+            return false;
+        }
+        strNuevo = rt::trap(QStringLiteral("Crear fichero"), QString(), [&] {
+            return win::createTempFile(ZRG_FIC::strExtraerRuta(win::resolvePath(p_strFichero)), QStringLiteral("ZRA"));
+        });
+        if (strNuevo.isEmpty() || !CrearFichero(strComprimidos, strNuevo)) {
+            p_strFichero.clear();
+            return false;
+        }
+        if (!ComprobarCopiaSeguridad(strNuevo))
+            return false;
+        if (std::rename(QFile::encodeName(strNuevo).constData(),
+                        QFile::encodeName(win::resolvePath(p_strFichero)).constData()) != 0)
+            rt::raise(rt::err::PathFileAccess);
+        strNuevo.clear();
+        return true;
+    });
+    BorrarTemporal(strNuevo);
+    BorrarTemporal(strComprimidos);
+    rt::setMousePointer(intPuntero);
+    return booResultado;
+}
+
+QString clsGestorCopiaSeguridad::Ajustar(const QString& strTexto, int intAncho)
+{
+    QString strResultado;
+    rt::trapStep(QStringLiteral("Ajustar"), [&] {
+        strResultado = rt::Trim(strTexto);
+        strResultado = strResultado.size() > intAncho ? rt::Left(strResultado, intAncho)
+                                                       : strResultado + rt::Space(intAncho - int(strResultado.size()));
+    });
+    return strResultado;
+}
+
+// The folder and the name joined by one separator, their case kept: an existing file
+// is found whatever its case when it is opened.
+QString clsGestorCopiaSeguridad::ComponerRuta(const QString& strCarpeta, const QString& strNombre)
+{
+    QString strRuta;
+    rt::trapStep(QStringLiteral("Componer Ruta"), [&] {
+        QString strDirectorio = rt::Trim(strCarpeta);
+        QString strFichero = rt::Trim(strNombre);
+        if (!strDirectorio.endsWith(u'/') && !strDirectorio.endsWith(u'\\'))
+            strDirectorio += u'/';
+        if (strFichero.startsWith(u'/') || strFichero.startsWith(u'\\'))
+            strFichero.remove(0, 1);
+        strRuta = strDirectorio + strFichero;
+    });
+    return strRuta;
+}
+
+bool clsGestorCopiaSeguridad::RecuperarCabeceras(const QString& strArchivo)
+{
+    m_colCabeceras.clear();
+    bool booClave = true;
+    const bool booLeido = rt::trapStep(QStringLiteral("Recuperar cabeceras"), [&] {
+        QFile archivo(win::resolvePath(strArchivo));
+        AbrirLectura(archivo);
+        rt::LineInput lineas(archivo);
+        QString strLinea;
+        if (!lineas.next(strLinea))
+            rt::raise(62);
+        if (rt::UCase(rt::Trim(rt::Mid(strLinea, 11, 40))) != rt::UCase(strClave)) {
+            booClave = false;
+            return;
+        }
+        const qint64 lngMiembros = lngNumero(rt::Right(strLinea, 6));
+        if (lngMiembros > 32767)
+            rt::raise(rt::err::Overflow);
+        std::vector<Cabecera> colLeidas;
+        for (qint64 i = 0; i < lngMiembros; ++i) {
+            if (!lineas.next(strLinea))
+                rt::raise(62);
+            Cabecera cabecera{rt::Left(strLinea, 30), rt::Mid(strLinea, 31, 15), rt::Mid(strLinea, 46, 9),
+                              rt::Right(strLinea, 9)};
+            if (!rt::Trim(cabecera.SUBRUTINA).isEmpty() || !booNombreSeguro(cabecera.NOMBRE))
+                rt::raise(rt::err::BadFileName);
+            colLeidas.push_back(cabecera);
+        }
+        m_colCabeceras = std::move(colLeidas);
+    });
+    if (!booClave)
+        MostrarClaveErronea();
+    return booLeido && booClave;
+}
+
+bool clsGestorCopiaSeguridad::RecomponerFicheros(const QString& strArchivo, bool booVerificacion, bool& booCancelado,
+                                                 const QString& strCarpeta, QString& strUltimoFichero,
+                                                 const PasoMiembro& paso)
+{
+    booCancelado = false;
+    strUltimoFichero.clear();
+    QString strTemporal;
+    bool booFallo = false;
+    const bool booSinError = rt::trapStep(QStringLiteral("Recomponer ficheros"), [&] {
+        QFile archivo(win::resolvePath(strArchivo));
+        AbrirLectura(archivo);
+        const qint64 lngLongitud = archivo.size();
+        // Every member must lie inside the file before any is handed on.
+        const qint64 lngCabecera = lngNumero(QString::fromLatin1(archivo.read(10)));
+        std::vector<qint64> colTamanos;
+        qint64 lngDatos = 0;
+        for (const Cabecera& cabecera : m_colCabeceras) {
+            colTamanos.push_back(lngNumero(cabecera.TAMCOMP));
+            lngDatos += colTamanos.back();
+        }
+        if (lngCabecera < LongitudCabecera || lngCabecera > lngLongitud || lngDatos > lngLongitud - lngCabecera)
+            rt::raise(62);
+        if (!archivo.seek(lngCabecera))
+            rt::raise(rt::err::DeviceIO);
+        for (std::size_t i = 0; i < m_colCabeceras.size() && !booFallo; ++i) {
+            const Cabecera& cabecera = m_colCabeceras[i];
+            const QString strRuta = ComponerRuta(strCarpeta, ComponerRuta(cabecera.SUBRUTINA, cabecera.NOMBRE));
+            strTemporal = clsFicTemporal().strCrear();
+            {
+                QFile miembro(strTemporal);
+                if (!miembro.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    rt::raiseOpenError(strTemporal, rt::OpenFor::Writing);
+                CopiarTrozos(archivo, miembro, colTamanos[i]);
+            }
+            if (!paso(strRuta, strTemporal, booCancelado))
+                booFallo = true;
+            if (!booVerificacion && !booFallo)
+                strUltimoFichero = strRuta;
+            BorrarTemporal(strTemporal);
+            strTemporal.clear();
+        }
+    });
+    BorrarTemporal(strTemporal);
+    return booSinError && !booFallo;
+}
+
+QString clsGestorCopiaSeguridad::strNombreArchivoDefecto() const
+{
+    return QStringLiteral("Copia Seguridad ") + strModelo + u' ' + QString::number(intEjercicio);
+}
+
+bool clsGestorCopiaSeguridad::RellenarCabeceras(const QString& strSubRuta, const QString& strNombre,
+                                                qint64 lngComprimido, qint64 lngOriginal)
+{
+    return rt::trapStep(QStringLiteral("Rellenar cabeceras"), [&] {
+        m_colCabeceras.push_back({strSubRuta, strNombre, QString::number(lngComprimido), QString::number(lngOriginal)});
+    });
+}
+
+bool clsGestorCopiaSeguridad::AgregarFicheroBinario(const QString& strDestino, const QString& strOrigen)
+{
+    return rt::trapStep(QStringLiteral("Agregar fichero binario"), [&] { Anexar(strDestino, strOrigen); });
+}
+
+bool clsGestorCopiaSeguridad::CrearFichero(const QString& strComprimidos, const QString& strArchivo)
+{
+    if (rt::Trim(strArchivo).isEmpty())
+        return false;
+    const bool booCabecera = rt::trapStep(QStringLiteral("Crear fichero"), [&] {
+        const QDateTime ahora = rt::currentDateTime();
+        QString strCabecera = rt::Space(10) + Ajustar(rt::Trim(strClave), 40) +
+                              Ajustar(ahora.toString(u"dd/MM/yyyy"), 12) + Ajustar(ahora.toString(u"HH:mm:ss"), 10) +
+                              Ajustar(QStringLiteral("Comentario"), 40) +
+                              Ajustar(QString::number(m_colFicheros.size()), 6) + rt::vbCrLf;
+        for (const Cabecera& cabecera : m_colCabeceras)
+            strCabecera += Ajustar(cabecera.SUBRUTINA, 30) + Ajustar(cabecera.NOMBRE, 15) +
+                           Ajustar(cabecera.TAMCOMP, 9) + Ajustar(cabecera.TAMORIG, 9) + rt::vbCrLf;
+        const QByteArray bytes = rt::toCp1252(strCabecera);
+        QFile archivo(win::resolvePath(strArchivo));
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            rt::raiseOpenError(archivo.fileName(), rt::OpenFor::Writing);
+        Escribir(archivo, bytes);
+        archivo.close();
+        // The header's length goes last into its first ten places, nothing else moves.
+        if (!archivo.open(QIODevice::ReadWrite) || !archivo.seek(0))
+            rt::raiseOpenError(archivo.fileName(), rt::OpenFor::Writing);
+        Escribir(archivo, rt::toCp1252(Ajustar(QString::number(archivo.size()), 10)));
+    });
+    return booCabecera && ConcatenarFicheros(strArchivo, strComprimidos);
+}
+
+bool clsGestorCopiaSeguridad::ConcatenarFicheros(const QString& strDestino, const QString& strOrigen)
+{
+    return rt::trapStep(QStringLiteral("Concatenar Ficheros"), [&] { Anexar(strDestino, strOrigen); });
+}
+
+bool clsGestorCopiaSeguridad::ComprobarCopiaSeguridad(const QString& strArchivo)
+{
+    return rt::trap(QStringLiteral("Comprobar Copia Seguridad"), false, [&] {
+        m_colCabeceras.clear();
+        if (!RecuperarCabeceras(strArchivo))
+            return false;
+        bool booCancelado = false;
+        QString strUltimo;
+        return RecomponerFicheros(strArchivo, true, booCancelado, strCarpetaTrabajo, strUltimo,
+                                  [this](const QString& strRuta, const QString& strComprimido, bool&) {
+                                      return booComprobarArchivo(strComprimido, strRuta);
+                                  });
+    });
+}
+
+bool clsGestorCopiaSeguridad::booComprobarArchivo(const QString& strComprimido, const QString& strFichero)
+{
+    QString strExpandido;
+    const bool booIgual = rt::trap(QStringLiteral("booComprobarArchivo"), false, [&] {
+        strExpandido = clsFicTemporal().strCrear();
+        QString strResultado, strDetalle;
+        return m_fabricaCompresor()->bPKWExtract(strComprimido, strExpandido) &&
+               ModComparacion::CompararFicheros(strExpandido, strFichero, strResultado, strDetalle);
+    });
+    BorrarTemporal(strExpandido);
+    return booIgual;
+}
+
+// Compresses every listed file and appends it to the members file, recording its sizes.
+bool clsGestorCopiaSeguridad::booComprimirMiembros(const QString& strComprimidos)
+{
+    const auto compresor = m_fabricaCompresor();
+    for (const Fichero& fichero : m_colFicheros) {
+        const QString strOrigen = ComponerRuta(strCarpetaTrabajo, ComponerRuta(fichero.SUBRUTINA, fichero.NOMBRE));
+        const QString strTemporal = clsFicTemporal().strCrear();
+        if (!compresor->bPKWCompress(strOrigen, strTemporal)) {
+            BorrarTemporal(strTemporal);
+            rt::MsgBox(strIdioma == QLatin1String("C") ? QStringLiteral("No se ha podido comprimir el fichero")
+                                                        : QStringLiteral("Fitxategia ezin izan da konprimatu"),
+                       rt::vbInformation, QStringLiteral("ZRA"));
+            return false;
+        }
+        const bool booAnexado = RellenarCabeceras(fichero.SUBRUTINA, fichero.NOMBRE, lngTamano(strTemporal),
+                                                  lngTamano(strOrigen)) &&
+                                AgregarFicheroBinario(strComprimidos, strTemporal);
+        BorrarTemporal(strTemporal);
+        if (!booAnexado)
+            return false;
+    }
+    return true;
+}
+
+// The save dialog, then the question before an existing file is replaced. False only on error.
+bool clsGestorCopiaSeguridad::booMostrarDialogo(QString& p_strFichero, bool& p_booCancelado)
+{
+    if (!m_fabricaDialogo)
+        rt::raise(rt::err::ObjectNotSet);
+    auto dialogo = m_fabricaDialogo();
+    dialogo->setStrIdioma(strIdioma);
+    dialogo->setStrPathDefecto(strCarpetaSeleccionArchivos);
+    dialogo->setStrArchivoDefecto(strNombreArchivoDefecto());
+    dialogo->Mostrar();
+    if (!dialogo->booAceptar()) {
+        p_booCancelado = true;
+        return true;
+    }
+    p_strFichero = dialogo->strArchivoEscogido();
+    if (ZRG_FIC::booExisteFichero(p_strFichero)) {
+        const bool booEuskera = rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("E");
+        const QString strPregunta = booEuskera ? QStringLiteral("Fitxategi hau badago. Gainean idatzi nahi duzu?")
+                                               : QStringLiteral("El Fichero ya existe ¿Desea sobreescribirlo?");
+        if (rt::MsgBox(strPregunta, rt::vbYesNo | rt::vbQuestion, QStringLiteral("Orvanda")) == rt::vbNo)
+            p_booCancelado = true;
+    }
+    return true;
+}
+
+void clsGestorCopiaSeguridad::MostrarClaveErronea() const
+{
+    if (rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("C"))
+        rt::MsgBox(QStringLiteral("La clave no coincide con la de esta copia de ") + QStringLiteral("seguridad (") +
+                       strClave + u')',
+                   rt::vbInformation, QStringLiteral("Restaurar copia de seguridad"));
+    else
+        rt::MsgBox(u'(' + strClave + QStringLiteral(")tan agertzen den gakoa ez dator bat sartutakoarekin"),
+                   rt::vbInformation, QStringLiteral("Segurtasun kopia berreskuratu"));
+}
