@@ -3,7 +3,7 @@
 #include "FilePaths.h"
 #include "ZRG_FIC.h"
 #include "rtError.h"
-#include "rtFileErrors.h"
+#include "rtFileIo.h"
 #include "rtMsgBox.h"
 
 #include <QFile>
@@ -13,20 +13,6 @@ namespace ModComparacion {
 namespace {
 
 constexpr qint64 TamanoBloque = 5000;
-
-QByteArray Leer(QFile& fichero, qint64 lngBytes)
-{
-    const QByteArray bloque = fichero.read(lngBytes);
-    if (bloque.size() != lngBytes)
-        rt::raise(rt::err::DeviceIO);
-    return bloque;
-}
-
-void Abrir(QFile& fichero)
-{
-    if (!fichero.open(QIODevice::ReadOnly))
-        rt::raiseOpenError(fichero.fileName(), rt::OpenFor::Reading);
-}
 
 }  // namespace
 
@@ -50,15 +36,15 @@ bool CompararFicheros(const QString& strFichero1, const QString& strFichero2, QS
             strDetalle = QStringLiteral("Tamaño diferente");
             return false;
         }
-        Abrir(primero);
-        Abrir(segundo);
+        rt::openFile(primero, QIODevice::ReadOnly);
+        rt::openFile(segundo, QIODevice::ReadOnly);
         const qint64 lngBloques = lngLongitud / TamanoBloque;
         const qint64 lngResto = lngLongitud % TamanoBloque;
         for (qint64 i = 0; i <= lngBloques; ++i) {
             const qint64 lngBytes = i < lngBloques ? TamanoBloque : lngResto;
             if (lngBytes == 0)
                 break;
-            if (Leer(primero, lngBytes) != Leer(segundo, lngBytes)) {
+            if (rt::readBytes(primero, lngBytes) != rt::readBytes(segundo, lngBytes)) {
                 strResultado = QStringLiteral("Diferentes");
                 strDetalle = QStringLiteral("Contenido diferente");
                 return false;

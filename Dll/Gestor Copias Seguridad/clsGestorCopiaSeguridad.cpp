@@ -14,7 +14,7 @@
 #include "rtCodePage.h"
 #include "rtConvert.h"
 #include "rtError.h"
-#include "rtFileErrors.h"
+#include "rtFileIo.h"
 #include "rtLineInput.h"
 #include "rtMousePointer.h"
 #include "rtMsgBox.h"
@@ -43,20 +43,6 @@ qint64 lngTamano(const QString& strFichero)
     return QFileInfo(win::resolvePath(strFichero)).size();
 }
 
-void AbrirLectura(QFile& fichero)
-{
-    if (!QFileInfo(fichero.fileName()).isFile())
-        rt::raise(rt::err::FileNotFound);
-    if (!fichero.open(QIODevice::ReadOnly))
-        rt::raiseOpenError(fichero.fileName(), rt::OpenFor::Reading);
-}
-
-void Escribir(QIODevice& fichero, const QByteArray& bloque)
-{
-    if (fichero.write(bloque) != bloque.size())
-        rt::raise(rt::err::DeviceIO);
-}
-
 // Copies lngBytes from the source's current position to the target, 512 bytes at a time.
 void CopiarTrozos(QIODevice& origen, QIODevice& destino, qint64 lngBytes)
 {
@@ -64,7 +50,7 @@ void CopiarTrozos(QIODevice& origen, QIODevice& destino, qint64 lngBytes)
         const QByteArray trozo = origen.read(std::min(lngBytes, TamanoTrozo));
         if (trozo.isEmpty())
             rt::raise(62);
-        Escribir(destino, trozo);
+        rt::writeBytes(destino, trozo);
         lngBytes -= trozo.size();
     }
 }
@@ -73,10 +59,9 @@ void CopiarTrozos(QIODevice& origen, QIODevice& destino, qint64 lngBytes)
 void Anexar(const QString& strDestino, const QString& strOrigen)
 {
     QFile origen(win::resolvePath(strOrigen));
-    AbrirLectura(origen);
+    rt::openFile(origen, QIODevice::ReadOnly);
     QFile destino(win::resolvePath(strDestino));
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::Append))
-        rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+    rt::openFile(destino, QIODevice::WriteOnly | QIODevice::Append);
     CopiarTrozos(origen, destino, origen.size());
     if (!destino.flush())
         rt::raise(rt::err::DeviceIO);
@@ -217,7 +202,7 @@ bool clsGestorCopiaSeguridad::RecuperarCabeceras(const QString& strArchivo)
     bool booClave = true;
     const bool booLeido = rt::trapStep(QStringLiteral("Recuperar cabeceras"), [&] {
         QFile archivo(win::resolvePath(strArchivo));
-        AbrirLectura(archivo);
+        rt::openFile(archivo, QIODevice::ReadOnly);
         rt::LineInput lineas(archivo);
         QString strLinea;
         if (!lineas.next(strLinea))
@@ -256,7 +241,7 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const QString& strArchivo, bool
     bool booFallo = false;
     const bool booSinError = rt::trapStep(QStringLiteral("Recomponer ficheros"), [&] {
         QFile archivo(win::resolvePath(strArchivo));
-        AbrirLectura(archivo);
+        rt::openFile(archivo, QIODevice::ReadOnly);
         const qint64 lngLongitud = archivo.size();
         // Every member must lie inside the file before any is handed on.
         const qint64 lngCabecera = lngNumero(QString::fromLatin1(archivo.read(10)));
@@ -276,8 +261,7 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const QString& strArchivo, bool
             strTemporal = clsFicTemporal().strCrear();
             {
                 QFile miembro(strTemporal);
-                if (!miembro.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                    rt::raiseOpenError(strTemporal, rt::OpenFor::Writing);
+                rt::openFile(miembro, QIODevice::WriteOnly | QIODevice::Truncate);
                 CopiarTrozos(archivo, miembro, colTamanos[i]);
             }
             if (!paso(strRuta, strTemporal, booCancelado))
@@ -325,14 +309,12 @@ bool clsGestorCopiaSeguridad::CrearFichero(const QString& strComprimidos, const 
                            Ajustar(cabecera.TAMCOMP, 9) + Ajustar(cabecera.TAMORIG, 9) + rt::vbCrLf;
         const QByteArray bytes = rt::toCp1252(strCabecera);
         QFile archivo(win::resolvePath(strArchivo));
-        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            rt::raiseOpenError(archivo.fileName(), rt::OpenFor::Writing);
-        Escribir(archivo, bytes);
+        rt::openFile(archivo, QIODevice::WriteOnly | QIODevice::Truncate);
+        rt::writeBytes(archivo, bytes);
         archivo.close();
         // The header's length goes last into its first ten places, nothing else moves.
-        if (!archivo.open(QIODevice::ReadWrite) || !archivo.seek(0))
-            rt::raiseOpenError(archivo.fileName(), rt::OpenFor::Writing);
-        Escribir(archivo, rt::toCp1252(Ajustar(QString::number(archivo.size()), 10)));
+        rt::openFile(archivo, QIODevice::ReadWrite);
+        rt::writeBytes(archivo, rt::toCp1252(Ajustar(QString::number(archivo.size()), 10)));
     });
     return booCabecera && ConcatenarFicheros(strArchivo, strComprimidos);
 }

@@ -3,7 +3,7 @@
 #include "FilePaths.h"
 #include "rtCodePage.h"
 #include "rtError.h"
-#include "rtFileErrors.h"
+#include "rtFileIo.h"
 #include "rtMousePointer.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
@@ -17,12 +17,6 @@ namespace ZRG_FIC {
 namespace {
 
 QString strTituloModulo(const char* operacion) { return TITULO_MODULO + u':' + QLatin1String(operacion); }
-
-void Escribir(QIODevice& fichero, const QByteArray& bloque)
-{
-    if (fichero.write(bloque) != bloque.size())
-        rt::raise(rt::err::DeviceIO);
-}
 
 // Deletes the folder's own files; the first that cannot be deleted stops with its box.
 bool booBorrarFicherosCarpeta(const QString& strCarpeta)
@@ -129,13 +123,9 @@ bool booExtraerCadenaFichero(const QString& strOrigen, const QString& strDestino
         if (lngLongitud < 0)
             rt::raise(rt::err::InvalidCall);
         QFile origen(win::resolvePath(strOrigen));
-        if (!QFileInfo(origen.fileName()).isFile())
-            rt::raise(rt::err::FileNotFound);
-        if (!origen.open(QIODevice::ReadOnly))
-            rt::raiseOpenError(origen.fileName(), rt::OpenFor::Reading);
+        rt::openFile(origen, QIODevice::ReadOnly);
         QFile destino(win::resolvePath(strDestino));
-        if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+        rt::openFile(destino, QIODevice::WriteOnly | QIODevice::Truncate);
         const qint64 lngTamano = origen.size();
         bool booPrimero = true;
         for (qint64 lngLeido = 0; lngLeido < lngTamano;) {
@@ -146,7 +136,7 @@ bool booExtraerCadenaFichero(const QString& strOrigen, const QString& strDestino
             if (booPrimero && bloque.size() == lngLongitud)
                 strCabecera = rt::fromCp1252(bloque);
             else
-                Escribir(destino, bloque);
+                rt::writeBytes(destino, bloque);
             booPrimero = false;
         }
         if (!destino.flush())

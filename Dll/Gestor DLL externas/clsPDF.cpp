@@ -10,7 +10,7 @@
 #include "rtCodePage.h"
 #include "rtConvert.h"
 #include "rtError.h"
-#include "rtFileErrors.h"
+#include "rtFileIo.h"
 #include "rtFormat.h"
 #include "rtLineInput.h"
 #include "rtMsgBox.h"
@@ -40,28 +40,6 @@ qint64 lngTamano(const QString& strFichero)
 QString strTamano(qint64 lngBytes)
 {
     return rt::Format(static_cast<double>(lngBytes), FormatoTamano);
-}
-
-void AbrirLectura(QFile& fichero)
-{
-    if (!QFileInfo(fichero.fileName()).isFile())
-        rt::raise(rt::err::FileNotFound);
-    if (!fichero.open(QIODevice::ReadOnly))
-        rt::raiseOpenError(fichero.fileName(), rt::OpenFor::Reading);
-}
-
-void Escribir(QIODevice& fichero, const QByteArray& bloque)
-{
-    if (fichero.write(bloque) != bloque.size())
-        rt::raise(rt::err::DeviceIO);
-}
-
-QByteArray LeerBloque(QFile& fichero, qint64 lngBytes)
-{
-    const QByteArray bloque = fichero.read(lngBytes);
-    if (bloque.size() != lngBytes)
-        rt::raise(rt::err::DeviceIO);
-    return bloque;
 }
 
 void Sumar(std::int32_t& lngTotal, std::int32_t lngCuenta)
@@ -194,7 +172,7 @@ QString clsPDF::strRegistroControl(const QString& p_strTipo, const QString& p_st
             intLongitud = 38;
             std::int32_t lngTotalVocales = 0, lngTotalDigitos = 0, lngTotalBlancos = 0;
             QFile fichero(win::resolvePath(p_strFichero));
-            AbrirLectura(fichero);
+            rt::openFile(fichero, QIODevice::ReadOnly);
             rt::LineInput lineas(fichero);
             QString strLinea;
             while (lineas.next(strLinea)) {
@@ -402,16 +380,15 @@ bool clsPDF::booAgregarRC(const QString& strOrigen, const QString& strRegistro, 
             EscribirLineaLog(QStringLiteral("Error: La longitud del registro RC no es correcto."));
         ZRG_FIC::booBorrarFichero(strDestino);
         QFile origen(win::resolvePath(strOrigen));
-        AbrirLectura(origen);
+        rt::openFile(origen, QIODevice::ReadOnly);
         QFile destino(win::resolvePath(strDestino));
-        if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
-        Escribir(destino, rt::toCp1252(strRegistro));
+        rt::openFile(destino, QIODevice::WriteOnly | QIODevice::Truncate);
+        rt::writeBytes(destino, rt::toCp1252(strRegistro));
         const qint64 lngLongitud = origen.size();
         for (qint64 i = 0; i < lngLongitud / TamanoBloque; ++i)
-            Escribir(destino, LeerBloque(origen, TamanoBloque));
+            rt::writeBytes(destino, rt::readBytes(origen, TamanoBloque));
         if (lngLongitud % TamanoBloque > 0)
-            Escribir(destino, LeerBloque(origen, lngLongitud % TamanoBloque));
+            rt::writeBytes(destino, rt::readBytes(origen, lngLongitud % TamanoBloque));
         destino.close();
         origen.close();
         if (lngTamano(strDestino) != lngLongitud + LongitudRC) {
