@@ -55,19 +55,17 @@ QString claveFila(const rt::Collection& fila, const QStringList& campos)
     return clave;
 }
 
-}  // namespace
-
-bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
-                          std::int32_t p_lngMaxFilas, const QString& p_strCamposClave, bool p_booPares,
-                          bool p_booSinOpciones)
+// The rows of the recordset that `abrir` opens, into the collection.
+template <class Abrir>
+bool booLeerFilas(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, Abrir&& abrir,
+                  std::int32_t p_lngMaxFilas, const QString& p_strCamposClave, bool p_booPares)
 {
     return rt::trap(QStringLiteral("Consulta Base Datos"), false, [&] {
         const QStringList campos = camposClave(p_strCamposClave);
         ZRG_COL::VaciarColeccion(p_Col);
         if (!p_Dtb || !p_Col)
             rt::raise(rt::err::ObjectNotSet);
-        const int opciones = p_booSinOpciones ? 0 : dao::dbForwardOnly | dao::dbReadOnly;
-        auto rst = p_Dtb->openRecordset(p_strSQL, dao::dbOpenSnapshot, opciones);
+        auto rst = abrir();
         std::int32_t filas = 0;
         while (!rst->eof()) {
             ++filas;
@@ -80,6 +78,28 @@ bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr
         rst->close();
         return true;
     });
+}
+
+}  // namespace
+
+bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
+                          std::int32_t p_lngMaxFilas, const QString& p_strCamposClave, bool p_booPares,
+                          bool p_booSinOpciones)
+{
+    const int opciones = p_booSinOpciones ? 0 : dao::dbForwardOnly | dao::dbReadOnly;
+    return booLeerFilas(p_Dtb, p_Col, [&] { return p_Dtb->openRecordset(p_strSQL, dao::dbOpenSnapshot, opciones); },
+                        p_lngMaxFilas, p_strCamposClave, p_booPares);
+}
+
+bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
+                          const dao::Parameters& p_Parametros)
+{
+    return booLeerFilas(p_Dtb, p_Col, [&] {
+        auto consulta = p_Dtb->createQueryDef(p_strSQL);
+        for (const auto& [nombre, valor] : p_Parametros)
+            consulta->setParameter(nombre, valor);
+        return consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    }, 0, {}, false);
 }
 
 bool booComprobarBaseDatos(const QString& p_strRuta, int p_intTipo, const QString& p_strNombre)

@@ -20,6 +20,9 @@ inline constexpr int TIPO_CONSULTA = 2;
 bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
                           std::int32_t p_lngMaxFilas = 0, const QString& p_strCamposClave = {},
                           bool p_booPares = false, bool p_booSinOpciones = false);
+// The same for a statement whose values come as bound parameters (":name" in the SQL).
+bool booConsultaBaseDatos(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col, const QString& p_strSQL,
+                          const dao::Parameters& p_Parametros);
 
 // True when the file opens (exclusively, read-only) and holds a table (TIPO_TABLA) or a
 // stored query (TIPO_CONSULTA) of that name.

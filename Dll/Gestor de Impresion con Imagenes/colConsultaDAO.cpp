@@ -16,4 +16,15 @@ rt::CollectionPtr colConsultaDAO(const dao::DatabasePtr& p_Dtb, const QString& p
     });
 }
 
+rt::CollectionPtr colConsultaDAO(const dao::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                                 const dao::Parameters& p_Parametros)
+{
+    return rt::trap(QStringLiteral("colConsultaDAO"), rt::CollectionPtr(), [&]() -> rt::CollectionPtr {
+        auto col = rt::Collection::create();
+        if (!booConsultaBaseDatos(p_Dtb, col, p_strSQL, p_Parametros))
+            return nullptr;
+        return col;
+    });
+}
+
 }  // namespace ZRG_BAS

@@ -13,5 +13,9 @@ namespace ZRG_BAS {
 rt::CollectionPtr colConsultaDAO(const dao::DatabasePtr& p_Dtb, const QString& p_strSQL,
                                  std::int32_t p_lngMaxFilas = 0, const QString& p_strCamposClave = {},
                                  bool p_booPares = false, bool p_booSinOpciones = false);
+// The same for a statement whose values (codes read from data files or definitions) come
+// as bound parameters.
+rt::CollectionPtr colConsultaDAO(const dao::DatabasePtr& p_Dtb, const QString& p_strSQL,
+                                 const dao::Parameters& p_Parametros);
 
 }  // namespace ZRG_BAS

@@ -1,0 +1,405 @@
+#include "B_FUN_IMAGEN.h"
+
+#include "FilePaths.h"
+#include "ZRG_FIC.h"
+#include "rtCodePage.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtFileErrors.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+using rt::Collection;
+using rt::CollectionPtr;
+
+namespace B_FUN_IMAGEN {
+
+namespace {
+
+const QString PROPIEDAD = QStringLiteral("PROPIEDAD");
+const QString DESCRIPCION_PROPIEDAD = QStringLiteral("DESCRIPCION_PROPIEDAD");
+const QString VALOR = QStringLiteral("VALOR");
+const QString CAMPOS = QStringLiteral("CAMPOS");
+const QString PROPIEDADES = QStringLiteral("PROPIEDADES");
+
+CollectionPtr colLista(std::initializer_list<std::pair<const char*, const char*>> p_Propiedades)
+{
+    auto lista = Collection::create();
+    for (const auto& [nombre, descripcion] : p_Propiedades)
+        AgregarPropiedad(*lista, QString::fromLatin1(nombre), QString::fromUtf8(descripcion), QString());
+    return lista;
+}
+
+CollectionPtr colPropiedad(const CollectionPtr& p_colLista, const QString& p_strNombre)
+{
+    const QString strClave = rt::UCase(rt::Trim(p_strNombre));
+    const CollectionPtr propiedad = p_colLista ? p_colLista->object<Collection>(strClave) : nullptr;
+    if (!propiedad)
+        rt::MsgBox(QStringLiteral("No se encontró la propiedad '") + p_strNombre + QStringLiteral("'."), rt::vbOKOnly);
+    return propiedad;
+}
+
+CollectionPtr colPropiedadesDe(const CollectionPtr& p_colPagina)
+{
+    const CollectionPtr propiedades = p_colPagina ? p_colPagina->object<Collection>(PROPIEDADES) : nullptr;
+    if (!propiedades)
+        rt::MsgBox(QStringLiteral("No se encontró la lista de propiedades de la página."), rt::vbOKOnly);
+    return propiedades;
+}
+
+// Opens a file of the given path (found whatever its case) for reading.
+FicheroImagen abrirLectura(const QString& p_strRuta)
+{
+    auto fichero = std::make_shared<QFile>(win::resolvePath(p_strRuta));
+    if (!fichero->open(QIODevice::ReadOnly))
+        rt::raiseOpenError(fichero->fileName(), rt::OpenFor::Reading);
+    return fichero;
+}
+
+// One line without its line end; false at the end of the file.
+bool booLeerLinea(QFile& p_Fichero, QString& p_strLinea)
+{
+    if (p_Fichero.atEnd())
+        return false;
+    QByteArray bytes = p_Fichero.readLine();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r'))
+        bytes.chop(1);
+    p_strLinea = rt::fromCp1252(bytes);
+    return true;
+}
+
+void EscribirLinea(QFile& p_Fichero, const QString& p_strLinea)
+{
+    const QByteArray bytes = rt::toCp1252(p_strLinea) + "\r\n";
+    if (p_Fichero.write(bytes) != bytes.size())
+        rt::raise(rt::err::DeviceIO);
+}
+
+}  // namespace
+
+QString strVersionLibreria()
+{
+    return QStringLiteral("%1.%2.%3").arg(VERSION_MAJOR).arg(VERSION_MINOR).arg(VERSION_REVISION);
+}
+
+void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
+                      const QString& p_strValor)
+{
+    rt::trapStep(QStringLiteral("AgregarPropiedad"), [&] {
+        auto propiedad = Collection::create();
+        propiedad->add(p_strNombre, PROPIEDAD);
+        propiedad->add(p_strDescripcion, DESCRIPCION_PROPIEDAD);
+        propiedad->add(p_strValor, VALOR);
+        p_colLista.add(propiedad, rt::UCase(rt::Trim(p_strNombre)));
+    });
+}
+
+CollectionPtr colPropiedadesDOC()
+{
+    return colLista({{"CODIGO_APLICACION", "Código de la aplicación"},
+                     {"VERSION_APLICACION", "Versión de la aplicación"},
+                     {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
+                     {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
+                     {"REFERENCIA", "Referencia del documento"},
+                     {"FECHA", "Fecha de impresión"},
+                     {"HORA", "Hora de impresión"}});
+}
+
+CollectionPtr colPropiedadesPAG()
+{
+    return colLista({{"COD_PAGINA", "Código de la página"},
+                     {"PREIMPRESO_WMF", "Fichero del preimpreso"},
+                     {"NUM_CAMPOS", "Número de campos"},
+                     {"NUM_HOJA", "Número de hoja"},
+                     {"DESCRIPCION", "Descripción de la página"},
+                     {"GRUPO", "Grupo del documento"},
+                     {"ID_CONTENIDO", "Identificador del contenido"},
+                     {"ORIENTACION", "Orientación: (H)orizontal,(V)ertical"},
+                     {"ESPECIAL", "Tratamiento especial"}});
+}
+
+CollectionPtr colPropiedadesCAM()
+{
+    return colLista({{"PX", "Posición horizontal"},
+                     {"PY", "Posición vertical"},
+                     {"VALOR", "Valor"},
+                     {"TIPO", "Tipo de valor"}});
+}
+
+CollectionPtr colNuevaPagina()
+{
+    auto pagina = Collection::create();
+    pagina->add(Collection::create(), CAMPOS);
+    pagina->add(colPropiedadesPAG(), PROPIEDADES);
+    return pagina;
+}
+
+QString strPropiedadObjeto(const CollectionPtr& p_colLista, const QString& p_strNombre)
+{
+    const CollectionPtr propiedad = colPropiedad(p_colLista, p_strNombre);
+    return propiedad ? rt::CStr(propiedad->item(VALOR)) : QString();
+}
+
+void setStrPropiedadObjeto(const CollectionPtr& p_colLista, const QString& p_strNombre, const QString& p_strValor)
+{
+    if (const CollectionPtr propiedad = colPropiedad(p_colLista, p_strNombre)) {
+        propiedad->remove(VALOR);
+        propiedad->add(p_strValor, VALOR);
+    }
+}
+
+QString strPropiedadPagina(const CollectionPtr& p_colPagina, const QString& p_strNombre)
+{
+    const CollectionPtr propiedades = colPropiedadesDe(p_colPagina);
+    return propiedades ? strPropiedadObjeto(propiedades, p_strNombre) : QString();
+}
+
+void setStrPropiedadPagina(const CollectionPtr& p_colPagina, const QString& p_strNombre, const QString& p_strValor)
+{
+    if (const CollectionPtr propiedades = colPropiedadesDe(p_colPagina))
+        setStrPropiedadObjeto(propiedades, p_strNombre, p_strValor);
+}
+
+void AgregarCampo(const CollectionPtr& p_colPagina, std::int32_t p_lngX, std::int32_t p_lngY,
+                  const QString& p_strValor, const QString& p_strTipo)
+{
+    rt::trapStep(QStringLiteral("AgregarCampo"), [&] {
+        if (!p_colPagina)
+            rt::raise(rt::err::ObjectNotSet);
+        const CollectionPtr campo = colPropiedadesCAM();
+        setStrPropiedadObjeto(campo, QStringLiteral("PX"), QString::number(p_lngX));
+        setStrPropiedadObjeto(campo, QStringLiteral("PY"), QString::number(p_lngY));
+        setStrPropiedadObjeto(campo, QStringLiteral("TIPO"), p_strTipo);
+        setStrPropiedadObjeto(campo, QStringLiteral("VALOR"), p_strValor);
+        p_colPagina->item(CAMPOS).as<Collection>()->add(campo);
+    });
+}
+
+bool booIniciarFicheroDOC(FicheroImagen& p_Fichero, const QString& p_strRuta, const CollectionPtr& p_colDOC)
+{
+    return rt::trap(QStringLiteral("booIniciarFicheroDOC"), false, [&] {
+        auto fichero = std::make_shared<QFile>(win::resolvePath(p_strRuta));
+        if (!fichero->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            rt::raiseOpenError(fichero->fileName(), rt::OpenFor::Writing);
+        p_Fichero = fichero;
+        return booGenerarRegistro(p_Fichero, QStringLiteral("DOC"), p_colDOC);
+    });
+}
+
+bool booAgregarPagina(const FicheroImagen& p_Fichero, const CollectionPtr& p_colPagina)
+{
+    return rt::trap(QStringLiteral("booAgregarPagina"), false, [&] {
+        const CollectionPtr campos = p_colPagina ? p_colPagina->object<Collection>(CAMPOS) : nullptr;
+        const CollectionPtr propiedades = p_colPagina ? p_colPagina->object<Collection>(PROPIEDADES) : nullptr;
+        if (!campos || !propiedades)
+            return false;
+        setStrPropiedadObjeto(propiedades, QStringLiteral("NUM_CAMPOS"), QString::number(campos->count()));
+        if (!booGenerarRegistro(p_Fichero, QStringLiteral("PAG"), propiedades))
+            return false;
+        bool booCorrecto = true;
+        for (const rt::Variant& campo : *campos)
+            booCorrecto &= booGenerarRegistro(p_Fichero, QStringLiteral("CAM"), campo.as<Collection>());
+        return booCorrecto;
+    });
+}
+
+bool booGenerarRegistro(const FicheroImagen& p_Fichero, const QString& p_strTipo, const CollectionPtr& p_colLista,
+                        QStringList* p_colSalida)
+{
+    return rt::trap(QStringLiteral("booGenerarRegistro"), false, [&] {
+        if (!p_colLista)
+            rt::raise(rt::err::ObjectNotSet);
+        QString strLinea = p_strTipo + u':';
+        for (const rt::Variant& item : *p_colLista) {
+            const CollectionPtr propiedad = item.as<Collection>();
+            if (!propiedad)
+                rt::raise(rt::err::ObjectRequired);
+            QString strValor = rt::CStr(propiedad->item(VALOR));
+            strValor.replace(u'\'', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+            strLinea += u' ' + rt::CStr(propiedad->item(PROPIEDAD)) + QStringLiteral("='") + strValor + u'\'';
+        }
+        if (p_colSalida) {
+            p_colSalida->append(strLinea);
+            return true;
+        }
+        if (!p_Fichero)
+            rt::raise(rt::err::BadFileName);
+        EscribirLinea(*p_Fichero, strLinea);
+        return true;
+    });
+}
+
+bool booDescomponerRegistroImpresion(const QString& p_strLinea, QString& p_strTipo, QString& p_strResto)
+{
+    p_strTipo.clear();
+    p_strResto.clear();
+    const int intPosicion = p_strLinea.indexOf(u':');
+    if (intPosicion <= 0)
+        return false;
+    p_strTipo = rt::UCase(rt::Trim(p_strLinea.left(intPosicion)));
+    p_strResto = p_strLinea.mid(intPosicion + 1);
+    return true;
+}
+
+CollectionPtr colObtenerValoresRegistro(const QString& p_strResto)
+{
+    return rt::trap(QStringLiteral("colObtenerValoresRegistro"), CollectionPtr(), [&] {
+        auto lista = Collection::create();
+        QString strNombre;
+        QString strValor;
+        QChar comilla;  // the quote that opened the value; null in the name state
+        for (const QChar c : p_strResto) {
+            if (comilla.isNull()) {
+                if (c == u'=')
+                    strNombre = rt::UCase(rt::Trim(strNombre));
+                else if (c == u'\'' || c == u'"')
+                    comilla = c;
+                else
+                    strNombre += c;
+            } else if (c == comilla) {
+                AgregarPropiedad(*lista, strNombre, strNombre, strValor);
+                strNombre.clear();
+                strValor.clear();
+                comilla = QChar();
+            } else {
+                strValor += c;
+            }
+        }
+        return lista;
+    });
+}
+
+CollectionPtr colCargarIndicePaginas(const QString& p_strFichero, CollectionPtr& p_colDOC)
+{
+    p_colDOC.reset();
+    return rt::trap(QStringLiteral("colCargarIndicePaginas"), CollectionPtr(), [&] {
+        const FicheroImagen fichero = abrirLectura(p_strFichero);
+        auto indice = Collection::create();
+        QString strLinea, strTipo, strResto;
+        for (qint64 posicion = fichero->pos(); booLeerLinea(*fichero, strLinea); posicion = fichero->pos()) {
+            if (!booDescomponerRegistroImpresion(strLinea, strTipo, strResto))
+                continue;
+            if (strTipo == u"DOC") {
+                p_colDOC = colObtenerValoresRegistro(strResto);
+            } else if (strTipo == u"PAG") {
+                const CollectionPtr entrada = colObtenerValoresRegistro(strResto);
+                if (!entrada) {
+                    rt::MsgBox(QStringLiteral("Error al cargar '") + strLinea + QStringLiteral("'."), rt::vbOKOnly);
+                    continue;
+                }
+                AgregarPropiedad(*entrada, QStringLiteral("SEEK"), QString(), QString::number(posicion + 1));
+                const CollectionPtr especial = entrada->item(QStringLiteral("ESPECIAL")).as<Collection>();
+                if (rt::CStr(especial->item(VALOR)) != u"NOIMPRIMIBLE")
+                    indice->add(entrada);
+            }
+        }
+        return indice;
+    });
+}
+
+CollectionPtr colCargarPagina_PorIndice(const QString& p_strFichero, const CollectionPtr& p_colEntrada)
+{
+    return rt::trap(QStringLiteral("colCargarPagina_PorIndice"), CollectionPtr(), [&] {
+        const FicheroImagen fichero = abrirLectura(p_strFichero);
+        const QString strSeek = rt::CStr(p_colEntrada->item(QStringLiteral("SEEK")).as<Collection>()->item(VALOR));
+        const qint64 posicion = rt::CLng(rt::Val(strSeek));
+        if (posicion < 1 || !fichero->seek(posicion - 1))
+            rt::raise(rt::err::BadRecordNumber);
+        return colCargarPagina(fichero);
+    });
+}
+
+CollectionPtr colCargarPagina(const FicheroImagen& p_Fichero)
+{
+    return rt::trap(QStringLiteral("colCargarPagina"), CollectionPtr(), [&]() -> CollectionPtr {
+        if (!p_Fichero)
+            rt::raise(rt::err::BadFileName);
+        const CollectionPtr pagina = colNuevaPagina();
+        pagina->remove(PROPIEDADES);
+        const CollectionPtr campos = pagina->item(CAMPOS).as<Collection>();
+        QString strLinea, strTipo, strResto;
+        for (qint64 posicion = p_Fichero->pos(); booLeerLinea(*p_Fichero, strLinea); posicion = p_Fichero->pos()) {
+            if (!booDescomponerRegistroImpresion(strLinea, strTipo, strResto))
+                continue;
+            if (strTipo == u"PAG") {
+                // A second PAG record begins the next page: the next load starts with it.
+                if (pagina->contains(PROPIEDADES)) {
+                    p_Fichero->seek(posicion);
+                    break;
+                }
+                if (const CollectionPtr propiedades = colObtenerValoresRegistro(strResto))
+                    pagina->add(propiedades, PROPIEDADES);
+            } else if (strTipo == u"CAM") {
+                if (const CollectionPtr campo = colObtenerValoresRegistro(strResto))
+                    campos->add(campo);
+            }
+        }
+        const CollectionPtr propiedades = pagina->item(PROPIEDADES).as<Collection>();
+        const std::int32_t lngEsperados =
+            rt::CLng(rt::Val(rt::CStr(propiedades->item(QStringLiteral("NUM_CAMPOS")).as<Collection>()->item(VALOR))));
+        if (lngEsperados != campos->count()) {
+            rt::MsgBox(QStringLiteral("Error al cargar la página, se esperaba cargar ") + QString::number(lngEsperados) +
+                           QStringLiteral(", pero se cargaron ") + QString::number(campos->count()) + QStringLiteral("."),
+                       rt::vbOKOnly);
+            return nullptr;
+        }
+        return pagina;
+    });
+}
+
+QString strSubRutaFicheroImagen(const CollectionPtr& p_colDOC, const CollectionPtr& p_colPagina)
+{
+    return rt::trap(QStringLiteral("strSubRutaFicheroImagen"), QString(), [&] {
+        const auto parte = [](const QString& texto) { return rt::UCase(rt::Trim(texto)); };
+        const QString strAplicacion = parte(strPropiedadObjeto(p_colDOC, QStringLiteral("CODIGO_APLICACION")));
+        const QString strVersion = parte(strPropiedadObjeto(p_colDOC, QStringLiteral("VERSION_APLICACION")));
+        const QString strNombre =
+            parte(ZRG_FIC::strExtraerNombre(strPropiedadPagina(p_colPagina, QStringLiteral("PREIMPRESO_WMF"))));
+        return ZRG_FIC::strComponerRuta(ZRG_FIC::strComponerRuta(strAplicacion, strVersion), strNombre);
+    });
+}
+
+bool booObtenerPreimpreso(const CollectionPtr& p_colDOC, const CollectionPtr& p_colPagina,
+                          const QString& p_strCarpetaImagenes, QString& p_strRuta, bool p_booIgnorarRutaGuardada)
+{
+    return rt::trap(QStringLiteral("booObtenerPreimpreso"), false, [&] {
+        if (!p_booIgnorarRutaGuardada) {
+            const QString strGuardada = strPropiedadPagina(p_colPagina, QStringLiteral("PREIMPRESO_WMF"));
+            if (ZRG_FIC::booExisteFichero(win::toPosixSeparators(strGuardada))) {
+                p_strRuta = strGuardada;
+                return true;
+            }
+        }
+        const QString strRuta =
+            ZRG_FIC::strComponerRuta(p_strCarpetaImagenes, strSubRutaFicheroImagen(p_colDOC, p_colPagina));
+        if (ZRG_FIC::booExisteFichero(strRuta)) {
+            p_strRuta = win::resolvePath(strRuta);
+            return true;
+        }
+        return false;
+    });
+}
+
+bool booAgregarFicImpresion(const QString& p_strOrigen, const QString& p_strDestino)
+{
+    return rt::trap(QStringLiteral("booAgregarFicImpresion"), false, [&] {
+        QFile destino(win::resolvePath(p_strDestino));
+        if (!destino.open(QIODevice::Append))
+            rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
+        const FicheroImagen origen = abrirLectura(p_strOrigen);
+        QString strLinea, strTipo, strResto;
+        while (booLeerLinea(*origen, strLinea)) {
+            if (booDescomponerRegistroImpresion(strLinea, strTipo, strResto) && strTipo != u"DOC")
+                EscribirLinea(destino, strLinea);
+        }
+        return true;
+    });
+}
+
+bool booEsNulo(const QString& p_strValor)
+{
+    return rt::UCase(rt::Trim(p_strValor)).contains(QStringLiteral("NULL:"));
+}
+
+}  // namespace B_FUN_IMAGEN

@@ -1,0 +1,2 @@
+INSERT INTO QT_DEFIMP_DOCUMENTOS (ID_DOCUMENTO, DES_CAS, DES_EUS, MARCAS) VALUES ('110', 'Modelo 110 - Retenciones e ingresos a cuenta (trimestral)', '110 eredua - Atxikipenak eta konturako sarrerak (hiruhilekoa)', 'NET');
+INSERT INTO QT_DEFIMP_DOCUMENTOS (ID_DOCUMENTO, DES_CAS, DES_EUS, MARCAS) VALUES ('111', 'Modelo 111 - Retenciones e ingresos a cuenta (mensual)', '111 eredua - Atxikipenak eta konturako sarrerak (hilekoa)', 'NET');
