@@ -17,7 +17,10 @@ ClsProcesadorImpresion::ClsProcesadorImpresion() = default;
 
 // Release closes no page-image file and removes no folder: that is the caller's work
 // through the output-mode operations.
-ClsProcesadorImpresion::~ClsProcesadorImpresion() = default;
+ClsProcesadorImpresion::~ClsProcesadorImpresion()
+{
+    m_frmImagenes->Cerrar();
+}
 
 QString ClsProcesadorImpresion::strVersionAplicacion() const
 {

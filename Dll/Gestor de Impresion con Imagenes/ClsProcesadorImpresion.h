@@ -1,4 +1,5 @@
 #pragma once
+#include "F_IMAGENES.h"
 #include "clsGesMSG.h"
 #include "clsPaginaImpresion.h"
 #include "daoDatabase.h"
@@ -72,6 +73,11 @@ public:
     const QString& strTablaCampos() const { return m_strTablaCampos; }
     const std::shared_ptr<F_PROCESADOR_DOC>& objFormularioDOC() const { return m_objFormularioDOC; }
     std::int32_t lngModo() const { return m_lngModo; }
+    std::optional<printer::Picture> picEjemplarNoValido() const { return m_frmImagenes->picEjemplarNoValido(); }
+    std::optional<printer::Picture> picEjemplarNoValidoDesarrollo() const
+    {
+        return m_frmImagenes->picEjemplarNoValidoDesarrollo();
+    }
     // The output mode with its page-image writer (file mode) or none; set by the starts
     // of file and printer mode.
     void EstablecerModo(std::int32_t p_lngModo, std::shared_ptr<F_PROCESADOR_DOC> p_objFormularioDOC);
@@ -107,6 +113,7 @@ private:
                           bool& p_booError);
 
     rt::CollectionPtr m_colCarpetasTemporales = rt::Collection::create();
+    std::shared_ptr<F_IMAGENES> m_frmImagenes = std::make_shared<F_IMAGENES>();
     std::shared_ptr<clsGesMSG> m_objGesMensajes;
     dao::DatabasePtr m_Dtb;
     QString m_strTablaDocumentos, m_strTablaPaginas, m_strTablaCampos, m_strTablaListas, m_strTablaMensajes;

@@ -1,6 +1,7 @@
 #include "clsCampoImpresion.h"
 
 #include "B_Impresion.h"
+#include "B_PRINTER.h"
 #include "ClsProcesadorImpresion.h"
 #include "F_PROCESADOR_DOC.h"
 #include "clsListaImpresion.h"
@@ -183,6 +184,8 @@ void clsCampoImpresion::ImprimirTextoEnPosicion(ClsProcesadorImpresion& p_objPi,
             return;
         if (p_objPi.lngModo() == ClsProcesadorImpresion::MODO_FICHERO && p_objPi.objFormularioDOC())
             p_objPi.objFormularioDOC()->booImprimirValor(p_lngX, p_lngY, p_strTexto, strTipo, false);
+        else if (p_objPi.lngModo() == ClsProcesadorImpresion::MODO_IMPRESORA)
+            B_PRINTER::Impresora_ImprimirValor(p_objPi, p_lngX, p_lngY, strTipo, p_strTexto);
     } catch (const rt::Error&) {
     }
 }
