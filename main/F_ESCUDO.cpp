@@ -1,0 +1,116 @@
+#include "F_ESCUDO.h"
+
+#include "CabeceraInstalacion.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+
+using FormasInstalacion::FijarTamanoCentrado;
+using FormasInstalacion::Nombrar;
+using FormasInstalacion::rectTwips;
+
+namespace {
+
+constexpr int ANCHO = 9000;
+constexpr int ALTO = 6360;
+constexpr int ANCHO_PANEL = 4140;
+const QColor GRIS_CLARO(224, 224, 224);
+const QColor GRIS(192, 192, 192);
+
+// The shield at the top of the window: a blue field with a white band and a gold border.
+QPixmap Escudo(QSize p_Tamano)
+{
+    QPixmap imagen(p_Tamano);
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QRectF caja = QRectF(QPointF(0, 0), QSizeF(p_Tamano)).adjusted(3, 3, -3, -3);
+    QPainterPath escudo;
+    escudo.moveTo(caja.topLeft());
+    escudo.lineTo(caja.topRight());
+    escudo.lineTo(caja.right(), caja.top() + caja.height() * 0.55);
+    escudo.quadTo(caja.right(), caja.bottom() - caja.height() * 0.12, caja.center().x(), caja.bottom());
+    escudo.quadTo(caja.left(), caja.bottom() - caja.height() * 0.12, caja.left(), caja.top() + caja.height() * 0.55);
+    escudo.closeSubpath();
+    pintor.fillPath(escudo, QColor(0, 51, 153));
+    pintor.setClipPath(escudo);
+    pintor.fillRect(QRectF(caja.left(), caja.top() + caja.height() * 0.38, caja.width(), caja.height() * 0.16),
+                    Qt::white);
+    pintor.setClipping(false);
+    pintor.setPen(QPen(QColor(204, 153, 0), 3));
+    pintor.drawPath(escudo);
+    return imagen;
+}
+
+QLabel* Etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, QRect p_Twips)
+{
+    auto* etiqueta = new QLabel(p_Padre);
+    Nombrar(etiqueta, p_strNombre, p_intIndice);
+    etiqueta->setGeometry(p_Twips);
+    etiqueta->setWordWrap(true);
+    return etiqueta;
+}
+
+}  // namespace
+
+F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
+{
+    Nombrar(this, QStringLiteral("F_ESCUDO"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, GRIS_CLARO);
+    setPalette(fondo);
+
+    auto* imgEscudo = new QLabel(this);
+    Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
+    const QRect lugar = rectTwips((ANCHO - 900) / 2, 120, 900, 1080);
+    imgEscudo->setGeometry(lugar);
+    imgEscudo->setPixmap(Escudo(lugar.size()));
+
+    for (int lado = 0; lado < 2; ++lado) {
+        const int izquierda = lado == 0 ? 240 : ANCHO - 240 - ANCHO_PANEL;
+        lblTitulo[lado] = Etiqueta(this, QStringLiteral("lblTitulo"), lado, rectTwips(izquierda, 1320, ANCHO_PANEL, 300));
+        lblTitulo[lado]->setAlignment(Qt::AlignCenter);
+        QFont negrita = lblTitulo[lado]->font();
+        negrita.setBold(true);
+        lblTitulo[lado]->setFont(negrita);
+
+        auto* caja = new QFrame(this);
+        Nombrar(caja, QStringLiteral("fraMsg"), lado);
+        caja->setFrameShape(QFrame::StyledPanel);
+        caja->setAutoFillBackground(true);
+        QPalette gris = caja->palette();
+        gris.setColor(QPalette::Window, GRIS);
+        caja->setPalette(gris);
+        caja->setGeometry(rectTwips(izquierda, 1680, ANCHO_PANEL, 3720));
+        lblMsg[lado * 2] = Etiqueta(caja, QStringLiteral("lblMsg"), lado * 2, rectTwips(120, 120, ANCHO_PANEL - 240, 2160));
+        lblMsg[lado * 2]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblMsg[lado * 2 + 1] =
+            Etiqueta(caja, QStringLiteral("lblMsg"), lado * 2 + 1, rectTwips(120, 2400, ANCHO_PANEL - 240, 1200));
+        lblMsg[lado * 2 + 1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    auto* cmdAceptar = new QPushButton(QStringLiteral("Onartu/Aceptar"), this);
+    Nombrar(cmdAceptar, QStringLiteral("cmdAceptar"));
+    cmdAceptar->setGeometry(rectTwips((ANCHO - 1800) / 2, ALTO - 780, 1800, 420));
+    cmdAceptar->setDefault(true);
+    connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+
+    FijarTamanoCentrado(this, ANCHO, ALTO);
+}
+
+void F_ESCUDO::showEvent(QShowEvent* p_Evento)
+{
+    lblTitulo[0]->setText(strTituloEus);
+    lblMsg[0]->setText(strMsgEus1);
+    lblMsg[1]->setText(strMsgEus2);
+    lblTitulo[1]->setText(strTituloCas);
+    lblMsg[2]->setText(strMsgCas1);
+    lblMsg[3]->setText(strMsgCas2);
+    QDialog::showEvent(p_Evento);
+}

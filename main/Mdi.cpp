@@ -1,0 +1,290 @@
+#include "Mdi.h"
+
+#include "B_Utilidades_Comun.h"
+#include "B_Utilidades_Comun_Ventanas.h"
+#include "CabeceraInstalacion.h"
+#include "F_ATTCON.h"
+#include "F_ESCUDO.h"
+#include "RALVO_MAIN.h"
+#include "SpecialFolders.h"
+#include "clsDefinicionPantalla.h"
+#include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+using FormasInstalacion::Nombrar;
+
+namespace {
+
+Mdi::CreadorVentana& CreadorListaDeclarantes()
+{
+    static Mdi::CreadorVentana creador;
+    return creador;
+}
+
+Mdi::CreadorVentana& CreadorListaDeclaraciones()
+{
+    static Mdi::CreadorVentana creador;
+    return creador;
+}
+
+// Runs the step, ignoring whatever it throws.
+template <class F>
+void SinErrores(F&& p_paso)
+{
+    try {
+        std::forward<F>(p_paso)();
+    } catch (...) {
+    }
+}
+
+QMenu* Menu(QWidget* p_Padre, const QString& p_strNombre, const QString& p_strCaption)
+{
+    auto* menu = new QMenu(p_strCaption, p_Padre);
+    Nombrar(menu, p_strNombre, 0);
+    return menu;
+}
+
+}  // namespace
+
+Mdi::Mdi()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Nombrar(this, QStringLiteral("Mdi"));
+    setWindowTitle(QStringLiteral("Orvanda - Modelo 110,111 - 2007_"));
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_mdiArea);
+    auto* stbMDI = new QStatusBar(this);
+    Nombrar(stbMDI, QStringLiteral("stbMDI"));
+    setStatusBar(stbMDI);
+    CrearMenus();
+    resize(800, 600);
+}
+
+// The items whose work is not part of the program yet are shown disabled.
+void Mdi::CrearMenus()
+{
+    QMenuBar* barra = menuBar();
+
+    QMenu* MnuDeclarante = Menu(this, QStringLiteral("MnuDeclarante"), QStringLiteral("Declarante_"));
+    QAction* abrir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 1, QStringLiteral("&Abrir_"), false);
+    QAction* separador = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 2, QStringLiteral("-"), true);
+    separador->setSeparator(true);
+    QAction* salir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 3, QStringLiteral("&Salir_"), true);
+    connect(abrir, &QAction::triggered, this, [this] { MnuDec_Click(1); });
+    connect(salir, &QAction::triggered, this, [this] { MnuDec_Click(3); });
+    barra->addMenu(MnuDeclarante);
+
+    QMenu* mnuUtil = Menu(this, QStringLiteral("mnuUtil"), QStringLiteral("Utilidades_"));
+    Accion(mnuUtil, QStringLiteral("mnuHacerCS"), 0, QStringLiteral("Hacer Copia de Seguridad_"), false);
+    Accion(mnuUtil, QStringLiteral("mnuRecuperarCS"), 0, QStringLiteral("Recuperar Copia de Seguridad_"), false);
+    Accion(mnuUtil, QStringLiteral("mnuImportarIVA"), 0, QStringLiteral("Importar Declarantes IVA_"), false);
+    Accion(mnuUtil, QStringLiteral("mnuImportar190"), 0, QStringLiteral("Importar Declarantes 190_"), false);
+    QMenu* mnuIdioma = Menu(this, QStringLiteral("mnuIdioma"), QStringLiteral("Idioma_"));
+    m_mnuIdCas = Accion(mnuIdioma, QStringLiteral("mnuIdCas"), 0, QStringLiteral("Castellano_"), true);
+    m_mnuIdEus = Accion(mnuIdioma, QStringLiteral("mnuIdEus"), 0, QStringLiteral("Euskera_"), true);
+    m_mnuIdCas->setCheckable(true);
+    m_mnuIdEus->setCheckable(true);
+    m_mnuIdCas->setChecked(true);
+    connect(m_mnuIdCas, &QAction::triggered, this, &Mdi::mnuIdCas_Click);
+    connect(m_mnuIdEus, &QAction::triggered, this, &Mdi::mnuIdEus_Click);
+    mnuUtil->addMenu(mnuIdioma);
+    barra->addMenu(mnuUtil);
+
+    barra->addAction(Accion(this, QStringLiteral("MnuImpresion"), 0, QStringLiteral("Impresión/Internet_"), false));
+
+    QMenu* mnuOtrasOpciones = Menu(this, QStringLiteral("mnuOtrasOpciones"), QStringLiteral("Otras Opciones_"));
+    Accion(mnuOtrasOpciones, QStringLiteral("mnuEscribir"), 0, QStringLiteral("Escrito de Rectificación_"), false);
+    Accion(mnuOtrasOpciones, QStringLiteral("mnuContestacion"), 0, QStringLiteral("Contestación a Requerimientos_"),
+           false);
+    Accion(mnuOtrasOpciones, QStringLiteral("mnuRecurso"), 0, QStringLiteral("Recurso de Reposición_"), false);
+    barra->addMenu(mnuOtrasOpciones);
+
+    QMenu* mnuAyuda = Menu(this, QStringLiteral("mnuAyuda"), QStringLiteral("Ayuda_"));
+    QAction* mnuAyCons = Accion(mnuAyuda, QStringLiteral("mnuAyCons"), 0, QStringLiteral("Atención a consultas_"), true);
+    connect(mnuAyCons, &QAction::triggered, this, &Mdi::mnuAyCons_Click);
+    barra->addMenu(mnuAyuda);
+}
+
+QAction* Mdi::Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
+                     bool p_booHabilitada)
+{
+    auto* accion = new QAction(p_strCaption, p_Padre);
+    Nombrar(accion, p_strNombre, p_intIndice);
+    accion->setEnabled(p_booHabilitada);
+    if (auto* menu = qobject_cast<QMenu*>(p_Padre))
+        menu->addAction(accion);
+    return accion;
+}
+
+void Mdi::strIdioma(const QString& p_strIdioma)
+{
+    m_strIdioma = rt::UCase(rt::Trim(p_strIdioma)) == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("C");
+}
+
+void Mdi::ListaDeclarantes(const rt::CollectionPtr& p_Declarante)
+{
+    rt::trapStep(QStringLiteral("Lista declarantes"), [&] {
+        if (RALVO_MAIN::gobjGestorRed)
+            RALVO_MAIN::gobjGestorRed->Desbloquear(QStringLiteral("DECLARANTE"), QString());
+    });
+    rt::trapStep(QStringLiteral("Lista declarantes"), [&] {
+        if (!CreadorListaDeclarantes())
+            return;
+        auto colDatos = rt::Collection::create();
+        colDatos->add(p_Declarante, QStringLiteral("DECLARANTE"));
+        if (QWidget* ventana = CreadorListaDeclarantes()(colDatos, m_strIdioma))
+            AbrirVentanaHija(ventana);
+    });
+}
+
+void Mdi::ListaDeclaraciones(const rt::CollectionPtr& p_Declarante, const rt::CollectionPtr& p_Declaracion)
+{
+    rt::trapStep(QStringLiteral("Lista Declaraciones"), [&] {
+        if (!CreadorListaDeclaraciones())
+            return;
+        auto colDatos = rt::Collection::create();
+        colDatos->add(p_Declarante, QStringLiteral("DECLARANTE"));
+        colDatos->add(p_Declaracion, QStringLiteral("DEC110"));
+        if (QWidget* ventana = CreadorListaDeclaraciones()(colDatos, m_strIdioma))
+            AbrirVentanaHija(ventana);
+    });
+}
+
+void Mdi::Show()
+{
+    Cargar();
+    showMaximized();
+}
+
+QMdiSubWindow* Mdi::AbrirVentanaHija(QWidget* p_Ventana)
+{
+    p_Ventana->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_mdiArea->addSubWindow(p_Ventana, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                                Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    return sub;
+}
+
+void Mdi::setCreadorListaDeclarantes(CreadorVentana p_Creador) { CreadorListaDeclarantes() = std::move(p_Creador); }
+
+void Mdi::setCreadorListaDeclaraciones(CreadorVentana p_Creador)
+{
+    CreadorListaDeclaraciones() = std::move(p_Creador);
+}
+
+void Mdi::MnuDec_Click(int p_intIndice)
+{
+    SinErrores([&] {
+        if (p_intIndice == 1)
+            ListaDeclarantes(rt::Collection::create());
+        else if (p_intIndice == 3)
+            close();
+    });
+}
+
+void Mdi::mnuIdCas_Click() { CambiarIdioma(QStringLiteral("C")); }
+
+void Mdi::mnuIdEus_Click() { CambiarIdioma(QStringLiteral("E")); }
+
+void Mdi::mnuAyCons_Click()
+{
+    SinErrores([&] {
+        F_ATTCON frmConsultas(this);
+        frmConsultas.strIdioma = m_strIdioma;
+        frmConsultas.exec();
+    });
+}
+
+bool Mdi::event(QEvent* p_Evento)
+{
+    if (p_Evento->type() == QEvent::WindowActivate)
+        SinErrores([&] { Activar(); });
+    return QMainWindow::event(p_Evento);
+}
+
+// While a child window is open the close is refused, silently, whatever asked for it.
+void Mdi::closeEvent(QCloseEvent* p_Evento)
+{
+    if (!m_mdiArea->subWindowList().isEmpty()) {
+        p_Evento->ignore();
+        return;
+    }
+    p_Evento->accept();
+    SinErrores([] { RALVO_MAIN::LiberarObjetosGlobales(); });
+}
+
+void Mdi::Cargar()
+{
+    rt::trapStep(QStringLiteral("MDI:Load"), [&] { PonerCaptions(); });
+    rt::trapStep(QStringLiteral("MDI:Load"), [&] { MarcarIdioma(); });
+    m_booActivado = false;
+}
+
+void Mdi::PonerCaptions()
+{
+    const auto objDefinicion =
+        RALVO_MAIN::gobjGestorPantallas->Definiciones->object<clsDefinicionPantalla>(QStringLiteral("MDI"));
+    if (!objDefinicion)
+        rt::raise(rt::err::InvalidCall, QStringLiteral("No existe la definición de la pantalla 'MDI'"));
+    objDefinicion->booInicializarPantalla(this, m_strIdioma, false);
+    B_Utilidades_Comun::PonerVersionEnTitulo(this);
+}
+
+void Mdi::MarcarIdioma()
+{
+    m_mnuIdCas->setChecked(m_strIdioma == QLatin1String("C"));
+    m_mnuIdEus->setChecked(!m_mnuIdCas->isChecked());
+}
+
+void Mdi::CambiarIdioma(const QString& p_strIdioma)
+{
+    SinErrores([&] {
+        m_mnuIdCas->setChecked(p_strIdioma == QLatin1String("C"));
+        m_mnuIdEus->setChecked(p_strIdioma == QLatin1String("E"));
+        if (m_strIdioma != p_strIdioma) {
+            m_strIdioma = p_strIdioma;
+            PonerCaptions();
+        }
+    });
+    SinErrores([&] {
+        B_Utilidades_Comun::EscribirIniCarpeta(win::programDir(), QCoreApplication::applicationName() +
+                                                                      QStringLiteral(".INI"),
+                                               QStringLiteral("Opciones"), QStringLiteral("Idioma"), m_strIdioma);
+    });
+}
+
+void Mdi::Activar()
+{
+    if (m_booActivado)
+        return;
+    m_booActivado = true;
+    // After the activation has run its course, so the welcome screen lies over the
+    // freshly shown window.
+    QTimer::singleShot(0, this, [this] { SinErrores([&] { MostrarBienvenida(); }); });
+}
+
+void Mdi::MostrarBienvenida()
+{
+    F_ESCUDO frmEscudo(this);
+    frmEscudo.strMsgCas1 = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 1, QStringLiteral("C"));
+    frmEscudo.strMsgEus1 = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 1, QStringLiteral("E"));
+    frmEscudo.strTituloCas = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 2, QStringLiteral("C"));
+    frmEscudo.strTituloEus = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 2, QStringLiteral("E"));
+    frmEscudo.exec();
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include "rtCollection.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// The main window: the menus that reach every part of the program, and the area in
+// which the declarant and return windows open as child windows. It holds the program's
+// current language, which every window opened from it receives. Its captions come from
+// screen "MDI" in the current language, with the program's version after them.
+class Mdi : public QMainWindow {
+    Q_OBJECT
+public:
+    // The windows that open inside the main window are made by the units that build
+    // them, from the records they are handed and the language; without a maker,
+    // nothing opens.
+    using CreadorVentana = std::function<QWidget*(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)>;
+
+    Mdi();
+
+    QString strIdioma() const { return m_strIdioma; }
+    // "E" (trimmed, in any case) is Basque; anything else is Spanish.
+    void strIdioma(const QString& p_strIdioma);
+    // Opens a further declarant list on the declarant; every declarant lock of this
+    // workstation that no open form pins is released first.
+    void ListaDeclarantes(const rt::CollectionPtr& p_Declarante);
+    void ListaDeclaraciones(const rt::CollectionPtr& p_Declarante, const rt::CollectionPtr& p_Declaracion);
+
+    // Loads the window (captions, version, language marks) and shows it maximised.
+    void Show();
+    // Shows the window as a maximised child window without a close box.
+    QMdiSubWindow* AbrirVentanaHija(QWidget* p_Ventana);
+
+    static void setCreadorListaDeclarantes(CreadorVentana p_Creador);
+    static void setCreadorListaDeclaraciones(CreadorVentana p_Creador);
+
+    // Menu commands.
+    void MnuDec_Click(int p_intIndice);
+    void mnuIdCas_Click();
+    void mnuIdEus_Click();
+    void mnuAyCons_Click();
+
+protected:
+    bool event(QEvent* p_Evento) override;
+    void closeEvent(QCloseEvent* p_Evento) override;
+
+private:
+    void CrearMenus();
+    QAction* Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
+                    bool p_booHabilitada);
+    void Cargar();
+    void PonerCaptions();
+    void MarcarIdioma();
+    void CambiarIdioma(const QString& p_strIdioma);
+    void Activar();
+    void MostrarBienvenida();
+
+    QString m_strIdioma = QStringLiteral("C");
+    bool m_booActivado = false;
+    QMdiArea* m_mdiArea;
+    QAction* m_mnuIdCas = nullptr;
+    QAction* m_mnuIdEus = nullptr;
+};

@@ -1,0 +1,30 @@
+// The main program: the start-up, then the main window's loop; when the program ends,
+// the network interface's end of life.
+#include "Capturas.h"
+#include "Mdi.h"
+#include "QtMsgBox.h"
+#include "RALVO_MAIN.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("RALVO_2007"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KQ_VERSION));
+    rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
+    forms::QtMsgBox::install();
+    Capturas::Instalar();
+
+    RALVO_MAIN::Main();
+    int intResultado = 0;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (qobject_cast<Mdi*>(ventana)) {
+            intResultado = QApplication::exec();
+            break;
+        }
+    RALVO_MAIN::LiberarObjetosGlobales();
+    RALVO_MAIN::FinalizarGestorRed();
+    return intResultado;
+}

@@ -1,0 +1,217 @@
+#include "RALVO_MAIN.h"
+
+#include "GuionDialogos.h"
+#include "Mdi.h"
+#include "ProgramaPrueba.h"
+#include "ZRG_FINI.h"
+#include "clsGestorRed.h"
+#include "daoDatabase.h"
+#include "daoEngine.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+const QString FALLO = QStringLiteral("No se pudo iniciar correctamente la carga de la aplicación "
+                                     "'Declaración y Liquidación-2008'.");
+
+GuionDialogos::Paso local()
+{
+    return [](QWidget* red) {
+        EXPECT_EQ(red->objectName(), "F_RED");
+        pulsar(red, "cmdContinuar");
+    };
+}
+
+GuionDialogos::Paso bienvenida()
+{
+    return [](QWidget* escudo) {
+        EXPECT_EQ(escudo->objectName(), "F_ESCUDO");
+        pulsar(escudo, "cmdAceptar");
+    };
+}
+
+Mdi* ventanaPrincipal()
+{
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (auto* mdi = qobject_cast<Mdi*>(ventana); mdi && mdi->isVisible())
+            return mdi;
+    return nullptr;
+}
+
+void ejecutar(const QString& bd, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(bd).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class Arranque : public ProgramaPrueba {
+protected:
+    QString ini() const { return prog(QStringLiteral("RALVO_2007.INI")); }
+    QString leer(const char* seccion, const char* clave) const
+    {
+        return ZRG_FINI::strLeerIni(ini(), QString::fromLatin1(seccion), QString::fromLatin1(clave),
+                                    QStringLiteral("<falta>"));
+    }
+    // An installation that has run once: local, its working folder seeded.
+    void instalado()
+    {
+        ZRG_FINI::EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
+        ZRG_FINI::EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"),
+                              QStringLiteral("LOCAL"));
+        for (const char* bd : {"RALVOW07.MDB", "RALVON07.MDB"})
+            ASSERT_TRUE(QFile::copy(prog(QString::fromLatin1(bd)), datos(QString::fromLatin1(bd))));
+    }
+    // Runs the start-up with the dialog script; the main window, or nothing.
+    Mdi* arrancar(GuionDialogos& guion)
+    {
+        RALVO_MAIN::Main();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
+        return ventanaPrincipal();
+    }
+    void cerrar(Mdi* mdi)
+    {
+        QPointer<Mdi> ventana = mdi;
+        mdi->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana; }, 2000));
+        EXPECT_FALSE(ventana);
+    }
+    bool caja(const QString& texto, const QString& titulo)
+    {
+        for (const auto& llamada : m_cajas->calls())
+            if (llamada.prompt.startsWith(texto) && llamada.title == titulo)
+                return true;
+        return false;
+    }
+
+    rt::ScopedMsgBoxRecorder m_cajas;
+};
+
+TEST_F(Arranque, PrimeraVezLocalAbreLaVentanaSobreUnaCarpetaDeTrabajoNueva)
+{
+    GuionDialogos guion{local(), bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(mdi->windowTitle(), "Orvanda - Modelos 110, 111 - 2008 (v1.0)");
+    EXPECT_EQ(mdi->strIdioma(), "C");  // no "Idioma" in the INI
+    EXPECT_TRUE(mdi->isMaximized());
+    EXPECT_EQ(RALVO_MAIN::gstrCarpetaTrabajo, datos());
+    for (const char* fichero : {"RALVOW07.MDB", "RALVON07.MDB", "RALVO_2007.QBK"})
+        EXPECT_TRUE(QFileInfo(datos(QString::fromLatin1(fichero))).isFile()) << fichero;
+    EXPECT_EQ(QDir(datos("_Usuarios")).entryList({"Usuario_*.TXT"}, QDir::Files).size(), 1);
+    EXPECT_EQ(leer("Instalacion", "PrimeraVez"), "N");
+    EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "LOCAL");
+    EXPECT_EQ(leer("QBK", "ArchivoQBK"), datos("RALVO_2007.QBK"));
+    EXPECT_EQ(leer("QBK_AGREGAR", "Archivo"), datos("RALVOW07.MDB"));
+    EXPECT_TRUE(RALVO_MAIN::gobjGestorRed->booConectado());
+    EXPECT_EQ(RALVO_MAIN::gcolListas->count(), 14);
+    cerrar(mdi);
+    EXPECT_FALSE(RALVO_MAIN::gobjGestorPantallas);
+    EXPECT_FALSE(RALVO_MAIN::gobjBDEscritura);
+    EXPECT_TRUE(RALVO_MAIN::gobjGestorRed);  // lives until the program ends
+    RALVO_MAIN::FinalizarGestorRed();
+    EXPECT_TRUE(QDir(datos("_Usuarios")).entryList({"Usuario_*.TXT"}, QDir::Files).isEmpty());
+}
+
+TEST_F(Arranque, LaSegundaVezNoPreguntaYTomaElIdiomaDelIni)
+{
+    instalado();
+    ZRG_FINI::EscribirIni(ini(), QStringLiteral("Opciones"), QStringLiteral("Idioma"), QStringLiteral("E"));
+    GuionDialogos guion{bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi);
+    EXPECT_EQ(mdi->strIdioma(), "E");
+    EXPECT_EQ(mdi->windowTitle(), "Orvanda - 110, 111 ereduak - 2008 (v1.0)");
+    cerrar(mdi);
+}
+
+TEST_F(Arranque, SinElProgramaDeCopiaNoArrancaNiEscribePrimeraVez)
+{
+    instalado();
+    ZRG_FINI::EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("S"));
+    ZRG_FINI::EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"), {});
+    ASSERT_TRUE(QFile::remove(prog("QBK")));
+    GuionDialogos guion{local()};
+    EXPECT_FALSE(arrancar(guion));
+    ASSERT_EQ(m_cajas->calls().size(), 2u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_cajas->calls()[0].title, "booLanzarProceso");
+    EXPECT_EQ(m_cajas->calls()[1].prompt, FALLO);
+    EXPECT_EQ(m_cajas->calls()[1].title, "Orvanda");
+    EXPECT_EQ(m_cajas->calls()[1].icon(), rt::vbCritical);
+    EXPECT_EQ(leer("Instalacion", "PrimeraVez"), "S");
+    EXPECT_EQ(leer("QBK", "ArchivoQBK"), datos("RALVO_2007.QBK"));  // written before the failure
+    EXPECT_FALSE(RALVO_MAIN::gobjGestorPantallas);
+    EXPECT_FALSE(RALVO_MAIN::gobjGestorRed);  // never created
+}
+
+TEST_F(Arranque, SinGestionDeRedAvisaYSigueSinPuestoNiBaseDeRed)
+{
+    instalado();
+    ZRG_FINI::EscribirIni(ini(), QStringLiteral("Configuracion Red"), QStringLiteral("Habilitado"),
+                          QStringLiteral("NO"));
+    GuionDialogos guion{bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi);
+    ASSERT_EQ(m_cajas->calls().size(), 1u);
+    EXPECT_TRUE(caja("La Aplicación se ejecutará sin gestión de usuarios en Red.", "Orvanda"));
+    EXPECT_TRUE(m_cajas->calls()[0].prompt.contains(ini()));
+    EXPECT_TRUE(QDir(datos("_Usuarios")).entryList({"Usuario_*.TXT"}, QDir::Files).isEmpty());
+    // The network database is not held: another copy can take it exclusively.
+    EXPECT_NO_THROW(dao::Engine::instance().openDatabase(datos("RALVON07.MDB"), true, false)->close());
+    cerrar(mdi);
+}
+
+TEST_F(Arranque, LaBaseDeRedAbiertaEnExclusivaEnOtroPuestoBloqueaElPrograma)
+{
+    instalado();
+    auto otroPuesto = dao::Engine::instance().openDatabase(datos("RALVON07.MDB"), true, false);
+    GuionDialogos guion{};
+    EXPECT_FALSE(arrancar(guion));
+    EXPECT_TRUE(caja("El programa está bloqueado por otro usuario.", "Orvanda"));
+    EXPECT_EQ(m_cajas->calls().back().prompt, FALLO);
+    EXPECT_EQ(leer("Instalacion", "PrimeraVez"), "N");  // as it was
+    otroPuesto->close();
+}
+
+TEST_F(Arranque, FallaSinUnaTablaDeListasYSinUnCampoDeConexionPeroNoMiraPersonas)
+{
+    instalado();
+    QFile::setPermissions(prog("RALVOR07.MDB"), QFile::ReadOwner | QFile::WriteOwner);
+    ejecutar(prog("RALVOR07.MDB"), "DROP TABLE LISTA_MESES");
+    {
+        GuionDialogos guion{};
+        EXPECT_FALSE(arrancar(guion));
+        EXPECT_EQ(m_cajas->calls().back().prompt, FALLO);
+        EXPECT_FALSE(RALVO_MAIN::gcolListas);
+    }
+    RALVO_MAIN::FinalizarGestorRed();
+    m_cajas->clear();
+    ASSERT_TRUE(QFile::remove(prog("RALVOR07.MDB")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KQ_CARPETA_PROGRAMA "/RALVOR07.MDB"), prog("RALVOR07.MDB")));
+    ejecutar(datos("RALVOW07.MDB"), "ALTER TABLE DECLARACION110 DROP COLUMN IDIOMA");
+    {
+        GuionDialogos guion{};
+        EXPECT_FALSE(arrancar(guion));
+        EXPECT_TRUE(caja("No existe el campo '[IDIOMA]' en la Tabla '[DECLARACION110]'", "Comprobación del diseño de la Base de Datos"))
+            << m_cajas->prompts().join("|").toStdString();
+        EXPECT_EQ(m_cajas->calls().back().prompt, FALLO);
+    }
+    RALVO_MAIN::FinalizarGestorRed();
+    m_cajas->clear();
+    ASSERT_TRUE(QFile::remove(datos("RALVOW07.MDB")));
+    ASSERT_TRUE(QFile::copy(prog("RALVOW07.MDB"), datos("RALVOW07.MDB")));
+    ejecutar(datos("RALVOW07.MDB"), "PRAGMA foreign_keys = OFF; ALTER TABLE PERSONAS DROP COLUMN CALLE");
+    GuionDialogos guion{bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
+    cerrar(mdi);
+}
+
+}  // namespace
