@@ -280,6 +280,8 @@ void Mdi::Activar()
 
 void Mdi::MostrarBienvenida()
 {
+    if (!isVisible())
+        return;
     F_ESCUDO frmEscudo(this);
     frmEscudo.strMsgCas1 = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 1, QStringLiteral("C"));
     frmEscudo.strMsgEus1 = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 1, QStringLiteral("E"));

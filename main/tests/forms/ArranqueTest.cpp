@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -32,6 +34,23 @@ GuionDialogos::Paso bienvenida()
     return [](QWidget* escudo) {
         EXPECT_EQ(escudo->objectName(), "F_ESCUDO");
         pulsar(escudo, "cmdAceptar");
+    };
+}
+
+GuionDialogos::Paso enRed()
+{
+    return [](QWidget* red) {
+        control<QRadioButton>(red, "optRed", 1)->setChecked(true);
+        pulsar(red, "cmdContinuar");
+    };
+}
+
+GuionDialogos::Paso carpeta(const QString& texto)
+{
+    return [texto](QWidget* ruta) {
+        EXPECT_EQ(ruta->objectName(), "F_RUTA_BD");
+        control<QLineEdit>(ruta, "Txt", 0)->setText(texto);
+        pulsar(ruta, "Cmd", 1);
     };
 }
 
@@ -118,6 +137,23 @@ TEST_F(Arranque, PrimeraVezLocalAbreLaVentanaSobreUnaCarpetaDeTrabajoNueva)
     EXPECT_TRUE(RALVO_MAIN::gobjGestorRed);  // lives until the program ends
     RALVO_MAIN::FinalizarGestorRed();
     EXPECT_TRUE(QDir(datos("_Usuarios")).entryList({"Usuario_*.TXT"}, QDir::Files).isEmpty());
+}
+
+// The working folder of a network installation keeps its case and its blanks.
+TEST_F(Arranque, InstalacionEnRedSobreUnaCarpetaConBlancosYMinusculas)
+{
+    const QString red = m_raiz.filePath("Datos Compartidos/red de la oficina");
+    ASSERT_TRUE(QDir().mkpath(red));
+    GuionDialogos guion{enRed(), carpeta(red), bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(RALVO_MAIN::gstrCarpetaTrabajo, red);
+    for (const char* fichero : {"RALVOW07.MDB", "RALVON07.MDB", "RALVO_2007.QBK"})
+        EXPECT_TRUE(QFileInfo(red + "/" + fichero).isFile()) << fichero;
+    EXPECT_EQ(QDir(red + "/_Usuarios").entryList({"Usuario_*.TXT"}, QDir::Files).size(), 1);
+    EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "RED");
+    EXPECT_EQ(leer("Instalacion", "CarpetaRed"), red);
+    cerrar(mdi);
 }
 
 TEST_F(Arranque, LaSegundaVezNoPreguntaYTomaElIdiomaDelIni)

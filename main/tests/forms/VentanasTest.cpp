@@ -50,14 +50,17 @@ protected:
         delete m_mdi;
         ProgramaPrueba::TearDown();
     }
-    // The main window, shown, with its first activation already spent.
+    // The main window, shown; its welcome screen is accepted as soon as it comes up.
     Mdi* mdi(const char* idioma = "C")
     {
+        QObject::connect(&m_bienvenida, &QTimer::timeout, [] {
+            if (auto* escudo = qobject_cast<F_ESCUDO*>(QApplication::activeModalWidget()))
+                escudo->accept();
+        });
+        m_bienvenida.start(5);
         m_mdi = new Mdi;
         m_mdi->setAttribute(Qt::WA_DeleteOnClose, false);
         m_mdi->strIdioma(QString::fromLatin1(idioma));
-        QEvent activacion(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(m_mdi, &activacion);
         m_mdi->Show();
         return m_mdi;
     }
@@ -67,6 +70,7 @@ protected:
     }
 
     QPointer<Mdi> m_mdi;
+    QTimer m_bienvenida;
     rt::ScopedMsgBoxRecorder m_cajas;
 };
 
