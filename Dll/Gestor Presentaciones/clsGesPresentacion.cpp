@@ -1,12 +1,18 @@
 #include "clsGesPresentacion.h"
 
 #include "F_AVANCE.h"
+#include "F_AVISOFORMAPAGO.h"
+#include "F_CAMBIARFP.h"
+#include "F_IMPRESORA.h"
 #include "clsArbolErrores.h"
 #include "clsGesMSG.h"
 #include "frmProgreso.h"
 
 clsGesPresentacion::clsGesPresentacion()
-    : frmAvance(std::make_shared<F_AVANCE>()),
+    : frmImpresora(std::make_shared<F_IMPRESORA>()),
+      frmAvance(std::make_shared<F_AVANCE>()),
+      frmAvisoCartaPago(std::make_shared<F_AVISOFORMAPAGO>()),
+      frmCambiarFP(std::make_shared<F_CAMBIARFP>()),
       frmProgreso(std::make_shared<::frmProgreso>()),
       objGestorMensajes(std::make_shared<clsGesMSG>()),
       objArbolErrores(std::make_shared<clsArbolErrores>())
