@@ -71,13 +71,15 @@ void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, co
 }
 
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
-                      [[maybe_unused]] std::int32_t lngEstiloVentana)
+                      [[maybe_unused]] std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso)
 {
     const QString strNombre = rt::Trim(strPrograma);
     if (strNombre.isEmpty())
         return true;
     return rt::trap(QStringLiteral("booLanzarProceso"), false, [&] {
         const win::ProcessRun proceso = win::startProcess(win::executablePath(strNombre), colArgumentos, booEsperar);
+        if (p_Proceso)
+            *p_Proceso = proceso;
         if (proceso.processId == 0)
             return false;
         // A wait that was asked for and did not happen is a failure: the caller goes

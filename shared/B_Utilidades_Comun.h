@@ -1,4 +1,5 @@
 #pragma once
+#include "Process.h"
 #include "rtVariant.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, co
 // found without its ".EXE") with the argument list, each argument handed over as one,
 // and with `booEsperar` waits until it ends. A blank program name starts nothing and
 // gives True. The window style is the Windows show-window code; the started program
-// opens its own windows normally.
+// opens its own windows normally. With `p_Proceso` the caller also learns how the run
+// ended (a crash, the exit code).
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
-                      std::int32_t lngEstiloVentana);
+                      std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso = nullptr);
 
 }  // namespace B_Utilidades_Comun

@@ -6,6 +6,7 @@
 #include "rtVariant.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -60,7 +61,8 @@ public:
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
 
-    // The operations below that are not built yet do nothing and give False or "".
+    // The operations of the selection screen and the text viewer are not built yet: they
+    // do nothing and give False or "".
     void Cerrar();
     bool booCargarConfiguracion(const QString& p_strBDL);
     QString strSQL_SELECT();
@@ -77,7 +79,9 @@ public:
     void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
                                               QWidget* p_Formulario);
     void MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje);
-    bool booLlamarModuloImpresion(const QString& p_strComando);
+    // Starts the print program with its arguments (no shell) and waits until it ends;
+    // False when it cannot be started or ends by a crash.
+    bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos);
     void booMostrarFichero(const QString& p_strFichero);
     rt::Variant booActivarFormularioSeleccion();
     QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
@@ -88,4 +92,24 @@ public:
     void MostrarFormularioProgreso();
     // The list is printed by the selection screen; this one does nothing.
     void ImprimirLista();
+
+private:
+    template <class Clase>
+    bool booCargarDefiniciones(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla, const QString& p_strTitulo,
+                               const rt::CollectionPtr& p_colDestino);
+    bool booCargarCampos(const dao::DatabasePtr& p_Dtb);
+    bool booCargarCombos(const dao::DatabasePtr& p_Dtb);
+    void CargarOrdenacionInicial();
+    QString strListaCampos(const rt::CollectionPtr& p_colCampos, bool& p_booFallo) const;
+    QString strClausulaWhere(bool& p_booFallo) const;
+    // The text of a code in the manager's language; "" once the manager is closed.
+    QString strTexto(const QString& p_strCodigo) const;
+
+    // The on-line service window's texts, read with the configuration.
+    QString m_strZerbinetPregunta;
+    QString m_strZerbinetCheck;
+    QString m_strZerbinetAviso;
+    // The personal settings are saved only by a manager that read them, so that a
+    // failed load never overwrites the user's sort order and filters.
+    bool m_booConfiguracionPersonalLeida = false;
 };

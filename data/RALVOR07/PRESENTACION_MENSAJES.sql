@@ -2,3 +2,12 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('(TODOS)', 
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CANCELAR', '&Cancelar', '&Utzi');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ESPERE', 'Espere, por favor...', 'Itxaron, mesedez...');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_GENERANDO_INFORME', 'Generando el informe de errores', 'Akatsen txostena sortzen');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENSAJE1', 'Declaraciones con domiciliación bancaria: ', 'Banku-helbideratzea duten aitorpenak: ');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENSAJE2', 'Declaraciones con carta de pago: ', 'Ordain-gutuna duten aitorpenak: ');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENSAJE3', 'La declaración no tiene resultado a ingresar: no hay forma de pago que cambiar.', 'Aitorpenak ez du ordaintzeko emaitzarik: ez dago ordainketa-modurik aldatzeko.');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENTITULO', 'Formas de pago de las declaraciones', 'Aitorpenen ordainketa-moduak');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENTITULO2', 'Cambiar Forma de Pago', 'Aldatu Ordainketa Mota');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_TRANSMISION', 'Preparando la presentación de las declaraciones', 'Aitorpenen aurkezpena prestatzen');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ZERBINET_AVISO', 'Para transmitir por Internet, debe estar dado de alta en el sistema Zerbinet', 'Interneten bidez bidaltzeko, Zerbinet sisteman alta emanda egon behar duzu');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ZERBINET_CHECK', 'No volver a preguntar.', 'Ez galdetu berriro.');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ZERBINET_PREGUNTA', '¿Desea Acceder a la página de Zerbinet para realizar la transmisión de la declaración?', 'Zerbineteko orrira sartu nahi duzu aitorpena bidaltzeko?');
