@@ -106,7 +106,7 @@ void clsComboConsulta::CargarComboBox(QComboBox* p_Cbo)
             const auto objCodigo = existente(objCampoCodigo);
             bool booEsteSeleccionado = false;
             if (colEntrada->count() == 0) {
-                p_Cbo->addItem(objPropietario()->objGestorMensajes->strMensaje(QStringLiteral("(TODOS)")));
+                p_Cbo->addItem(existente(objPropietario()->objGestorMensajes)->strMensaje(QStringLiteral("(TODOS)")));
                 booEsteSeleccionado = objCodigo->strValorSeleccion.isEmpty();
             } else {
                 p_Cbo->addItem(rt::CStr(colEntrada->item(existente(objCampoDescripcion)->strCampoTabla())));

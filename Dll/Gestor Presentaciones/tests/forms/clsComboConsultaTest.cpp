@@ -201,6 +201,18 @@ TEST_F(ComboTest, AMissingAllValuesTextShowsTheMessageBoxAndAnEmptyItem)
     EXPECT_EQ(cbo.count(), 4);
 }
 
+TEST_F(ComboTest, AManagerWithoutMessagesGivesTheBoxAndTheOtherItems)
+{
+    auto objCombo = combo();
+    objCombo->CargarValores();
+    propietario->objGestorMensajes.reset();
+    objCombo->CargarComboBox(&cbo);
+    QStringList textos = items(cbo);
+    textos.sort();
+    EXPECT_EQ(textos, QStringList({"Alfa", "Alfa bis", "Delta"}));
+    EXPECT_EQ(boxes->titles(), QStringList{"Cargar Combo Box"});
+}
+
 TEST_F(ComboTest, ANumericCodeColumnFiltersAsANumber)
 {
     auto fila = rt::Collection::create();
