@@ -58,5 +58,9 @@ std::int32_t clsGrupoErrores::lngContar(const rt::CollectionPtr& p_colErrores, Q
 
 void clsGrupoErrores::EliminarHijo(const QString& p_strClave)
 {
-    rt::trapStep(QStringLiteral("Eliminar Hijo"), [&] { colHijos->remove(rt::UCase(rt::Trim(p_strClave))); });
+    rt::trapStep(QStringLiteral("Eliminar Hijo"), [&] {
+        if (!colHijos)
+            rt::raise(rt::err::ObjectNotSet);
+        colHijos->remove(rt::UCase(rt::Trim(p_strClave)));
+    });
 }

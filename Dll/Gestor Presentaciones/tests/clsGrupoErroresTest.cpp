@@ -75,6 +75,12 @@ TEST(GroupChildren, AreRemovedByTheirKeyTrimmedAndUpperCased)
     objGrupo.EliminarHijo("K_9");
     EXPECT_EQ(objGrupo.colHijos->count(), 1);
     EXPECT_EQ(boxes->titles(), QStringList{"Eliminar Hijo"});
+
+    // A group whose child list a caller dropped reports it the same way.
+    boxes->clear();
+    objGrupo.colHijos.reset();
+    objGrupo.EliminarHijo("K_3");
+    EXPECT_EQ(boxes->titles(), QStringList{"Eliminar Hijo"});
 }
 
 }  // namespace
