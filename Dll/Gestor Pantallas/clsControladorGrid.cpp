@@ -232,17 +232,19 @@ std::int32_t clsControladorGrid::lngBuscarFilaSeleccion(const rt::Collection& p_
     if (colCamposSeleccion->count() == 0 || p_Valores.count() != colCamposSeleccion->count())
         return -1;
     for (int r = 1; r <= Datos->count(); ++r) {
+        // A pair that cannot be compared (a position the record lacks) does not match.
         bool coincide = false;
         Ignorar([&] {
             const auto& registro = *Datos->item(r).as<rt::Collection>();
-            coincide = true;
-            for (int j = 1; j <= colCamposSeleccion->count() && coincide; ++j) {
+            bool iguales = true;
+            for (int j = 1; j <= colCamposSeleccion->count() && iguales; ++j) {
                 const rt::Variant& valor = registro.item(colCamposSeleccion->item(j).integerValue());
                 const rt::Variant& buscado = p_Valores.item(j);
-                coincide = valor.type() == rt::VarType::String || buscado.type() == rt::VarType::String
-                               ? valor == buscado
-                               : rt::CDbl(valor) == rt::CDbl(buscado);
+                iguales = valor.type() == rt::VarType::String || buscado.type() == rt::VarType::String
+                              ? valor == buscado
+                              : rt::CDbl(valor) == rt::CDbl(buscado);
             }
+            coincide = iguales;
         });
         if (coincide)
             return r;

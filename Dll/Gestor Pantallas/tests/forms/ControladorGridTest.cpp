@@ -211,6 +211,15 @@ TEST_F(ControladorGrid, ReselectsTheRowOfTheKeyValues)
     grid.ValoresSeleccion_ADD(std::int32_t{7});  // two values for one position
     grid.CargarGrid(Orden("NUMERO"));
     EXPECT_EQ(grid.lngFilaSeleccionada(), 1);
+
+    // Record 20 matches the first position; the second is past the record's values,
+    // so no record matches and data row 1 stays selected.
+    grid.AddCampoSeleccion(99);
+    grid.ValoresSeleccion_RESET();
+    grid.ValoresSeleccion_ADD(std::int32_t{20});
+    grid.ValoresSeleccion_ADD(std::int32_t{20});
+    grid.CargarGrid(Orden("NUMERO"));
+    EXPECT_EQ(grid.lngFilaSeleccionada(), 1);
 }
 
 TEST_F(ControladorGrid, ListingLines)
