@@ -1,5 +1,6 @@
 #include "clsInspectorFicheros.h"
 
+#include "FilePaths.h"
 #include "ZRG_FIC.h"
 #include "rtCodePage.h"
 #include "rtFileErrors.h"
@@ -60,7 +61,8 @@ bool clsInspectorFicheros::booProcesarFichero(const QString& p_strFichero, std::
     bool fallo = false;
     bool error = false;
     rt::trap(QStringLiteral("booProcesarFichero"), false, [&] {
-        QFile fichero(p_strFichero);
+        // Found as the existence check finds it: trimmed, the name in any letter case.
+        QFile fichero(win::resolvePath(rt::Trim(p_strFichero)));
         if (!fichero.open(QIODevice::ReadOnly))
             rt::raiseOpenError(p_strFichero, rt::OpenFor::Reading);
         m_lngRegistrosProcesados = 0;

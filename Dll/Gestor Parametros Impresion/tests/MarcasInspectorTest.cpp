@@ -92,6 +92,13 @@ TEST_F(InspectorFicheros, CountingRules)
     EXPECT_FALSE(inspector.booProcesarFichero(Fichero({"Z"}), 0));
     EXPECT_EQ(inspector.lngRegistrosProcesados(), 0);
 
+    // A file the existence check finds (blanks around the path, the name in another case) is read.
+    const QString mayusculas = dir.filePath(QStringLiteral("MAYUS.TXT"));
+    EscribirFichero(mayusculas, QStringLiteral("A\nB\n"));
+    inspector.Clear();
+    EXPECT_TRUE(inspector.booProcesarFichero(QStringLiteral("  ") + dir.filePath(QStringLiteral("mayus.txt")) + u' ', 0));
+    EXPECT_EQ(inspector.lngRegistrosProcesados(), 2);
+
     inspector.Clear();
     EXPECT_FALSE(inspector.booIgnorarRegistrosEnBlanco);
     EXPECT_EQ(inspector.strPrimerRegistroEsperado, "");
