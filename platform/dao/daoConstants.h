@@ -10,12 +10,14 @@ constexpr int dbOpenSnapshot = 4;
 
 // Recordset and execution options.
 constexpr int dbReadOnly = 4;
+constexpr int dbConsistent = 32;  // a dynaset's edits keep its joins consistent (nothing to do here)
 constexpr int dbFailOnError = 128;
 constexpr int dbForwardOnly = 256;
 
 // The engine's error numbers.
 namespace err {
 constexpr int Generic = 3000;             // any other engine failure
+constexpr int InvalidArgument = 3001;
 constexpr int NoCurrentRecord = 3021;
 constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
@@ -26,6 +28,7 @@ constexpr int Corrupted = 3049;
 constexpr int TooFewParameters = 3061;    // also: a column that does not exist
 constexpr int CannotExecuteSelect = 3065;
 constexpr int SyntaxError = 3075;
+constexpr int CriterionSyntax = 3077;
 constexpr int NoSuchTable = 3078;
 constexpr int InvalidSql = 3129;
 constexpr int TextAfterStatement = 3142;

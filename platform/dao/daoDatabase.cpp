@@ -1,5 +1,6 @@
 #include "daoDatabase.h"
 
+#include "daoDynasetRows.h"
 #include "daoErrors.h"
 #include "daoLockFile.h"
 #include "daoSnapshotRows.h"
@@ -55,6 +56,11 @@ RecordsetPtr Database::openRecordset(const QString& sql, int type, int options)
 
 RecordsetPtr Database::openRecordset(const QString& sql, int type, int options, const Parameters& parameters)
 {
+    if (type == dbOpenDynaset) {
+        auto rows = std::make_unique<DynasetRows>(shared_from_this(), sql, parameters);
+        QStringList names = rows->fieldNames();
+        return std::make_shared<Recordset>(std::move(names), std::move(rows), type, options);
+    }
     if (type != dbOpenSnapshot)
         raiseError(err::NotSupported);
     Statement statement(handle(), sql);

@@ -40,7 +40,8 @@ public:
     void execute(const QString& sql, int options = 0);
     int recordsAffected() const { return m_recordsAffected; }
 
-    // Snapshot recordsets (dbOpenSnapshot, with or without dbForwardOnly / dbReadOnly).
+    // Snapshot recordsets (dbOpenSnapshot, with or without dbForwardOnly / dbReadOnly) and
+    // dynasets (dbOpenDynaset) that read their rows again when they are reached.
     RecordsetPtr openRecordset(const QString& sql, int type = dbOpenSnapshot, int options = 0);
 
     // Look-ups by name, without regard to case.
@@ -56,6 +57,7 @@ public:
 
 private:
     friend class QueryDef;
+    friend class DynasetRows;
     sqlite3* handle() const;  // 3420 once closed
     void execute(const QString& sql, int options, const Parameters& parameters);
     RecordsetPtr openRecordset(const QString& sql, int type, int options, const Parameters& parameters);

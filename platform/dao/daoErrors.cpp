@@ -15,6 +15,7 @@ const QHash<int, QString>& catalogue()
 {
     static const QHash<int, QString> texts = {
         {err::Generic, QStringLiteral("Error del motor de base de datos.")},
+        {err::InvalidArgument, QStringLiteral("Argumento no válido.")},
         {err::NoCurrentRecord, QStringLiteral("No hay un registro activo.")},
         {err::DuplicateKey,
          QStringLiteral("Los cambios solicitados en la tabla no se realizaron correctamente porque crearían "
@@ -27,6 +28,7 @@ const QHash<int, QString>& catalogue()
         {err::TooFewParameters, QStringLiteral("Pocos parámetros. Se esperaba |.")},
         {err::CannotExecuteSelect, QStringLiteral("No se puede ejecutar una consulta de selección.")},
         {err::SyntaxError, QStringLiteral("Error de sintaxis en la instrucción SQL.")},
+        {err::CriterionSyntax, QStringLiteral("Error de sintaxis en la expresión.")},
         {err::NoSuchTable, QStringLiteral("El motor de base de datos no puede encontrar la tabla o consulta de "
                                           "entrada '|'. Asegúrese de que existe y de que su nombre está escrito "
                                           "correctamente.")},

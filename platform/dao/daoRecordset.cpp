@@ -1,7 +1,10 @@
 #include "daoRecordset.h"
 
 #include "daoConstants.h"
+#include "daoCriterion.h"
 #include "daoErrors.h"
+
+#include <algorithm>
 
 namespace dao {
 
@@ -28,7 +31,69 @@ void Recordset::moveNext()
     ++m_position;
 }
 
+void Recordset::moveFirst()
+{
+    if (rows().rowCount() == 0)
+        raiseError(err::NoCurrentRecord);
+    m_position = 0;
+}
+
+void Recordset::moveLast()
+{
+    if (rows().rowCount() == 0)
+        raiseError(err::NoCurrentRecord);
+    m_position = rows().rowCount() - 1;
+}
+
+void Recordset::move(int n)
+{
+    if (eof() || m_position < 0)
+        raiseError(err::NoCurrentRecord);
+    m_position = std::clamp(m_position + n, -1, rows().rowCount());
+}
+
 int Recordset::recordCount() const { return rows().rowCount(); }
+
+int Recordset::absolutePosition() const { return eof() || m_position < 0 ? -1 : m_position; }
+
+void Recordset::setAbsolutePosition(int position)
+{
+    if (position < 0 || position >= rows().rowCount())
+        raiseError(err::InvalidArgument);
+    m_position = position;
+}
+
+void Recordset::findFrom(int start, const QString& criterion)
+{
+    const Criterion test(criterion);
+    const int count = rows().rowCount();
+    for (int row = std::max(start, 0); row < count; ++row) {
+        const auto field = [&](const QString& name) {
+            for (int i = 0; i < m_names.size(); ++i)
+                if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+                    return rows().value(row, i);
+            raiseError(err::TooFewParameters, QStringLiteral("1"));
+        };
+        if (test.matches(field)) {
+            m_position = row;
+            m_noMatch = false;
+            return;
+        }
+    }
+    m_noMatch = true;
+}
+
+void Recordset::findFirst(const QString& criterion) { findFrom(0, criterion); }
+
+void Recordset::findNext(const QString& criterion) { findFrom(m_position + 1, criterion); }
+
+void Recordset::requery()
+{
+    if (!m_rows)
+        raiseError(err::ObjectClosed);
+    m_rows->requery();
+    m_position = 0;
+}
 
 int Recordset::fieldCount() const
 {

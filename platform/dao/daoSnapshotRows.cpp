@@ -1,5 +1,7 @@
 #include "daoSnapshotRows.h"
 
+#include "daoConstants.h"
+#include "daoErrors.h"
 #include "daoStatement.h"
 
 namespace dao {
@@ -15,5 +17,7 @@ SnapshotRows::SnapshotRows(Statement& statement)
         m_rows.push_back(std::move(row));
     }
 }
+
+void SnapshotRows::requery() { raiseError(err::NotSupported); }
 
 }  // namespace dao

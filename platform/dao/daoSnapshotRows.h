@@ -13,6 +13,8 @@ public:
     explicit SnapshotRows(Statement& statement);
     int rowCount() const override { return int(m_rows.size()); }
     rt::Variant value(int row, int field) const override { return m_rows[row][field]; }
+    // A snapshot keeps the rows it was opened with.
+    void requery() override;
 
 private:
     std::vector<std::vector<rt::Variant>> m_rows;

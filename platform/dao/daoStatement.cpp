@@ -95,6 +95,16 @@ QStringList Statement::columnNames() const
     return names;
 }
 
+QString Statement::originTable(int index) const
+{
+    return QString::fromUtf8(sqlite3_column_table_name(m_stmt, index));
+}
+
+QString Statement::originColumn(int index) const
+{
+    return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, index));
+}
+
 QStringList Statement::parameterNames() const
 {
     QStringList names;
@@ -169,6 +179,8 @@ bool Statement::step()
         return false;
     raiseSqlite(m_db, rc, m_sql);
 }
+
+void Statement::reset() { sqlite3_reset(m_stmt); }
 
 rt::Variant Statement::column(int index) const
 {

@@ -26,12 +26,18 @@ public:
     // Column names as the result gives them, without a table prefix ("T.NIF" gives "NIF").
     QStringList columnNames() const;
 
+    // The table and the column a result column is read from; "" for an expression.
+    QString originTable(int index) const;
+    QString originColumn(int index) const;
+
     // Parameter names without their prefix, each once, in the order of the text.
     QStringList parameterNames() const;
     void bind(const QString& name, const rt::Variant& value);
 
     // Steps once: true on a row, false when done. Raises the engine's error on failure.
     bool step();
+    // Back to before the first row, keeping the values bound.
+    void reset();
     rt::Variant column(int index) const;
 
 private:

@@ -65,10 +65,11 @@ TEST_F(RecordsetTest, TextComparesWithoutCaseAndDuplicateNamesReachTheFirst)
     EXPECT_EQ(rs->field(2).name(), "CODIGO");
 }
 
-TEST_F(RecordsetTest, ActionStatementsAndDynasetsAreRefused)
+TEST_F(RecordsetTest, ActionStatementsAndTableTypeAreRefused)
 {
     EXPECT_DAO_ERROR(db->openRecordset("DELETE FROM VALORES"), err::InvalidOperation);
-    EXPECT_DAO_ERROR(db->openRecordset("SELECT * FROM VALORES", dbOpenDynaset), err::NotSupported);
+    EXPECT_DAO_ERROR(db->openRecordset("DELETE FROM VALORES", dbOpenDynaset), err::InvalidOperation);
+    EXPECT_DAO_ERROR(db->openRecordset("SELECT * FROM VALORES", dbOpenTable), err::NotSupported);
     EXPECT_DAO_ERROR(db->openRecordset("SELECT * FROM NADA"), err::NoSuchTable);
     EXPECT_EQ(db->openRecordset("SELECT COUNT(*) FROM VALORES")->field(0).text(), "2");
 }

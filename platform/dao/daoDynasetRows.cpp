@@ -1,0 +1,153 @@
+#include "daoDynasetRows.h"
+
+#include "daoConstants.h"
+#include "daoDatabase.h"
+#include "daoErrors.h"
+#include "daoStatement.h"
+#include "rtError.h"
+
+#include <QRegularExpression>
+
+namespace dao {
+
+namespace {
+
+QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+void bindAll(Statement& statement, const Parameters& parameters)
+{
+    for (const auto& [name, value] : parameters)
+        statement.bind(name, value);
+}
+
+// Where the select list starts ("SELECT" and its blank); -1 for a DISTINCT query or a
+// text that is no plain SELECT.
+int selectListStart(const QString& sql)
+{
+    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression distinct(QStringLiteral(R"(^(DISTINCT|DISTINCTROW|ALL)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const auto match = select.match(sql);
+    if (!match.hasMatch() || distinct.match(sql.mid(match.capturedEnd())).hasMatch())
+        return -1;
+    return int(match.capturedEnd());
+}
+
+}  // namespace
+
+DynasetRows::DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters)
+    : m_database(std::move(database)), m_sql(std::move(sql)), m_parameters(std::move(parameters))
+{
+    describe();
+    readKeys();
+}
+
+DynasetRows::~DynasetRows() = default;
+
+void DynasetRows::describe()
+{
+    Statement statement(m_database->handle(), m_sql);
+    if (!statement.returnsRows())
+        raiseError(err::InvalidOperation);
+    m_fieldNames = statement.columnNames();
+    if (selectListStart(m_sql) < 0)
+        return;
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        const QString table = statement.originTable(i);
+        if (table.isEmpty()) {
+            m_tables.clear();
+            m_tableColumns.clear();
+            m_origins.clear();
+            return;
+        }
+        int t = int(m_tables.indexOf(table));
+        if (t < 0) {
+            t = int(m_tables.size());
+            m_tables << table;
+            m_tableColumns.emplace_back();
+        }
+        m_tableColumns[t] << statement.originColumn(i);
+        m_origins.push_back({t, int(m_tableColumns[t].size()) - 1});
+    }
+}
+
+void DynasetRows::readKeys()
+{
+    QString sql = m_sql;
+    if (isKeyed()) {
+        QString keys;
+        for (const QString& table : m_tables)
+            keys += quotedName(table) + QStringLiteral(".rowid, ");
+        sql.insert(selectListStart(m_sql), keys);
+    }
+    std::unique_ptr<Statement> statement;
+    try {
+        statement = std::make_unique<Statement>(m_database->handle(), sql);
+    } catch (const rt::Error&) {
+        // A table under an alias, twice in FROM or without row ids: keep the values.
+        m_tables.clear();
+        m_tableColumns.clear();
+        m_origins.clear();
+        statement = std::make_unique<Statement>(m_database->handle(), m_sql);
+    }
+    bindAll(*statement, m_parameters);
+    m_keys.clear();
+    m_values.clear();
+    m_rowCount = 0;
+    const int tables = int(m_tables.size());
+    while (statement->step()) {
+        ++m_rowCount;
+        if (tables > 0) {
+            for (int t = 0; t < tables; ++t)
+                m_keys.push_back(static_cast<long long>(statement->column(t).toDouble()));
+            continue;
+        }
+        std::vector<rt::Variant> row;
+        row.reserve(m_fieldNames.size());
+        for (int i = 0; i < m_fieldNames.size(); ++i)
+            row.push_back(statement->column(i));
+        m_values.push_back(std::move(row));
+    }
+}
+
+void DynasetRows::requery()
+{
+    m_readers.clear();
+    readKeys();
+}
+
+Statement& DynasetRows::reader(int table) const
+{
+    if (m_readers.empty())
+        m_readers.resize(m_tables.size());
+    auto& slot = m_readers[table];
+    if (!slot) {
+        QStringList columns;
+        for (const QString& column : m_tableColumns[table])
+            columns << quotedName(column);
+        slot = std::make_unique<Statement>(m_database->handle(), QStringLiteral("SELECT ") + columns.join(u',') +
+                                                                     QStringLiteral(" FROM ") +
+                                                                     quotedName(m_tables[table]) +
+                                                                     QStringLiteral(" WHERE rowid = :k"));
+    }
+    return *slot;
+}
+
+rt::Variant DynasetRows::value(int row, int field) const
+{
+    m_database->handle();  // 3420 once the database is closed
+    if (!isKeyed())
+        return m_values[row][field];
+    const Origin origin = m_origins[field];
+    Statement& statement = reader(origin.table);
+    statement.bind(QStringLiteral("k"), double(m_keys[std::size_t(row) * m_tables.size() + origin.table]));
+    const bool found = statement.step();
+    rt::Variant value = found ? statement.column(origin.column) : rt::Variant();
+    statement.reset();  // gives up the read lock at once
+    if (!found)
+        raiseError(err::RecordDeleted);
+    return value;
+}
+
+}  // namespace dao
