@@ -11,7 +11,14 @@
 #include "Control.h"
 #include "FormControls.h"
 #include "ctrlListaTextos.h"
+#include "IniProfile.h"
+#include "Printer.h"
+#include "ZRG_IMP.h"
+#include "rtClock.h"
 #include "rtCodePage.h"
+#include "rtConvert.h"
+#include "rtFormat.h"
+#include "rtMousePointer.h"
 #include "rtStrings.h"
 
 #include <QApplication>
@@ -19,7 +26,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <QPixmap>
 
 namespace {
 
@@ -132,7 +142,23 @@ ctrlLista::ctrlLista(QWidget* parent)
         m_lsvLista->installEventFilter(this);
         m_lsvLista->viewport()->installEventFilter(this);
         connect(m_lsvLista, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
-        connect(m_lsvLista, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
+        connect(m_lsvLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* fila) {
+            lsvLista_ItemClick(fila);
+            if (!m_booTerminado)
+                emit Click();
+        });
+        const std::pair<const char*, std::function<int()>> botones[] = {
+            {"cmdPrimero", [] { return 1; }},
+            {"cmdAnterior", [this] { return m_lngPaginaActual - 1; }},
+            {"cmdSiguiente", [this] { return m_lngPaginaActual + 1; }},
+            {"cmdUltimo", [this] { return m_lngNumPaginas; }}};
+        for (const auto& [nombre, pagina] : botones) {
+            auto* boton = m_fraBotonera->findChild<QToolButton*>(QString::fromLatin1(nombre));
+            const QString rutina = QString::fromLatin1(nombre) + QStringLiteral("_Click");
+            connect(boton, &QToolButton::clicked, this, [this, pagina, rutina] { IrAPagina(pagina(), rutina); });
+        }
+        m_txtPag->installEventFilter(this);
+        connect(m_cmdImprimirLista, &QToolButton::clicked, this, [this] { cmdImprimirLista_Click(); });
     });
     GuardarPosicionesBotones(true, 0);
 }
@@ -472,6 +498,10 @@ void ctrlLista::Terminar()
     }
     m_booTerminado = true;
     m_colClaves = rt::Collection::create();
+    m_colElementoSeleccionado = nullptr;
+    m_colElementoSiguiente = nullptr;
+    m_colElementoAnterior = nullptr;
+    m_colFilasPagina = rt::Collection::create();
     m_objFormulario = nullptr;
     m_colControlesDependientes = rt::Collection::create();
     m_colPosicionesBotones = rt::Collection::create();
@@ -526,6 +556,8 @@ void ctrlLista::resizeEvent(QResizeEvent* event)
 
 bool ctrlLista::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_txtPag && event->type() == QEvent::KeyPress)
+        return txtPag_KeyPress(static_cast<QKeyEvent*>(event));
     if (watched == m_lsvLista->viewport()) {
         const auto* raton = dynamic_cast<QMouseEvent*>(event);
         if (raton) {
@@ -758,4 +790,822 @@ rt::CollectionPtr ctrlLista::colValoresLista(const rt::Collection& p_colFila) co
     }
     valores->add(p_colFila.item(QStringLiteral("K_CLAVE")));
     return valores;
+}
+
+// ---- Data loading, pages and rows ----
+
+namespace {
+
+constexpr int TwipsPorFila = 225;
+const QString ClaveRegistro = QStringLiteral("K_CLAVE");
+
+// The engine's criterion form of a value read from a record.
+QString numeroCriterio(const rt::Variant& v) { return QString::number(v.toDouble(), 'g', 15); }
+
+}  // namespace
+
+int ctrlLista::lngFilasPorPagina() const
+{
+    if (m_lngFilasPagina != 0)
+        return m_lngFilasPagina;
+    const int alto = cajaTwips(m_lsvLista).width() >= m_lngAnchoColumnas ? m_lngAltoListaInicial
+                                                                          : m_lngAltoListaInicial - 250;
+    // A list too low for one row still shows one a page.
+    return std::max(alto / TwipsPorFila, 1);
+}
+
+// Rows of the current page: two more when the whole list fits on one page with them.
+int ctrlLista::lngFilasEstaPagina() const
+{
+    const int p = lngFilasPorPagina();
+    return booHayRegistros() && m_rsLista->recordCount() <= p + 2 ? p + 2 : p;
+}
+
+void ctrlLista::construirSelect()
+{
+    QStringList campos;
+    QStringList tablas;
+    for (const auto& item : *m_Definicion) {
+        const auto columna = item.as<clsControlLista>();
+        campos << columna->strTabla() + QLatin1Char('.') + columna->strOrigenDato();
+        // A table whose name is part of another's is still a table of its own.
+        if (!tablas.contains(columna->strTabla(), Qt::CaseInsensitive))
+            tablas << columna->strTabla();
+    }
+    m_strSQLSelect = QStringLiteral("Select ") + campos.join(u',') + QStringLiteral(" from ") + tablas.join(u',');
+}
+
+void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
+{
+    try {
+        rt::setMousePointer(rt::vbHourglass);
+        QString fichero = m_strFicheroINI;
+        m_clsListView.CargarConfiguracion(fichero);
+        m_lsvLista->setVisible(false);
+        if (!p_booActualizarConsulta) {
+            CargarElementos();
+        } else {
+            if (basLista::booTextoVacio(m_strSQLSelect))
+                construirSelect();
+            const rt::CollectionPtr orden = Orden();
+            if (orden) {
+                Ordenar(orden, true);
+            } else {
+                try {
+                    const QString sql = m_strSQLSelect + (basLista::booTextoVacio(m_strSQLWhere)
+                                                              ? QString()
+                                                              : QStringLiteral(" where ") + m_strSQLWhere);
+                    if (!m_BDWrite)
+                        rt::raise(rt::err::ObjectNotSet);
+                    m_rsLista = m_BDWrite->createQueryDef(sql)->openRecordset(dao::dbOpenDynaset, dao::dbConsistent);
+                } catch (const rt::Error&) {
+                    // The records opened before stay in use.
+                }
+            }
+            if (!booHayRegistros()) {
+                DeshabilitarControlLista();
+            } else {
+                if (m_booRehabilitar) {
+                    HabilitarControlLista();
+                    m_booRehabilitar = false;
+                }
+                m_rsLista->moveLast();
+                m_rsLista->moveFirst();
+                const int registros = m_rsLista->recordCount();
+                const int p = lngFilasPorPagina();
+                if (registros <= p + 2) {
+                    m_booRehabilitar = true;
+                    if (!m_booPaginadorOculto) {
+                        setHeightLista(m_lngHeightLista + cajaTwips(m_fraBotonera).height());
+                        m_booPaginadorOculto = true;
+                    }
+                    m_fraBotonera->setVisible(false);
+                    m_lngNumPaginas = 1;
+                    m_lngPaginaActual = 1;
+                } else {
+                    const bool estabaOculto = m_booPaginadorOculto;
+                    if (m_booPaginadorOculto) {
+                        setHeightLista(m_lngHeightLista - cajaTwips(m_fraBotonera).height());
+                        m_booPaginadorOculto = false;
+                    }
+                    m_lngNumPaginas = registros / p + (registros % p != 0 ? 1 : 0);
+                    if (estabaOculto || p_booActualizarContador)
+                        ActualizarContadorPaginas(1);
+                    else if (m_lngPaginaActual > m_lngNumPaginas || m_lngPaginaActual < 1)
+                        // A reload with fewer pages lands on the last page, not past it.
+                        ActualizarContadorPaginas(std::clamp(m_lngPaginaActual, 1, m_lngNumPaginas));
+                    m_fraBotonera->setVisible(true);
+                }
+                m_lblNReg1->setText(QString::number(registros));
+                CargarElementos();
+                if (m_lngRegistroActual == 0)
+                    m_lngRegistroActual = 1;
+                RellenarElemento(m_lngRegistroActual);
+            }
+        }
+    } catch (const rt::Error&) {
+    }
+    if (!m_booTerminado) {
+        m_lsvLista->setVisible(true);
+        m_lsvLista->setFocus();
+    }
+    rt::setMousePointer(rt::vbDefault);
+}
+
+void ctrlLista::Clear() { paso(QStringLiteral("Clear"), [&] { m_clsListView.Clear(); }); }
+
+int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_rsLista->recordCount() : 0; }
+
+QString ctrlLista::strNumRegistros() const { return m_lblNReg0->text(); }
+
+void ctrlLista::setStrNumRegistros(const QString& p_strTexto)
+{
+    try {
+        m_lblNReg0->setText(p_strTexto);
+        QRect etiqueta = cajaTwips(m_lblNReg0);
+        etiqueta.setWidth(m_lblNReg0->sizeHint().width() * TwipsPorPixel);
+        colocar(m_lblNReg0, etiqueta);
+        mover(m_lblNReg1, etiqueta.left() + etiqueta.width() + 50, cajaTwips(m_lblNReg1).top());
+    } catch (const rt::Error&) {
+    }
+}
+
+void ctrlLista::CargarElementos()
+{
+    try {
+        if (booHayRegistros()) {
+            m_rsLista->moveFirst();
+            if (m_lngPaginaActual > 0)
+                m_rsLista->move(lngFilasPorPagina() * (m_lngPaginaActual - 1));
+        }
+        RellenarLista();
+    } catch (const rt::Error& e) {
+        rt::setMousePointer(rt::vbDefault);
+        mostrarError(QStringLiteral("CargarElementos"), e.description());
+    }
+}
+
+void ctrlLista::RellenarLista()
+{
+    const QString rutina = QStringLiteral("RellenarLista");
+    m_colFilasPagina = rt::Collection::create();
+    Clear();
+    if (!m_rsLista)
+        return;
+    const int filas = lngFilasEstaPagina();
+    QString marca;
+    for (int i = 0; i < filas; ++i) {
+        bool fin = true;
+        paso(rutina, [&] { fin = m_rsLista->eof(); });
+        if (fin)
+            break;
+        paso(rutina, [&] {
+            const rt::CollectionPtr fila = colDatos(m_rsLista->absolutePosition() + 1);
+            if (!fila)
+                return;
+            m_colFilasPagina->add(fila);
+            emit BeforeShow(fila, marca);
+            if (m_booTerminado || !booFilaConDatos(fila))
+                return;
+            const auto valores = colValoresLista(*fila);
+            if (marca != QLatin1String("*") && marca != QLatin1String("@")) {
+                m_clsListView.booAgregarFila(*valores, QString(), QString(), false, QString(), false);
+                return;
+            }
+            if (!m_booImagenesAsignadas) {
+                QPixmap nif(16, 16), error(16, 16);
+                nif.fill(Qt::darkBlue);
+                error.fill(Qt::red);
+                m_clsListView.setImagenes({{QStringLiteral("MARCA_ERR"), QIcon(error)},
+                                           {QStringLiteral("MARCA_NIF"), QIcon(nif)}});
+                m_booImagenesAsignadas = true;
+            }
+            m_clsListView.booAgregarFila(*valores, QString(),
+                                         marca == QLatin1String("*") ? QStringLiteral("MARCA_NIF")
+                                                                     : QStringLiteral("MARCA_ERR"),
+                                         false, QString(), false);
+        });
+        if (m_booTerminado)
+            return;
+        paso(rutina, [&] {
+            if (!m_rsLista->eof())
+                m_rsLista->moveNext();
+        });
+    }
+}
+
+// 3 amount, 4 percentage, 0 any other kind: of the definition column at that position (from 1).
+int ctrlLista::tipoColumna(int p_lngPosicion) const
+{
+    if (p_lngPosicion > m_Definicion->count())
+        return 0;
+    const auto columna = m_Definicion->item(p_lngPosicion).as<clsControlLista>();
+    return columna->booImporte() ? 3 : (columna->booPorcentaje() ? 4 : 0);
+}
+
+rt::CollectionPtr ctrlLista::colDatos(int p_lngNumero)
+{
+    for (int intento = 0; intento < 2; ++intento) {
+        try {
+            auto fila = rt::Collection::create();
+            for (int i = 0; i < m_rsLista->fieldCount(); ++i) {
+                const dao::Field campo = m_rsLista->field(i);
+                rt::Variant valor = campo.value();
+                const int tipo = tipoColumna(i + 1);
+                if (tipo == 3 || tipo == 4) {
+                    if (valor.isNull()) {
+                        valor = std::int32_t(0);
+                    } else {
+                        const QString decimales = tipo == 3 ? QStringLiteral("00")
+                                                            : QString(int(rt::Val(m_Definicion->item(i + 1)
+                                                                                      .as<clsControlLista>()
+                                                                                      ->strTipoDato()
+                                                                                      .right(1))),
+                                                                      u'0');
+                        valor = rt::Format(valor, QStringLiteral("##,##0.") + decimales);
+                    }
+                } else if (valor.isNull()) {
+                    valor = QString();
+                }
+                fila->add(valor, campo.name());
+            }
+            fila->add(std::int32_t(p_lngNumero), ClaveRegistro);
+            return fila;
+        } catch (const rt::Error& e) {
+            if (e.number() != dao::err::RecordDeleted || intento > 0) {
+                mostrarError(QStringLiteral("colDatos"), e.description());
+                return nullptr;
+            }
+            // Deleted by another workstation: query again and read what now stands there.
+            try {
+                const int posicion = m_rsLista->absolutePosition();
+                m_rsLista->requery();
+                if (posicion < 0 || posicion >= m_rsLista->recordCount() - 1)
+                    return nullptr;
+                m_rsLista->setAbsolutePosition(posicion);
+            } catch (const rt::Error& otro) {
+                mostrarError(QStringLiteral("colDatos"), otro.description());
+                return nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ctrlLista::ActualizarContadorPaginas(int p_lngPagina)
+{
+    paso(QStringLiteral("ActualizarContadorPaginas"), [&] {
+        if (p_lngPagina <= 0 || p_lngPagina > m_lngNumPaginas)
+            return;
+        m_lngPaginaActual = p_lngPagina;
+        m_txtPag->setText(QStringLiteral("%1 / %2").arg(p_lngPagina).arg(m_lngNumPaginas));
+    });
+}
+
+void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
+{
+    paso(p_strRutina, [&] {
+        ActualizarContadorPaginas(p_lngPagina);
+        CargarElementos();
+    });
+}
+
+// Digits, backspace and one "/" reach the page box; Enter goes to the page typed.
+bool ctrlLista::txtPag_KeyPress(QKeyEvent* p_Tecla)
+{
+    try {
+        if (p_Tecla->key() == Qt::Key_Return || p_Tecla->key() == Qt::Key_Enter) {
+            const QString texto = m_txtPag->text();
+            const int barra = int(texto.indexOf(u'/'));
+            const int pagina = int(std::lround(rt::Val(barra < 0 ? texto : texto.left(barra))));
+            if (pagina > 0) {
+                ActualizarContadorPaginas(pagina < m_lngNumPaginas ? pagina : m_lngNumPaginas);
+                CargarElementos();
+            }
+            return true;
+        }
+        const QString caracter = p_Tecla->text();
+        if (caracter.isEmpty())
+            return false;
+        const QChar c = caracter.at(0);
+        const bool admitida = (c >= u'0' && c <= u'9') || c == u'\b' || (c == u'/' && !m_txtPag->text().contains(u'/'));
+        return !admitida;
+    } catch (const rt::Error&) {
+        return true;
+    }
+}
+
+void ctrlLista::InicializarColecciones()
+{
+    paso(QStringLiteral("InicializarColecciones"), [&] {
+        m_colElementoSeleccionado = rt::Collection::create();
+        m_colElementoSiguiente = rt::Collection::create();
+        m_colElementoAnterior = rt::Collection::create();
+    });
+}
+
+void ctrlLista::RellenarElemento(int p_lngNumero)
+{
+    paso(QStringLiteral("RellenarElemento"), [&] {
+        InicializarColecciones();
+        if (p_lngNumero <= 0 || !m_rsLista)
+            return;
+        if (!booLeerRegistro(m_colElementoAnterior, p_lngNumero - 1))
+            return;
+        if (!booLeerRegistro(m_colElementoSiguiente, p_lngNumero + 1))
+            return;
+        booLeerRegistro(m_colElementoSeleccionado, p_lngNumero);
+    });
+}
+
+// False when the record was deleted by another workstation: the list is loaded again.
+bool ctrlLista::booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero)
+{
+    try {
+        if (p_lngNumero <= 0 || p_lngNumero > m_rsLista->recordCount()) {
+            p_col = nullptr;
+            return true;
+        }
+        m_rsLista->moveFirst();
+        m_rsLista->move(p_lngNumero - 1);
+        auto col = rt::Collection::create();
+        for (int i = 0; i < m_rsLista->fieldCount(); ++i) {
+            rt::Variant valor = m_rsLista->field(i).value();
+            const auto columna = m_Definicion->item(i + 1).as<clsControlLista>();
+            if (valor.isNull())
+                valor = columna->booNumerico() || columna->booImporte() || columna->booPorcentaje() ? QStringLiteral("0")
+                                                                                                   : QString();
+            col->add(valor, columna->strOrigenDato());
+        }
+        p_col = col;
+        return true;
+    } catch (const rt::Error& e) {
+        if (e.number() != dao::err::RecordDeleted)
+            return true;
+        if (p_lngNumero <= m_lngRegistroActual)
+            --m_lngRegistroActual;
+        // A reload from inside a reload would read the same state again.
+        if (!m_booRecargando) {
+            m_booRecargando = true;
+            CargarDatos(true, true);
+            m_booRecargando = false;
+            SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+        }
+        return false;
+    }
+}
+
+bool ctrlLista::booColeccionVacia(const rt::CollectionPtr& p_col) { return !p_col || p_col->count() == 0; }
+
+rt::CollectionPtr ctrlLista::colSeleccionPosicionar(const rt::CollectionPtr& p_colValores) const
+{
+    for (const auto& col : {p_colValores, m_colElementoSeleccionado, m_colElementoSiguiente, m_colElementoAnterior})
+        if (!booColeccionVacia(col))
+            return col;
+    return nullptr;
+}
+
+QString ctrlLista::textoCriterio(const rt::Variant& p_varValor) const
+{
+    switch (p_varValor.type()) {
+    case rt::VarType::Integer:
+    case rt::VarType::Long:
+    case rt::VarType::Single:
+    case rt::VarType::Double:
+    case rt::VarType::Currency:
+        return numeroCriterio(p_varValor);
+    case rt::VarType::Date:
+        return p_varValor.dateValue().toQDate().toString(QStringLiteral("dd/MM/yyyy"));
+    default:
+        return p_varValor.toString();
+    }
+}
+
+void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
+{
+    const QString rutina = QStringLiteral("Posicionar");
+    paso(rutina, [&] {
+        const rt::CollectionPtr valores = colSeleccionPosicionar(p_colValores);
+        if (!valores || !booHayRegistros() || booColeccionVacia(m_colClaves))
+            return;
+        QStringList partes;
+        for (const auto& clave : *m_colClaves) {
+            const QString campo = clave.toString();
+            paso(rutina, [&] {
+                const rt::Variant valor = valores->item(campo);
+                if (!valor.isNull())
+                    partes << campo + QStringLiteral(" = ") + ValidarTipo(campo, textoCriterio(valor));
+            });
+        }
+        if (!partes.isEmpty())
+            BuscarPosicion(partes.join(QStringLiteral(" and ")));
+        SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+        RellenarElemento(m_lngRegistroActual);
+    });
+}
+
+void ctrlLista::BuscarPosicion(const QString& p_strCriterio)
+{
+    paso(QStringLiteral("BuscarPosicion"), [&] {
+        if (!booHayRegistros())
+            return;
+        m_rsLista->findFirst(p_strCriterio);
+        if (m_rsLista->noMatch())
+            return;
+        m_lngPosicionBusqueda = m_rsLista->absolutePosition();
+        m_lngRegistroActual = m_lngPosicionBusqueda + 1;
+        CargarElementos();
+    });
+}
+
+void ctrlLista::SeleccionarFilaLista(QTreeWidget*, int p_lngNum)
+{
+    try {
+        const int p = lngFilasEstaPagina();
+        const int resto = p_lngNum % p;
+        const int pagina = p_lngNum / p + (resto != 0 ? 1 : 0);
+        if (pagina != m_lngPaginaActual) {
+            ActualizarContadorPaginas(pagina);
+            CargarElementos();
+        }
+        m_lsvLista->setFocus();
+        m_lsvLista->clearSelection();
+        m_clsListView.SeleccionarFila(resto == 0 ? p : resto);
+    } catch (const rt::Error&) {
+    }
+}
+
+void ctrlLista::InicializarColeccionSeleccion(const rt::CollectionPtr& p_colSeleccion) const
+{
+    try {
+        for (const auto& clave : *m_colClaves)
+            p_colSeleccion->add(clave.toString());
+    } catch (const rt::Error&) {
+    }
+}
+
+void ctrlLista::ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccion, const QString& p_strClave,
+                                          const QString& p_strValor)
+{
+    try {
+        if (p_colSeleccion->contains(p_strClave))
+            p_colSeleccion->remove(p_strClave);
+        p_colSeleccion->add(p_strValor, p_strClave);
+    } catch (const rt::Error&) {
+    }
+}
+
+int ctrlLista::lngBuscarClave(int p_lngClave) const
+{
+    try {
+        for (const auto& item : *m_colFilasPagina)
+            if (item.as<rt::Collection>()->item(ClaveRegistro).toLong() == p_lngClave)
+                return p_lngClave;
+    } catch (const rt::Error& e) {
+        mostrarError(QStringLiteral("lngBuscarClave"), e.description());
+    }
+    return 0;
+}
+
+void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem* p_Item)
+{
+    if (!p_Item || m_booTerminado)
+        return;
+    m_lngRegistroActual = lngBuscarClave(int(rt::Val(p_Item->text(m_lsvLista->columnCount() - 1))));
+    RellenarElemento(m_lngRegistroActual);
+}
+
+// ---- Sort order ----
+
+QString ctrlLista::INI_strLeerString(const QString& p_fichero, const QString& p_seccion, const QString& p_entrada,
+                                     const QString& p_defecto)
+{
+    try {
+        QString leido;
+        win::getPrivateProfileString(p_seccion, p_entrada, p_defecto, leido, 255, p_fichero);
+        return leido;
+    } catch (...) {
+        return QString();
+    }
+}
+
+std::int16_t ctrlLista::INI_intEscribirString(const QString& p_fichero, const QString& p_seccion,
+                                              const QString& p_entrada, const QString& p_valor)
+{
+    try {
+        return win::writePrivateProfileString(p_seccion, p_entrada, p_valor, p_fichero) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+void ctrlLista::avisoSinINI() const
+{
+    rt::MsgBox(QStringLiteral("Debe indicar primero el Fichero INI del programa."), rt::vbExclamation,
+               QStringLiteral("CtrlLista"));
+}
+
+rt::CollectionPtr ctrlLista::Orden()
+{
+    if (basLista::booTextoVacio(m_strFicheroINI)) {
+        avisoSinINI();
+        return nullptr;
+    }
+    const QString numero =
+        INI_strLeerString(m_strFicheroINI, QStringLiteral("CONF_") + m_strNombreLista, QStringLiteral("NUMEROCAMPOS"),
+                          QStringLiteral("0"));
+    if (numero == QLatin1String("0"))
+        return m_colOrden;
+    const double leido = rt::roundHalfEven(rt::Val(numero));
+    return ObtenerColeccionINI(leido < -32768 || leido > 32767 ? 0 : std::int16_t(leido));
+}
+
+rt::CollectionPtr ctrlLista::ObtenerColeccionINI(std::int16_t p_intNumero)
+{
+    auto orden = rt::Collection::create();
+    const QString seccion = QStringLiteral("CONF_") + m_strNombreLista;
+    for (int i = 1; i <= p_intNumero; ++i) {
+        paso(QStringLiteral("ObtenerColeccionINI"), [&] {
+            const QString campo = INI_strLeerString(m_strFicheroINI, seccion, QStringLiteral("CAMPO_%1").arg(i), QString());
+            if (basLista::booTextoVacio(campo))
+                return;
+            QString tipo = INI_strLeerString(m_strFicheroINI, seccion, QStringLiteral("ORDEN_%1").arg(i), QString());
+            if (tipo != QLatin1String("ASC") && tipo != QLatin1String("DESC"))
+                tipo = QStringLiteral("ASC");
+            // Only a field of the list's own columns reaches the query's ORDER BY.
+            bool definido = false;
+            for (const auto& item : *m_Definicion)
+                definido = definido || item.as<clsControlLista>()->strOrigenDato() == campo;
+            if (definido)
+                clsControlLista().booEstablecerOrden(campo, *orden, tipo);
+        });
+    }
+    return orden;
+}
+
+void ctrlLista::setOrden(rt::CollectionPtr p_colOrden)
+{
+    m_colOrden = std::move(p_colOrden);
+    if (basLista::booTextoVacio(m_strFicheroINI)) {
+        avisoSinINI();
+        return;
+    }
+    if (!m_booGuardarOrdenINI)
+        return;
+    const QString seccion = QStringLiteral("CONF_") + m_strNombreLista;
+    const int entradas = m_colOrden ? m_colOrden->count() : 0;
+    INI_intEscribirString(m_strFicheroINI, seccion, QStringLiteral("NUMEROCAMPOS"), QString::number(entradas));
+    for (int i = 1; i <= entradas; ++i) {
+        const auto entrada = m_colOrden->item(i).as<rt::Collection>();
+        INI_intEscribirString(m_strFicheroINI, seccion, QStringLiteral("CAMPO_%1").arg(i), entrada->item(1).toString());
+        INI_intEscribirString(m_strFicheroINI, seccion, QStringLiteral("ORDEN_%1").arg(i), entrada->item(2).toString());
+    }
+}
+
+bool ctrlLista::booEstablecerOrden(const QString& p_strCampo, rt::CollectionPtr p_colOrden,
+                                   const QString& p_strTipoOrden)
+{
+    try {
+        if (basLista::booTextoVacio(m_strFicheroINI)) {
+            avisoSinINI();
+            return false;
+        }
+        if (!basLista::booTextoVacio(
+                INI_strLeerString(m_strFicheroINI, QStringLiteral("CONFIGURACIONLISTAS"), m_strNombreLista, QString())))
+            return false;
+        rt::CollectionPtr destino = p_colOrden ? p_colOrden : rt::Collection::create();
+        if (!clsControlLista().booEstablecerOrden(p_strCampo, *destino, p_strTipoOrden))
+            return false;
+        setOrden(destino);
+        return true;
+    } catch (const rt::Error& e) {
+        mostrarError(QStringLiteral("booEstablecerOrden"), e.description());
+        return false;
+    }
+}
+
+void ctrlLista::Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar)
+{
+    if (!p_colOrden)
+        return;
+    const QString rutina = QStringLiteral("Ordenar");
+    rt::setMousePointer(rt::vbHourglass);
+    QStringList partes;
+    paso(rutina, [&] {
+        for (const auto& item : *p_colOrden) {
+            const auto entrada = item.as<rt::Collection>();
+            partes << entrada->item(1).toString() + QLatin1Char(' ') + entrada->item(2).toString();
+        }
+    });
+    const QString texto = partes.join(u',');
+    if (basLista::booTextoVacio(texto)) {
+        rt::setMousePointer(rt::vbDefault);
+        return;
+    }
+    paso(rutina, [&] {
+        const QString condicion =
+            basLista::booTextoVacio(m_strSQLWhere) ? m_strSQLWhere : QStringLiteral(" where ") + m_strSQLWhere;
+        if (!m_BDWrite)
+            rt::raise(rt::err::ObjectNotSet);
+        const auto consulta = m_BDWrite->createQueryDef(m_strSQLSelect + condicion + QStringLiteral(" order by ") + texto);
+        if (p_booRecargar)
+            m_rsLista = consulta->openRecordset(dao::dbOpenDynaset, dao::dbConsistent);
+    });
+    paso(rutina, [&] {
+        if (booHayRegistros())
+            m_rsLista->moveFirst();
+        const auto filas = colRegistrosAColeccion(m_rsLista, lngFilasPorPagina());
+        m_colFilasPagina = filas ? filas : rt::Collection::create();
+    });
+    rt::setMousePointer(rt::vbDefault);
+}
+
+// ---- Printing ----
+
+void ctrlLista::cmdImprimirLista_Click()
+{
+    const QString rutina = QStringLiteral("cmdImprimirLista_Click");
+    paso(rutina, [&] { emit BeforePrint(); });
+    if (!m_rsLista || m_booTerminado)
+        return;
+    QCoreApplication::processEvents();
+    if (m_booTerminado)
+        return;
+    int respuesta = rt::vbNo;
+    paso(rutina, [&] { respuesta = rt::MsgBox(strTexto(119), rt::vbYesNo, strTituloImpresion); });
+    if (respuesta != rt::vbYes)
+        return;
+    rt::CollectionPtr filas;
+    paso(rutina, [&] {
+        if (booHayRegistros())
+            m_rsLista->moveFirst();
+        filas = colRegistrosAColeccion(m_rsLista, -1);
+    });
+    const QString tituloAplicacion = rt::applicationTitle();
+    if (!basLista::booTextoVacio(strTituloImpresion))
+        rt::setApplicationTitle(strTituloImpresion);
+    else if (!basLista::booTextoVacio(strSubTituloImpresion))
+        rt::setApplicationTitle(strSubTituloImpresion);
+    paso(rutina, [&] {
+        ImprimirListView(strTituloImpresion, strSubTituloImpresion, strTituloModelo,
+                         filas ? filas : rt::Collection::create(), m_Definicion, TipoImpresion == 0,
+                         intTamanoFuenteImpresion, colTotalesImpresion);
+    });
+    rt::setApplicationTitle(tituloAplicacion);
+}
+
+// The text of a cell: amounts and percentages in their number form; other text unchanged.
+QString ctrlLista::textoCelda(const clsControlLista& p_Columna, const rt::Variant& p_varValor) const
+{
+    const QString texto = p_varValor.isNull() ? QString() : p_varValor.toString();
+    if (!rt::IsNumeric(texto))
+        return texto;
+    if (p_Columna.booImporte())
+        return rt::Format(rt::CDbl(texto), QStringLiteral("##,##0.00"));
+    if (p_Columna.booPorcentaje()) {
+        const QString ultimo = p_Columna.strTipoDato().right(1);
+        if (ultimo.isEmpty() || !ultimo.at(0).isDigit())
+            rt::raise(rt::err::TypeMismatch);
+        return rt::Format(rt::CDbl(texto), QStringLiteral("##,##0.") + QString(ultimo.toInt(), u'0'));
+    }
+    return texto;
+}
+
+void ctrlLista::ImprimirListView(const QString& p_strTitulo, const QString& p_strSubTitulo, const QString& p_strModelo,
+                                 const rt::CollectionPtr& p_colFilas, const rt::CollectionPtr& p_colDefinicion,
+                                 bool p_booApaisado, int p_intTamano, const rt::CollectionPtr& p_colTotales)
+{
+    const auto paso = [](auto&& accion) {
+        try {
+            accion();
+        } catch (const rt::Error& e) {
+            rt::MsgBox(e.description(), rt::vbInformation, QStringLiteral("Imprimir ListView"));
+        }
+    };
+    rt::setMousePointer(rt::vbHourglass);
+    paso([&] { printer::currentPrinter().setOrientation(p_booApaisado ? printer::Landscape : printer::Portrait); });
+    std::vector<std::shared_ptr<clsControlLista>> columnas;
+    std::vector<int> anchos;
+    std::vector<std::int64_t> totales;  // in hundredths
+    for (const auto& item : *p_colDefinicion) {
+        columnas.push_back(item.as<clsControlLista>());
+        anchos.push_back(columnas.back()->intMaxLong());
+        totales.push_back(0);
+    }
+    const bool conTotales = p_colTotales && p_colTotales->count() > 0;
+    std::vector<rt::CollectionPtr> lineas;
+    QString marca;
+    for (int r = 1; r <= std::min(p_colFilas->count(), 200); ++r) {
+        const auto fila = p_colFilas->item(r).as<rt::Collection>();
+        paso([&] {
+            emit BeforeShow(fila, marca);
+            if (fila->count() > 0)
+                fila->addBefore(marca, {}, rt::Variant(std::int32_t(1)));
+            else
+                fila->add(marca);
+        });
+        for (std::size_t n = 0; n < columnas.size(); ++n) {
+            paso([&] {
+                const rt::Variant valor = int(n) + 2 <= fila->count() ? fila->item(int(n) + 2) : rt::Variant();
+                const QString texto = valor.isNull() ? QString() : valor.toString();
+                // Measured as printed, so that no amount loses its last digits.
+                QString impreso = texto;
+                try {
+                    impreso = textoCelda(*columnas[n], valor);
+                } catch (const rt::Error&) {
+                }
+                anchos[n] = std::max(anchos[n], int(impreso.size()));
+                if (!conTotales || basLista::booTextoVacio(texto))
+                    return;
+                for (const auto& total : *p_colTotales)
+                    if (rt::UCase(rt::Trim(total.toString())) == rt::UCase(rt::Trim(columnas[n]->strOrigenDato())))
+                        totales[n] += std::llround(rt::CDbl(texto) * 100.0);
+            });
+        }
+        lineas.push_back(fila);
+    }
+    const auto textoTotal = [&](std::size_t n) {
+        return totales[n] == 0 ? QString() : rt::Format(totales[n] / 100.0, QStringLiteral("##,##0.00"));
+    };
+    if (!lineas.empty() && conTotales)
+        for (std::size_t n = 0; n < columnas.size(); ++n)
+            anchos[n] = std::max(anchos[n], int(textoTotal(n).size()));
+    const auto celdas = [&](const std::function<QString(std::size_t)>& texto) {
+        QString linea;
+        for (std::size_t n = 0; n < columnas.size(); ++n) {
+            if (columnas[n]->lngAncho() <= 0)
+                continue;
+            QString celda;
+            paso([&] { celda = texto(n); });
+            linea += QLatin1Char(' ') +
+                     basLista::strAjustar(celda, 31, lngAlinearColumna(columnas[n]->strAlineacion()), anchos[n]);
+        }
+        return linea;
+    };
+    const QString cabecera = celdas([&](std::size_t n) { return textoCelda(*columnas[n], columnas[n]->strEtiqueta()); });
+    const QString guiones(cabecera.size() + 10, u'-');
+    const auto imprimir = [&](bool negrita, const QString& texto) {
+        ZRG_IMP::ImprimirCadena(negrita, texto, p_intTamano);
+    };
+    imprimir(true, guiones);
+    if (!p_strTitulo.isEmpty()) {
+        ImprimirTitulo(p_strTitulo, p_strSubTitulo, p_strModelo, true, guiones, p_intTamano);
+        imprimir(true, QString());
+        imprimir(true, guiones);
+    }
+    imprimir(true, QStringLiteral("     ") + cabecera);
+    imprimir(true, guiones);
+    imprimir(true, QString());
+    for (std::size_t r = 0; r < lineas.size(); ++r) {
+        const auto& fila = lineas[r];
+        const QString marcaFila = rt::Trim(fila->item(1).toString());
+        imprimir(false, QString::number(r + 1).rightJustified(4, u' ') + QLatin1Char('.') +
+                            (marcaFila.isEmpty() ? QStringLiteral(" ") : marcaFila.left(1)) +
+                            celdas([&](std::size_t n) {
+                                const int i = int(n) + 2;
+                                return textoCelda(*columnas[n], i <= fila->count() ? fila->item(i) : rt::Variant());
+                            }));
+    }
+    if (!lineas.empty() && conTotales) {
+        QString linea;
+        for (std::size_t n = 0; n < columnas.size(); ++n)
+            if (columnas[n]->lngAncho() > 0)
+                linea += QLatin1Char(' ') +
+                         basLista::strAjustar(textoTotal(n), 31, 1, anchos[n]);
+        imprimir(true, QString());
+        imprimir(true, guiones);
+        imprimir(true, QStringLiteral("     ") + linea);
+        imprimir(true, guiones);
+    }
+    paso([&] { printer::currentPrinter().endDoc(); });
+    rt::setMousePointer(rt::vbDefault);
+}
+
+void ctrlLista::ImprimirTitulo(const QString& p_strTitulo, const QString& p_strSubTitulo, const QString& p_strModelo,
+                               bool p_booNegrita, const QString& p_strLinea, int p_intTamano)
+{
+    paso(QStringLiteral("ImprimirTitulo"), [&] {
+        const int w = int(p_strLinea.size());
+        const QDateTime ahora = rt::currentDateTime();
+        const QString fecha = rt::Format(rt::Date::fromQDateTime(ahora), QStringLiteral("Short Date"));
+        const QString hora = rt::Format(rt::Date::fromQDateTime(ahora), QStringLiteral("Long Time"));
+        int v = int(fecha.size());
+        if (p_strModelo.size() > v)
+            v = int(rt::Trim(p_strModelo).size());
+        const auto campo = [&](int texto, const QString& valor) {
+            return strTexto(texto).leftJustified(6, u' ') + QStringLiteral(": ") + valor.rightJustified(v, u' ');
+        };
+        const auto aLaDerecha = [&](const QString& texto) { return texto.rightJustified(w, u' ', true); };
+        const auto imprimir = [&](const QString& texto) { ZRG_IMP::ImprimirCadena(p_booNegrita, texto, p_intTamano); };
+        imprimir(aLaDerecha(campo(120, fecha)));
+        const QString t = rt::UCase(rt::Trim(p_strTitulo));
+        const QString h = aLaDerecha(campo(121, hora));
+        const int l = int(t.size());
+        imprimir(l + 10 <= w ? QString(10, u' ') + t + h.mid(l + 10) : t + h.mid(l));
+        imprimir(aLaDerecha(campo(122, p_strModelo)));
+        if (!basLista::booTextoVacio(p_strSubTitulo)) {
+            const QString s = rt::UCase(rt::Trim(p_strSubTitulo));
+            imprimir((s.size() + 10 <= w ? QString(10, u' ') + s : s).leftJustified(w, u' ', true));
+        }
+    });
 }

@@ -137,6 +137,60 @@ public:
     // no later value, nor the record number under "K_CLAVE", lands in another column.
     rt::CollectionPtr colValoresLista(const rt::Collection& p_colFila) const;
 
+    // Opens the query again (true; built from the definition when strSQLSelect is blank)
+    // or refills the current page only (false); p_booActualizarContador goes to page 1.
+    void CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador = false);
+    // Removes the rows from the list view; the records and the pages stay.
+    void Clear();
+    int lngNumRegistros() const;
+    QString strNumRegistros() const;
+    void setStrNumRegistros(const QString& p_strTexto);
+    rt::CollectionPtr colElementoSeleccionado() const { return m_colElementoSeleccionado; }
+    void setColElementoSeleccionado(rt::CollectionPtr p_col) { m_colElementoSeleccionado = std::move(p_col); }
+    rt::CollectionPtr colElementoSiguiente() const { return m_colElementoSiguiente; }
+    void setColElementoSiguiente(rt::CollectionPtr p_col) { m_colElementoSiguiente = std::move(p_col); }
+    rt::CollectionPtr colElementoAnterior() const { return m_colElementoAnterior; }
+    void setColElementoAnterior(rt::CollectionPtr p_col) { m_colElementoAnterior = std::move(p_col); }
+    // Appends the key fields' names, unkeyed, so that the collection is not empty.
+    void InicializarColeccionSeleccion(const rt::CollectionPtr& p_colSeleccion) const;
+    static void ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccion, const QString& p_strClave,
+                                          const QString& p_strValor);
+    // Makes the record named by the key values (by default the current selection) the
+    // current row, on its page.
+    void Posicionar(rt::CollectionPtr p_colValores = nullptr);
+    // Shows the page of that record number and selects its row (the list view given is
+    // not used: the control works on its own).
+    void SeleccionarFilaLista(QTreeWidget* p_objLista, int p_lngNum);
+
+    // The paging state: current page, page count, current record number (1-based).
+    int lngPaginaActual() const { return m_lngPaginaActual; }
+    int lngNumPaginas() const { return m_lngNumPaginas; }
+    int lngRegistroActual() const { return m_lngRegistroActual; }
+    QLineEdit* txtPag() const { return m_txtPag; }
+    rt::CollectionPtr colFilasPagina() const { return m_colFilasPagina; }
+
+    // The sort order: entries {"CAMPO", "TIPO_ORDEN"}; a saved order in the INI comes
+    // before the one in memory; nullptr is no order.
+    rt::CollectionPtr Orden();
+    void setOrden(rt::CollectionPtr p_colOrden);
+    bool booEstablecerOrden(const QString& p_strCampo, rt::CollectionPtr p_colOrden, const QString& p_strTipoOrden);
+    static QString INI_strLeerString(const QString& p_fichero, const QString& p_seccion, const QString& p_entrada,
+                                     const QString& p_defecto);
+    static std::int16_t INI_intEscribirString(const QString& p_fichero, const QString& p_seccion,
+                                              const QString& p_entrada, const QString& p_valor);
+    // Switches saving the order in the INI on (the sort dialog's first opening does).
+    void GuardarOrdenINI() { m_booGuardarOrdenINI = true; }
+
+    // The print properties the host sets in BeforePrint.
+    QString strTituloImpresion;
+    QString strSubTituloImpresion;
+    QString strTituloModelo;
+    std::int16_t intTamanoFuenteImpresion = 0;
+    int TipoImpresion = 0;
+    rt::CollectionPtr colTotalesImpresion;
+    // The print button's click: asks, then prints every record of the query.
+    void cmdImprimirLista_Click();
+
 signals:
     // The list view's mouse and key events, passed on: buttons 1 left, 2 right, 4 middle;
     // shift 1, control 2, alt 4; the place in twips within the list view; the key code of
@@ -157,6 +211,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int lngFilasPorPagina() const;
+    int lngFilasEstaPagina() const;
+    void construirSelect();
+    void CargarElementos();
+    void RellenarLista();
+    rt::CollectionPtr colDatos(int p_lngNumero);
+    void ActualizarContadorPaginas(int p_lngPagina);
+    void IrAPagina(int p_lngPagina, const QString& p_strRutina);
+    bool txtPag_KeyPress(QKeyEvent* p_Tecla);
+    void RellenarElemento(int p_lngNumero);
+    void InicializarColecciones();
+    bool booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero);
+    void BuscarPosicion(const QString& p_strCriterio);
+    rt::CollectionPtr colSeleccionPosicionar(const rt::CollectionPtr& p_colValores) const;
+    static bool booColeccionVacia(const rt::CollectionPtr& p_col);
+    int lngBuscarClave(int p_lngClave) const;
+    void lsvLista_ItemClick(QTreeWidgetItem* p_Item);
+    int tipoColumna(int p_lngPosicion) const;
+    QString textoCriterio(const rt::Variant& p_varValor) const;
+    void avisoSinINI() const;
+    rt::CollectionPtr ObtenerColeccionINI(std::int16_t p_intNumero);
+    void Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar);
+    void ImprimirListView(const QString& p_strTitulo, const QString& p_strSubTitulo, const QString& p_strModelo,
+                          const rt::CollectionPtr& p_colFilas, const rt::CollectionPtr& p_colDefinicion,
+                          bool p_booApaisado, int p_intTamano, const rt::CollectionPtr& p_colTotales);
+    void ImprimirTitulo(const QString& p_strTitulo, const QString& p_strSubTitulo, const QString& p_strModelo,
+                        bool p_booNegrita, const QString& p_strLinea, int p_intTamano);
+    QString textoCelda(const clsControlLista& p_Columna, const rt::Variant& p_varValor) const;
+
     void mostrarError(const QString& p_strRutina, const QString& p_strDescripcion) const;
     template <class F> void paso(const QString& p_strRutina, F&& p_Paso) const;
     void colocarBotones(bool p_booMoverImprimir);
@@ -212,4 +295,16 @@ private:
     QString m_strSufijoIdioma = QStringLiteral("CAS");
     QString m_strNombreLista;
     int m_lngAnchoColumnas = 0;
+    int m_lngNumPaginas = 0;
+    int m_lngPaginaActual = 0;
+    int m_lngRegistroActual = 0;
+    int m_lngPosicionBusqueda = 0;
+    bool m_booImagenesAsignadas = false;
+    bool m_booRecargando = false;
+    rt::CollectionPtr m_colFilasPagina = rt::Collection::create();
+    rt::CollectionPtr m_colElementoSeleccionado = rt::Collection::create();
+    rt::CollectionPtr m_colElementoSiguiente = rt::Collection::create();
+    rt::CollectionPtr m_colElementoAnterior = rt::Collection::create();
+    rt::CollectionPtr m_colOrden;
+    bool m_booGuardarOrdenINI = false;
 };
