@@ -1,0 +1,463 @@
+#include "clsMain.h"
+
+#include "ClsGestorErrores.h"
+#include "FuncionesBasicas.h"
+#include "FuncionesBasicas_Importacion.h"
+#include "IGestorProgreso.h"
+#include "KQM07_PrintParams/clsGestorMensajes.h"
+#include "Principal.h"
+#include "ZRG_FIC.h"
+#include "ZRG_FIC_Impresion.h"
+#include "clsGestorParametros.h"
+#include "clsProcesadorFicheros.h"
+#include "clsQT110.h"
+#include "clsgestorObjetos.h"
+#include "rtDate.h"
+#include "rtFileErrors.h"
+#include "rtFormat.h"
+#include "rtLineInput.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace {
+
+const QString MEN = QStringLiteral("MEN");
+const QString GRV = QStringLiteral("GRV");
+const QString REFERENCIA_EJECUCION = QStringLiteral("----------");
+
+// The program's version numbers: major, minor and revision (above 0 in a test build).
+struct Version {
+    int mayor = 1;
+    int menor = 0;
+    int revision = 0;
+};
+
+Version version()
+{
+    Version v;
+    const QStringList numeros = QCoreApplication::applicationVersion().split(u'.');
+    if (numeros.size() > 0 && !numeros[0].isEmpty())
+        v.mayor = numeros[0].toInt();
+    if (numeros.size() > 1)
+        v.menor = numeros[1].toInt();
+    if (numeros.size() > 2)
+        v.revision = numeros[2].toInt();
+    return v;
+}
+
+QString strVersion()
+{
+    const Version v = version();
+    QString texto = QStringLiteral("V.%1.%2").arg(v.mayor).arg(v.menor);
+    if (v.revision > 0)
+        texto += QStringLiteral(".%1").arg(v.revision);
+    return texto;
+}
+
+}  // namespace
+
+clsMain::clsMain(dao::DatabasePtr p_Dtb, QString p_strLineaComandos, QString p_strCarpetaPrograma)
+    : m_Dtb(std::move(p_Dtb)), m_strLineaComandos(std::move(p_strLineaComandos)),
+      m_strCarpetaPrograma(std::move(p_strCarpetaPrograma))
+{
+    const QString titulo = QStringLiteral("Error");
+    const auto crear = [&](auto& p_Miembro) {
+        try {
+            p_Miembro = std::make_shared<typename std::decay_t<decltype(p_Miembro)>::element_type>();
+        } catch (const std::exception& e) {
+            rt::MsgBox(QString::fromUtf8(e.what()) + rt::vbCrLf + QStringLiteral("en clsMain110.Class_Initialize.") +
+                           rt::vbCrLf,
+                       rt::vbInformation, titulo);
+        }
+    };
+    crear(clsGestorParametros);
+    crear(clsProcesadorFicheros);
+    crear(clsGestorObjetos);
+    crear(clsGestorErrores);
+    crear(clsProcesadorPDF);
+    crear(clsGestorMensajes);
+    booParametrosAceptados = true;
+}
+
+clsMain::~clsMain() = default;
+
+void clsMain::setIntNumeroDeclaracionProceso(std::int16_t p_intNumeroDeclaracion)
+{
+    intNumeroDeclaracionProceso = p_intNumeroDeclaracion;
+}
+
+clsMain::Resultado clsMain::resultado() const
+{
+    if (m_booCancelado)
+        return Cancelado;
+    if (!m_booLeido)
+        return FalloArranque;
+    if (!m_booCorrecto209 || m_booDeclaracionFallida)
+        return ConErrores;
+    return Correcto;
+}
+
+QString clsMain::strTituloComprobacion()
+{
+    return QStringLiteral("Orvanda 110, 111 - ") + QStringLiteral("2008") + QStringLiteral(" (Test ") + strVersion() +
+           QStringLiteral(")");
+}
+
+QString clsMain::strTituloProgreso()
+{
+    return QStringLiteral("Orvanda (") + QStringLiteral("2008") + QStringLiteral(") ") + strVersion();
+}
+
+QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo)
+{
+    return clsGestorMensajes->strMensaje(p_strCodigo, p_strTipo,
+                                         clsGestorParametros->strParametro(QStringLiteral("IDIOMA")));
+}
+
+QString clsMain::strCopia(const QString& p_strNombre) const
+{
+    return ZRG_FIC::strComponerRuta(Principal::strCarpetaCopias(m_strCarpetaPrograma), p_strNombre);
+}
+
+bool clsMain::booRealizarDeclaraciones(const std::shared_ptr<IGestorProgreso>& p_GestorProgreso)
+{
+    bool booCorrecto = true;
+    const auto paso = [&](auto&& p_Paso) {
+        try {
+            p_Paso();
+        } catch (const std::exception&) {
+            booCorrecto = false;
+        }
+    };
+    bool booSeguir = true;
+    paso([&] {
+        if (!booInicializarAplicacion()) {
+            rt::MsgBox(QStringLiteral("Error en la inicialización de objetos"), rt::vbExclamation,
+                       QStringLiteral("Inicializar Objetos"));
+            booSeguir = false;
+        }
+    });
+    if (!booSeguir)
+        return false;
+    if (!booParametrosAceptados) {
+        m_booCancelado = true;
+        return booCorrecto;
+    }
+    paso([&] { booSeguir = booComprobarFicheroDatos(); });
+    if (!booSeguir)
+        return false;
+    paso([&] {
+        if (!Principal::booRealizarCopia(clsGestorParametros->strFicheroParametros(), strCopia("ZRAPAR.TXT")))
+            booCorrecto = false;
+    });
+    paso([&] {
+        if (!Principal::booRealizarCopia(clsGestorParametros->strParametro(QStringLiteral("F_DATOS")),
+                                         strCopia("ZRADAT.TXT")))
+            booCorrecto = false;
+    });
+    paso([&] {
+        if (!booLeerFicheroDatos(p_GestorProgreso))
+            booCorrecto = false;
+    });
+    paso([&] {
+        if (!Principal::booRealizarCopia(clsGestorParametros->strParametro(QStringLiteral("F_ERRORES")),
+                                         strCopia("ZRAERR.TXT")))
+            booCorrecto = false;
+    });
+    return booCorrecto;
+}
+
+bool clsMain::booInicializarAplicacion()
+{
+    QString strPaso;
+    bool booCorrecto = true;
+    const auto etapa = [&](const char* p_strDescripcion, auto&& p_Paso) {
+        if (!booCorrecto || !booParametrosAceptados)
+            return;
+        strPaso = QString::fromUtf8(p_strDescripcion);
+        if (!p_Paso())
+            booCorrecto = false;
+    };
+    try {
+        etapa("Inicializando variables ...", [&] { return true; });
+        etapa("Cargando fichero de configuración ...",
+              [&] { return clsGestorParametros->booCargarConfiguracion(m_Dtb, QStringLiteral("QT_PARAMETROS")); });
+        etapa("Cargando fichero de parámetros ...", [&] {
+            bool booAceptado = false;
+            if (!clsGestorParametros->booCargar_FicParametros(m_strLineaComandos, booAceptado, false))
+                return false;
+            booParametrosAceptados = booAceptado;
+            return true;
+        });
+        etapa("Validando Fichero de parámetros ...", [&] {
+            QString strError;
+            if (clsGestorParametros->booValidarParametros(strError))
+                return true;
+            rt::MsgBox(strError, rt::vbExclamation, QStringLiteral("Fichero INI"));
+            return false;
+        });
+        etapa("Cargando el gestor de Objetos ...",
+              [&] { return clsGestorObjetos->booCargarGestorObjetos(m_Dtb, QStringLiteral("QT_OBJETOS")); });
+        etapa("Cargando el gestor de Ficheros ...",
+              [&] { return clsProcesadorFicheros->booFormatos_Cargar(m_Dtb, QStringLiteral("QT_FORMATO_ENTRADA")); });
+        etapa("Cargando el procesador del PDF ...",
+              [&] { return clsProcesadorPDF->booFormatos_Cargar(m_Dtb, QStringLiteral("QT_FORMATO_PDF")); });
+        // The filing-file builder joins with the Internet batch.
+        etapa("Cargando el gestor XML ...", [&] { return true; });
+        etapa("Cargando el gestor de Errores ...", [&] {
+            const QString strFichero = clsGestorParametros->strParametro(QStringLiteral("F_ERRORES"));
+            clsGestorErrores->strFicheroErrores = strFichero;
+            if (!rt::Trim(strFichero).isEmpty() && QFileInfo::exists(rt::Trim(strFichero))
+                && !QFile::remove(rt::Trim(strFichero)))
+                rt::raise(rt::err::PermissionDenied);
+            return clsGestorErrores->booInicializar(m_Dtb, QStringLiteral("QT_FORMATO_LOG"));
+        });
+        etapa("Cargando gestor de mensajes ...",
+              [&] { return clsGestorMensajes->booCargarMensajes(m_Dtb, QStringLiteral("QT_MENSAJES")); });
+    } catch (const rt::Error& e) {
+        rt::MsgBox(strPaso + rt::vbCrLf + e.description(), rt::vbInformation, QStringLiteral("Inicializando Aplicación"));
+        return false;
+    } catch (const std::exception& e) {
+        rt::MsgBox(strPaso + rt::vbCrLf + QString::fromUtf8(e.what()), rt::vbInformation,
+                   QStringLiteral("Inicializando Aplicación"));
+        return false;
+    }
+    return booCorrecto;
+}
+
+bool clsMain::booComprobarFicheroDatos()
+{
+    return rt::trap(QStringLiteral("Realizar Copia"), false, [&] {
+        const QString strFichero = clsGestorParametros->strParametro(QStringLiteral("F_DATOS"));
+        const QString strRecortado = rt::Trim(strFichero);
+        bool booFallo = false;
+        QString strDetalle;
+        if (strRecortado.isEmpty() || strRecortado == QStringLiteral("-")) {
+            booFallo = true;
+        } else if (!ZRG_FIC::booExisteFichero(strFichero)) {
+            booFallo = true;
+            strDetalle = QStringLiteral(" (") + strFichero + QStringLiteral(")");
+        }
+        if (booFallo)
+            rt::MsgBox(strMensaje(QStringLiteral("534"), MEN) + strDetalle, rt::vbInformation, strTituloComprobacion());
+        return !booFallo;
+    });
+}
+
+void clsMain::AgregarErrorEjecucion(const QString& p_strCodigo, const QString& p_strTipo,
+                                    const QString& p_strDescripcion, const QString& p_strReferencia,
+                                    const rt::CollectionPtr& p_colErrores)
+{
+    clsGestorErrores->booActualizarColeccionErrores(0, p_strCodigo, p_strTipo, p_strDescripcion, p_strReferencia,
+                                                    p_colErrores);
+}
+
+bool clsMain::booLeerFicheroDatos(const std::shared_ptr<IGestorProgreso>& p_GestorProgreso)
+{
+    const QString titulo = QStringLiteral("Leer Fichero de Datos");
+    bool booErrorEjecucion = false;
+    const auto paso = [&](auto&& p_Paso) {
+        if (!rt::trapStep(titulo, p_Paso))
+            booErrorEjecucion = true;
+    };
+    const auto cancelado = [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); };
+    const auto eventos = [&] {
+        if (p_GestorProgreso)
+            p_GestorProgreso->ProcesarEventos();
+    };
+    m_booLeido = true;
+
+    auto colDeclaraciones = rt::Collection::create();
+    auto colErrores = rt::Collection::create();
+    auto colRegistros = rt::Collection::create();
+    QString strFicheroDatos;
+    QString strIdioma;
+    paso([&] {
+        strFicheroDatos = clsGestorParametros->strParametro(QStringLiteral("F_DATOS"));
+        strIdioma = clsGestorParametros->strParametro(QStringLiteral("IDIOMA"));
+    });
+    paso([&] {
+        if (!p_GestorProgreso)
+            return;
+        p_GestorProgreso->setStrIdioma(strIdioma);
+        p_GestorProgreso->setStrTituloProceso(strTituloProgreso());
+        p_GestorProgreso->setStrIconoAplicacion(m_strCarpetaPrograma + QStringLiteral("/zra.ico"));
+        p_GestorProgreso->setStrMensajeCancelacion(strMensaje(QStringLiteral("112"), MEN));
+        p_GestorProgreso->setCurProgreso(rt::Currency());
+        p_GestorProgreso->Mostrar();
+    });
+    QFile fichero(strFicheroDatos);
+    bool booAbierto = false;
+    paso([&] {
+        if (!fichero.open(QIODevice::ReadOnly))
+            rt::raiseOpenError(strFicheroDatos, rt::OpenFor::Reading);
+        booAbierto = true;
+    });
+    if (!booAbierto)
+        booErrorEjecucion = true;
+    paso([&] {
+        AgregarErrorEjecucion(QStringLiteral("094"), MEN,
+                              strMensaje(QStringLiteral("094"), MEN) + u' ' +
+                                  rt::Format(rt::Variant(rt::Date::now()), QStringLiteral("General Date")) + u' ' +
+                                  strFicheroDatos,
+                              REFERENCIA_EJECUCION, colErrores);
+    });
+
+    bool booColectiva = false;
+    rt::LineInput lector(fichero);
+    while (booAbierto && !cancelado() && !booErrorEjecucion) {
+        QString strLinea;
+        bool booHayLinea = false;
+        paso([&] { booHayLinea = lector.next(strLinea); });
+        if (!booHayLinea)
+            break;
+        paso([&] {
+            if (clsGestorParametros->strParametro(QStringLiteral("TIPO_CARACTERES")).toUpper() == QStringLiteral("ASCII"))
+                strLinea = FuncionesBasicas::strOemAAnsi(strLinea);
+            if (!FuncionesBasicas::booNormalizarCadenaHost(strLinea))
+                booErrorEjecucion = true;
+        });
+        if (booErrorEjecucion || rt::Trim(strLinea).isEmpty())
+            continue;
+        paso([&] {
+            const QString strTipo =
+                clsProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_REG"), QString(), 0, QString());
+            if (strTipo != QStringLiteral("R01"))
+                return;
+            booColectiva = colRegistros->count() > 0;
+            const auto colValores = rt::Collection::create();
+            const bool booTratada =
+                booTratarDeclaracion(colRegistros, colValores, colErrores, p_GestorProgreso, booColectiva);
+            if (!booTratada && !clsGestorParametros->strParametro(QStringLiteral("F_INTERNET")).isEmpty())
+                booErrorEjecucion = true;
+            if (booTratada && colValores->count() > 0)
+                colDeclaraciones->add(colValores);
+            colRegistros->clear();
+        });
+        if (!booErrorEjecucion)
+            paso([&] { colRegistros->add(strLinea); });
+    }
+    paso([&] { fichero.close(); });
+    if (!cancelado())
+        paso([&] {
+            const auto colValores = rt::Collection::create();
+            if (booTratarDeclaracion(colRegistros, colValores, colErrores, p_GestorProgreso, booColectiva))
+                colDeclaraciones->add(colValores);
+            else
+                booErrorEjecucion = true;
+        });
+    colRegistros.reset();
+
+    if (!cancelado() && !booErrorEjecucion) {
+        paso([&] {
+            if (p_GestorProgreso)
+                p_GestorProgreso->setCurProgreso(rt::Currency());
+        });
+        if (!rt::Trim(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty()) {
+            paso([&] {
+                if (p_GestorProgreso)
+                    p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("113"), MEN));
+                eventos();
+                // The Internet filing file cannot be built by this version: the batch fails.
+                AgregarErrorEjecucion(QStringLiteral("107"), GRV, rt::Trim(strMensaje(QStringLiteral("107"), GRV)),
+                                      REFERENCIA_EJECUCION, colErrores);
+                booErrorEjecucion = true;
+                if (p_GestorProgreso)
+                    p_GestorProgreso->setCurProgreso(p_GestorProgreso->curProgreso() + rt::Currency::fromLong(50));
+            });
+        }
+    }
+
+    const bool booCancelado = cancelado();
+    m_booCancelado = m_booCancelado || booCancelado;
+    if (!booCancelado)
+        paso([&] {
+            if (p_GestorProgreso)
+                p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("114"), MEN));
+        });
+    const bool booFinal209 = !booErrorEjecucion;
+    paso([&] {
+        const QString codigo = booFinal209 ? QStringLiteral("209") : QStringLiteral("210");
+        AgregarErrorEjecucion(codigo, MEN, strMensaje(codigo, MEN), QString(), colErrores);
+    });
+    bool booEscrito = true;
+    paso([&] {
+        for (std::int32_t i = 1; i <= colErrores->count(); ++i)
+            if (!clsGestorErrores->booGrabarError(colErrores->item(i).as<rt::Collection>()))
+                booEscrito = false;
+    });
+    m_booCorrecto209 = booFinal209 && !booErrorEjecucion && booEscrito;
+    if (!booCancelado)
+        paso([&] {
+            if (p_GestorProgreso)
+                p_GestorProgreso->setCurProgreso(p_GestorProgreso->curProgreso() + rt::Currency::fromLong(50));
+        });
+    return !booErrorEjecucion;
+}
+
+bool clsMain::booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colValores,
+                                   const rt::CollectionPtr& p_colErrores,
+                                   const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booColectiva)
+{
+    const QString titulo = QStringLiteral("Tratar Declaración");
+    bool booFallo = false;
+    const auto paso = [&](auto&& p_Paso) {
+        if (!rt::trapStep(titulo, p_Paso))
+            booFallo = true;
+    };
+    clsQT110 declaracion;
+    paso([&] {
+        declaracion.clsGestorObjetos = clsGestorObjetos;
+        declaracion.clsProcesadorFicheros = clsProcesadorFicheros;
+        declaracion.clsProcesadorPDF = clsProcesadorPDF;
+        declaracion.clsGestorParametros = clsGestorParametros;
+        declaracion.clsGestorErrores = clsGestorErrores;
+        declaracion.clsGestorMensajes = clsGestorMensajes;
+        declaracion.clsGestorProgreso = p_GestorProgreso;
+        declaracion.booColectiva = p_booColectiva;
+    });
+    if (p_Registros->count() == 0 || (p_GestorProgreso && p_GestorProgreso->booCancelado()))
+        return !booFallo;
+    // A running number beyond the 16-bit range is never wrapped: that declaration fails.
+    if (intContadorDeclaraciones == std::numeric_limits<std::int16_t>::max()) {
+        paso([&] { rt::raise(rt::err::Overflow); });
+        paso([&] {
+            AgregarErrorEjecucion(QStringLiteral("099"), MEN, strMensaje(QStringLiteral("099"), MEN),
+                                  REFERENCIA_EJECUCION, p_colErrores);
+        });
+        m_booDeclaracionFallida = true;
+        return false;
+    }
+    ++intContadorDeclaraciones;
+    setIntNumeroDeclaracionProceso(intContadorDeclaraciones);
+    QString strReferencia;
+    paso([&] {
+        strReferencia = QStringLiteral("REF") + rt::Format(rt::Variant(std::int32_t(intContadorDeclaraciones)),
+                                                           QStringLiteral("0000000"));
+        if (p_GestorProgreso)
+            p_GestorProgreso->setStrProcesoGeneral(rt::Trim(strMensaje(QStringLiteral("201"), MEN)) + u' ' +
+                                                   QString::number(intContadorDeclaraciones));
+        declaracion.setIntNumeroDeclaracionProceso(intContadorDeclaraciones);
+        const QString strR04 =
+            declaracion.strReferenciaDeclaracion(p_Registros, QStringLiteral("R04"), QStringLiteral("REFERENCIA"));
+        if (!rt::Trim(strR04).isEmpty())
+            strReferencia = strR04;
+    });
+    paso([&] {
+        if (!declaracion.booProcesarDeclaracion(p_Registros, p_colValores, p_colErrores, strReferencia,
+                                                p_GestorProgreso))
+            booFallo = true;
+    });
+    paso([&] {
+        if (p_GestorProgreso)
+            p_GestorProgreso->ProcesarEventos();
+    });
+    if (booFallo || (p_GestorProgreso && p_GestorProgreso->booCancelado()))
+        m_booDeclaracionFallida = true;
+    return !booFallo;
+}

@@ -1,0 +1,102 @@
+#pragma once
+#include "rtCollection.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class ClsGestorErrores;
+class IGestorProgreso;
+class clsGestorParametros;
+class clsPDF;
+class clsProcesadorFicheros;
+class clsgestorObjetos;
+namespace KQM07_PrintParams {
+class clsGestorMensajes;
+}
+
+// One declaration of the data file on its way through the print program: its records'
+// format and order, loading into the four object records, the declaration's checks, the
+// computed values, the barcode payload, the Internet filing file and the copies. Every
+// stage reports to the progress window and to the run's error list; the list ends, per
+// declaration, with "098" (processed) or "099" (failed), after "111" when the user
+// cancelled. No operation raises.
+class clsQT110 {
+public:
+    // The managers of the driver, set before the declaration is processed.
+    std::shared_ptr<::clsgestorObjetos> clsGestorObjetos;
+    std::shared_ptr<::clsProcesadorFicheros> clsProcesadorFicheros;
+    std::shared_ptr<::clsProcesadorFicheros> clsProcesadorPDF;
+    std::shared_ptr<::clsGestorParametros> clsGestorParametros;
+    std::shared_ptr<::ClsGestorErrores> clsGestorErrores;
+    std::shared_ptr<KQM07_PrintParams::clsGestorMensajes> clsGestorMensajes;
+    std::shared_ptr<IGestorProgreso> clsGestorProgreso;
+    // The data file holds more than one declaration.
+    bool booColectiva = false;
+
+    clsQT110();
+    ~clsQT110();
+    clsQT110(const clsQT110&) = delete;
+    clsQT110& operator=(const clsQT110&) = delete;
+
+    void setIntNumeroDeclaracionProceso(std::int16_t p_intNumeroDeclaracion);
+
+    // Takes the declaration's records (the loading removes them) through every stage,
+    // filling p_colValores with its object records and p_colErrores with its error
+    // records. True when no stage failed; a cancellation alone leaves it True.
+    bool booProcesarDeclaracion(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colValores,
+                                const rt::CollectionPtr& p_colErrores, const QString& p_strReferencia,
+                                const std::shared_ptr<IGestorProgreso>& p_GestorProgreso);
+    // Field p_strClave, blanks kept, of the first record of the type; "" when none has it.
+    QString strReferenciaDeclaracion(const rt::CollectionPtr& p_Registros, const QString& p_strTipoRegistro,
+                                     const QString& p_strClave);
+
+    // The record checks: every record's layout and fields, then the first record R01
+    // and exactly one R05. Each failure is one error record.
+    bool booComprobarFormatoRegistros(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colErrores,
+                                      const QString& p_strReferencia);
+    bool booComprobarCondicionesRegistros(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colErrores,
+                                          const QString& p_strReferencia);
+
+private:
+    // A condition on the records: kind, position (above 0: the record there must be of
+    // the kind), count (otherwise: how many of the kind there must be) and the text
+    // that follows message 125 when it is not met.
+    struct Condicion {
+        QString strTipoRegistro;
+        std::int32_t lngPosicion = 0;
+        std::int32_t lngCantidad = 0;
+        QString strTexto;
+    };
+    using ListaCondiciones = std::vector<Condicion>;
+
+    bool booAgregarCondicion(const QString& p_strTipoRegistro, std::int32_t p_lngPosicion, std::int32_t p_lngCantidad,
+                             const QString& p_strTexto, ListaCondiciones& p_Condiciones);
+    bool booEvaluarCondiciones(const rt::CollectionPtr& p_Registros, const ListaCondiciones& p_Condiciones,
+                               const QString& p_strReferencia, const rt::CollectionPtr& p_colErrores);
+    QString strTipoRegistro(const QString& p_strRegistro) const;
+
+    // The stages that later work fills in.
+    bool booCargarDeclaracion(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colValores,
+                              const rt::CollectionPtr& p_colErrores, const QString& p_strReferencia);
+    bool booObtenerValoresCalculados(const rt::CollectionPtr& p_colValores, bool p_booInternet, bool p_booZRA);
+    bool booObtenerFicheroPDF(const rt::CollectionPtr& p_colValores, bool p_booInternet, bool p_booZRA,
+                              clsPDF& p_PDF, const rt::CollectionPtr& p_colPDF);
+    bool booAcumularDeclaracionInternet(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_colPDF,
+                                        QString& p_strFicheroDOC);
+    bool booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
+                                const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
+                                const QString& p_strFicheroDOC);
+    // Records that this version cannot yet run the stage, failing the declaration.
+    bool booEtapaNoDisponible(const QString& p_strEtapa);
+
+    QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo);
+    QString strIdioma();
+    void AgregarError(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
+                      const QString& p_strReferencia, const rt::CollectionPtr& p_colErrores);
+
+    std::int16_t m_intNumeroDeclaracionProceso = 0;
+    // The run's error list and the reference of the declaration in process.
+    rt::CollectionPtr m_colErrores;
+    QString m_strReferencia;
+};

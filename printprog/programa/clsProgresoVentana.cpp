@@ -1,0 +1,8 @@
+#include "clsProgresoVentana.h"
+
+#include <QCoreApplication>
+
+void clsProgresoVentana::ProcesarEventos()
+{
+    QCoreApplication::processEvents();
+}

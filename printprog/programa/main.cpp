@@ -1,0 +1,29 @@
+// The print program KQM11007: started by the main program with the path of a parameter
+// file; its exit status tells how the run ended.
+#include "Principal.h"
+#include "QtMsgBox.h"
+#include "SpecialFolders.h"
+#include "clsProgresoVentana.h"
+#include "frmCargarParametros.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char* argv[])
+{
+    QApplication aplicacion(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KQ_VERSION));
+    rt::setApplicationTitle(QStringLiteral("KQM11007"));
+    // Nobody can answer a box on the offscreen platform: there the boxes go to standard error.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        rt::setMsgBoxBackend(std::make_shared<rt::BatchMsgBox>());
+    else
+        rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
+    frmCargarParametros::instalar();
+    QStringList argumentos = QCoreApplication::arguments();
+    argumentos.removeFirst();
+    return Principal::Main(argumentos, win::programDir(),
+                           QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                           [] { return std::make_shared<clsProgresoVentana>(); });
+}

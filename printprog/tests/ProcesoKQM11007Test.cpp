@@ -1,0 +1,45 @@
+// The built program started as a process, as the main program starts it.
+#include "EjecucionPrueba.h"
+
+#include "clsMain.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+using Proceso = EjecucionPrueba;
+
+TEST_F(Proceso, ElProgramaEscribeLosErroresDejaLasCopiasYTerminaConError)
+{
+    const QString carpeta = QFileInfo(QStringLiteral(KQM11007_EXE)).path();
+    for (const char* copia : {"ZRAPAR.TXT", "ZRADAT.TXT", "ZRAERR.TXT"})
+        QFile::remove(carpeta + "/" + copia);
+    EscribirDatos(DeclaracionEjemplo(false));
+    ASSERT_TRUE(parametros.contains(u' '));
+
+    QProcess proceso;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.remove("KQ_PROGRAM_DIR");
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(QStringLiteral(KQM11007_EXE), {parametros});
+    ASSERT_TRUE(proceso.waitForFinished(120000));
+    EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(proceso.exitCode(), clsMain::ConErrores) << proceso.readAllStandardError().toStdString();
+
+    const auto r = LeerErrores();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].codigo, "094");
+    EXPECT_EQ(r[1].codigo, "125");
+    EXPECT_EQ(r[1].correlativo, 1);
+    EXPECT_EQ(r[2].codigo, "099");
+    EXPECT_EQ(r[2].correlativo, 1);
+    EXPECT_EQ(r[3].codigo, "210");
+    EXPECT_EQ(r[3].referencia, "");
+    for (const char* copia : {"ZRAPAR.TXT", "ZRADAT.TXT", "ZRAERR.TXT"})
+        EXPECT_TRUE(QFile::exists(carpeta + "/" + copia)) << copia;
+}
+
+}  // namespace
