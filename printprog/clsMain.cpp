@@ -6,6 +6,7 @@
 #include "IGestorProgreso.h"
 #include "KQM07_PrintParams/clsGestorMensajes.h"
 #include "Principal.h"
+#include "VersionPrograma.h"
 #include "ZRG_FIC.h"
 #include "ZRG_FIC_Impresion.h"
 #include "clsGestorParametros.h"
@@ -29,35 +30,6 @@ namespace {
 const QString MEN = QStringLiteral("MEN");
 const QString GRV = QStringLiteral("GRV");
 const QString REFERENCIA_EJECUCION = QStringLiteral("----------");
-
-// The program's version numbers: major, minor and revision (above 0 in a test build).
-struct Version {
-    int mayor = 1;
-    int menor = 0;
-    int revision = 0;
-};
-
-Version version()
-{
-    Version v;
-    const QStringList numeros = QCoreApplication::applicationVersion().split(u'.');
-    if (numeros.size() > 0 && !numeros[0].isEmpty())
-        v.mayor = numeros[0].toInt();
-    if (numeros.size() > 1)
-        v.menor = numeros[1].toInt();
-    if (numeros.size() > 2)
-        v.revision = numeros[2].toInt();
-    return v;
-}
-
-QString strVersion()
-{
-    const Version v = version();
-    QString texto = QStringLiteral("V.%1.%2").arg(v.mayor).arg(v.menor);
-    if (v.revision > 0)
-        texto += QStringLiteral(".%1").arg(v.revision);
-    return texto;
-}
 
 }  // namespace
 
@@ -104,13 +76,13 @@ clsMain::Resultado clsMain::resultado() const
 
 QString clsMain::strTituloComprobacion()
 {
-    return QStringLiteral("Orvanda 110, 111 - ") + QStringLiteral("2008") + QStringLiteral(" (Test ") + strVersion() +
+    return QStringLiteral("Orvanda 110, 111 - ") + QStringLiteral("2008") + QStringLiteral(" (Test ") + VersionPrograma::strVersionPuntos() +
            QStringLiteral(")");
 }
 
 QString clsMain::strTituloProgreso()
 {
-    return QStringLiteral("Orvanda (") + QStringLiteral("2008") + QStringLiteral(") ") + strVersion();
+    return QStringLiteral("Orvanda (") + QStringLiteral("2008") + QStringLiteral(") ") + VersionPrograma::strVersionPuntos();
 }
 
 QString clsMain::strMensaje(const QString& p_strCodigo, const QString& p_strTipo)

@@ -8,6 +8,7 @@
 #include "clsGestorParametros.h"
 #include "clsPDF.h"
 #include "clsProcesadorFicheros.h"
+#include "clsReferencia.h"
 #include "clsgestorObjetos.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
@@ -289,22 +290,6 @@ bool clsQT110::booEtapaNoDisponible(const QString& p_strEtapa)
                  QStringLiteral("Etapa no disponible en esta versión del programa: ") + p_strEtapa, m_strReferencia,
                  m_colErrores);
     return false;
-}
-
-bool clsQT110::booCargarDeclaracion(const rt::CollectionPtr&, const rt::CollectionPtr&, const rt::CollectionPtr&,
-                                    const QString&)
-{
-    return booEtapaNoDisponible(QStringLiteral("booCargarDeclaracion"));
-}
-
-bool clsQT110::booObtenerValoresCalculados(const rt::CollectionPtr&, bool, bool)
-{
-    return booEtapaNoDisponible(QStringLiteral("booObtenerValoresCalculados"));
-}
-
-bool clsQT110::booObtenerFicheroPDF(const rt::CollectionPtr&, bool, bool, clsPDF&, const rt::CollectionPtr&)
-{
-    return booEtapaNoDisponible(QStringLiteral("booObtenerFicheroPDF"));
 }
 
 bool clsQT110::booAcumularDeclaracionInternet(const rt::CollectionPtr&, const rt::CollectionPtr&, QString&)

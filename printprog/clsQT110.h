@@ -2,14 +2,17 @@
 #include "rtCollection.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class ClsGestorErrores;
 class IGestorProgreso;
 class clsGestorParametros;
 class clsPDF;
 class clsProcesadorFicheros;
+class clsReferencia;
 class clsgestorObjetos;
 namespace KQM07_PrintParams {
 class clsGestorMensajes;
@@ -57,6 +60,10 @@ public:
                                       const QString& p_strReferencia);
     bool booComprobarCondicionesRegistros(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colErrores,
                                           const QString& p_strReferencia);
+    // A P00IM box value with the point before its last two characters; other kinds unchanged.
+    QString strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor);
+    // The version literal with the ZRA digit and "2007" run together ("V1.0 22007").
+    QString strLitVerOriRang();
 
 private:
     // A condition on the records: kind, position (above 0: the record there must be of
@@ -76,12 +83,37 @@ private:
                                const QString& p_strReferencia, const rt::CollectionPtr& p_colErrores);
     QString strTipoRegistro(const QString& p_strRegistro) const;
 
-    // The stages that later work fills in.
+    // The tests' window on the stages.
+    friend class clsQT110Prueba;
+    class Valores;
+
+    // Loads the records into the object records through the box checks, removing each
+    // record once it is handled.
     bool booCargarDeclaracion(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colValores,
                               const rt::CollectionPtr& p_colErrores, const QString& p_strReferencia);
+    // Stores a file-form value in the property's memory type.
+    bool booAsignarFIC_MEM(const ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                           const QString& p_strPropiedad, const QString& p_strValor,
+                           const rt::CollectionPtr& p_colValores);
+    // The box checks: the value's length by kind (a warning), the kind against the
+    // property's external type, and the limit of an amount by the property's length.
+    bool booValidarLongitudPartidas(const QString& p_strValor, const QString& p_strTipo, const QString& p_strPartida,
+                                    const QString& p_strReferencia, const rt::CollectionPtr& p_colErrores);
+    bool booValidarTipoPartidas(const QString& p_strTipo, const QString& p_strPartida, const QString& p_strTipoExterno,
+                                QStringList& p_colErrores);
+    bool booValidarTopesImportes(const ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
+                                 const QString& p_strPropiedad, const QString& p_strPartida, const QString& p_strValor,
+                                 const QString& p_strTipo, QStringList& p_colErrores);
+    // The values the copies, the barcode and the filing entry need beyond the data file.
     bool booObtenerValoresCalculados(const rt::CollectionPtr& p_colValores, bool p_booInternet, bool p_booZRA);
+    // A bank field written with as many digits as its property holds; a text that is no number unchanged.
+    static QString strRellenarCeros(const QString& p_strValor, std::int32_t p_lngLongitud);
+    // The payload record PDF110, its file (kept beside the program as ZRAPDF.TXT) and its barcode picture.
     bool booObtenerFicheroPDF(const rt::CollectionPtr& p_colValores, bool p_booInternet, bool p_booZRA,
                               clsPDF& p_PDF, const rt::CollectionPtr& p_colPDF);
+    // Copying and deleting a file; failures are ignored.
+    static void CopiarFichero(const QString& p_strOrigen, const QString& p_strDestino);
+    static void BorrarFichero(const QString& p_strFichero);
     bool booAcumularDeclaracionInternet(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_colPDF,
                                         QString& p_strFicheroDOC);
     bool booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
@@ -99,4 +131,6 @@ private:
     // The run's error list and the reference of the declaration in process.
     rt::CollectionPtr m_colErrores;
     QString m_strReferencia;
+    // The stamp maker of the declaration while its values are computed.
+    std::unique_ptr<clsReferencia> m_Referencia;
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -57,8 +58,14 @@ void EjecucionPrueba::SetUp()
     parametros = dir.filePath("parametros con blanco.ini");
     programa = dir.filePath("TARMEX");
     ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("KQ_PROGRAM_DIR", programa.toUtf8());
     base = dao::Engine::instance().openDatabase(QStringLiteral(PROGRAM_DB), false, true);
     EscribirParametros();
+}
+
+void EjecucionPrueba::TearDown()
+{
+    qunsetenv("KQ_PROGRAM_DIR");
 }
 
 void EjecucionPrueba::EscribirDatosBrutos(const QByteArray& bytes)
@@ -100,6 +107,21 @@ int EjecucionPrueba::Ejecutar()
     clsMain principal(base, parametros, programa);
     resultado = principal.booRealizarDeclaraciones(progreso);
     return principal.resultado();
+}
+
+int EjecucionPrueba::EjecutarPrograma(QString* salida)
+{
+    QProcess proceso;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("QT_QPA_PLATFORM", "offscreen");
+    entorno.remove("KQ_PROGRAM_DIR");
+    proceso.setProcessEnvironment(entorno);
+    proceso.start(QStringLiteral(KQM11007_EXE), {parametros});
+    if (!proceso.waitForFinished(120000) || proceso.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (salida)
+        *salida = QString::fromUtf8(proceso.readAllStandardError());
+    return proceso.exitCode();
 }
 
 std::vector<RegistroError> EjecucionPrueba::LeerErrores(const QString& fichero) const

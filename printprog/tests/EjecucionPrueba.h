@@ -35,6 +35,7 @@ QStringList DeclaracionConReferencia(const QString& referencia);
 class EjecucionPrueba : public ::testing::Test {
 protected:
     void SetUp() override;
+    void TearDown() override;
     // Writes the data file from the lines with the line end between them (and after the
     // last, when asked), in cp1252 or in the OEM code page.
     void EscribirDatos(const QStringList& lineas, const QByteArray& fin = "\r\n", bool finalConFin = true,
@@ -44,6 +45,9 @@ protected:
     void EscribirParametros(const QStringList& extra = {});
     // Runs the whole program on the parameter file; the exit status.
     int Ejecutar();
+    // Runs the built program as a process on the parameter file, offscreen; its exit
+    // status (-1 when it did not end in time) and what it wrote to standard error.
+    int EjecutarPrograma(QString* salida = nullptr);
     std::vector<RegistroError> LeerErrores(const QString& fichero = {}) const;
     QStringList Codigos() const;
 

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -19,15 +18,8 @@ TEST_F(Proceso, ElProgramaEscribeLosErroresDejaLasCopiasYTerminaConError)
     EscribirDatos(DeclaracionEjemplo(false));
     ASSERT_TRUE(parametros.contains(u' '));
 
-    QProcess proceso;
-    auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("QT_QPA_PLATFORM", "offscreen");
-    entorno.remove("KQ_PROGRAM_DIR");
-    proceso.setProcessEnvironment(entorno);
-    proceso.start(QStringLiteral(KQM11007_EXE), {parametros});
-    ASSERT_TRUE(proceso.waitForFinished(120000));
-    EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(proceso.exitCode(), clsMain::ConErrores) << proceso.readAllStandardError().toStdString();
+    QString salida;
+    EXPECT_EQ(EjecutarPrograma(&salida), clsMain::ConErrores) << salida.toStdString();
 
     const auto r = LeerErrores();
     ASSERT_EQ(r.size(), 4u);
