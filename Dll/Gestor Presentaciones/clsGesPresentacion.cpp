@@ -203,8 +203,9 @@ void clsGesPresentacion::CargarOrdenacionInicial()
 
 void clsGesPresentacion::CargarConfiguracionPersonal()
 {
-    m_booConfiguracionPersonalLeida = true;
-    rt::trapStep(QStringLiteral("Cargar Configuracion Personal"), [&] {
+    // Only settings read to their end are saved back: a failed read must not overwrite the
+    // user's sort order and filters with what little was read.
+    m_booConfiguracionPersonalLeida = rt::trapStep(QStringLiteral("Cargar Configuracion Personal"), [&] {
         const QString S = SeccionGestion + strNombre;
         const int n = intNumero(ZRG_FINI::strLeerIni(strFicConfiguracion, S, QStringLiteral("Numero Campos Ordenacion"),
                                                      QStringLiteral("0")));

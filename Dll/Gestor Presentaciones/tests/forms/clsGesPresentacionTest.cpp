@@ -133,6 +133,11 @@ TEST_F(FilingManager, AnUnknownSortColumnEndsThePersonalSettings)
     EXPECT_EQ(cajas->calls()[0].title, "Cargar Configuracion Personal");
     EXPECT_EQ(gestor->strListaOrdenacion(), "Modelo");
     EXPECT_EQ(gestor->colCampos->object<clsCampoConsulta>("MODELO")->strValorSeleccion, "");
+
+    gestor->Cerrar();
+    EXPECT_EQ(ini("Gestion de Presentaciones - PRESENTACION", "Numero Campos Ordenacion"), "2");
+    EXPECT_EQ(ini("Gestion de Presentaciones - PRESENTACION", "Campo Ordenacion 2"), "GONE");
+    EXPECT_EQ(ini("PRESENTACION - Campo 1", "Valor Seleccion"), "111");
 }
 
 TEST_F(FilingManager, MissingOrDamagedProgramDatabaseFailsWithoutLosingTheSettings)
