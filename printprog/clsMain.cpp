@@ -10,6 +10,7 @@
 #include "ZRG_FIC.h"
 #include "ZRG_FIC_Impresion.h"
 #include "clsGestorParametros.h"
+#include "clsGestor_XML.h"
 #include "clsProcesadorFicheros.h"
 #include "clsQT110.h"
 #include "clsgestorObjetos.h"
@@ -52,6 +53,7 @@ clsMain::clsMain(dao::DatabasePtr p_Dtb, QString p_strLineaComandos, QString p_s
     crear(clsGestorObjetos);
     crear(clsGestorErrores);
     crear(clsProcesadorPDF);
+    crear(clsGestorXML);
     crear(clsGestorMensajes);
     booParametrosAceptados = true;
 }
@@ -179,8 +181,12 @@ bool clsMain::booInicializarAplicacion()
               [&] { return clsProcesadorFicheros->booFormatos_Cargar(m_Dtb, QStringLiteral("QT_FORMATO_ENTRADA")); });
         etapa("Cargando el procesador del PDF ...",
               [&] { return clsProcesadorPDF->booFormatos_Cargar(m_Dtb, QStringLiteral("QT_FORMATO_PDF")); });
-        // The filing-file builder joins with the Internet batch.
-        etapa("Cargando el gestor XML ...", [&] { return true; });
+        etapa("Cargando el gestor XML ...", [&] {
+            clsGestorXML->setStrZRANET(strCopia(QStringLiteral("ZRANET.TXT")));
+            clsGestorXML->setLngMaxDeclaraciones(101);
+            clsGestorXML->setLngMaxTamaño(2000000);
+            return clsGestorXML->booCargarFormato(m_Dtb, QStringLiteral("QT_FORMATO_XML"));
+        });
         etapa("Cargando el gestor de Errores ...", [&] {
             const QString strFichero = clsGestorParametros->strParametro(QStringLiteral("F_ERRORES"));
             clsGestorErrores->strFicheroErrores = strFichero;
@@ -388,6 +394,7 @@ bool clsMain::booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const r
         declaracion.clsProcesadorFicheros = clsProcesadorFicheros;
         declaracion.clsProcesadorPDF = clsProcesadorPDF;
         declaracion.clsGestorParametros = clsGestorParametros;
+        declaracion.clsGestorXML = clsGestorXML;
         declaracion.clsGestorErrores = clsGestorErrores;
         declaracion.clsGestorMensajes = clsGestorMensajes;
         declaracion.clsGestorProgreso = p_GestorProgreso;

@@ -9,6 +9,7 @@
 class ClsGestorErrores;
 class IGestorProgreso;
 class clsGestorParametros;
+class clsGestor_XML;
 class clsProcesadorFicheros;
 class clsgestorObjetos;
 namespace KQM07_PrintParams {
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<::clsGestorParametros> clsGestorParametros;
     std::shared_ptr<::clsProcesadorFicheros> clsProcesadorFicheros;
     std::shared_ptr<::clsProcesadorFicheros> clsProcesadorPDF;
+    std::shared_ptr<::clsGestor_XML> clsGestorXML;
     std::shared_ptr<::clsgestorObjetos> clsGestorObjetos;
     std::shared_ptr<::ClsGestorErrores> clsGestorErrores;
     std::shared_ptr<KQM07_PrintParams::clsGestorMensajes> clsGestorMensajes;

@@ -10,6 +10,7 @@
 class ClsGestorErrores;
 class IGestorProgreso;
 class clsGestorParametros;
+class clsGestor_XML;
 class clsPDF;
 class clsProcesadorFicheros;
 class clsReferencia;
@@ -31,6 +32,7 @@ public:
     std::shared_ptr<::clsProcesadorFicheros> clsProcesadorFicheros;
     std::shared_ptr<::clsProcesadorFicheros> clsProcesadorPDF;
     std::shared_ptr<::clsGestorParametros> clsGestorParametros;
+    std::shared_ptr<::clsGestor_XML> clsGestorXML;
     std::shared_ptr<::ClsGestorErrores> clsGestorErrores;
     std::shared_ptr<KQM07_PrintParams::clsGestorMensajes> clsGestorMensajes;
     std::shared_ptr<IGestorProgreso> clsGestorProgreso;

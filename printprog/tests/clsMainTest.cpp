@@ -3,6 +3,7 @@
 #include "EjecucionPrueba.h"
 
 #include "clsMain.h"
+#include "daoEngine.h"
 #include "rtStrings.h"
 
 #include <QFile>
@@ -139,6 +140,24 @@ TEST_F(Ejecucion, SinFicheroDeParametrosLaInicializacionFallaConSuCaja)
     EXPECT_FALSE(resultado);
     ASSERT_EQ(cajas->titles(), QStringList({"Fichero INI", "Inicializar Objetos"}));
     EXPECT_EQ(cajas->calls()[1].prompt, "Error en la inicialización de objetos");
+}
+
+// The filing-file builder loads its layout before the errors file is touched: without
+// the layout table the run never starts and an earlier errors file is left as it was.
+TEST_F(Ejecucion, SinElFormatoXmlLaInicializacionFallaAntesDeLosErrores)
+{
+    const QString copia = dir.filePath("programa.mdb");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_DB), copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    base = dao::Engine::instance().openDatabase(copia);
+    base->execute(QStringLiteral("DROP TABLE QT_FORMATO_XML"));
+    QFile viejo(errores);
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("anterior");
+    viejo.close();
+    EXPECT_EQ(Ejecutar(), clsMain::FalloArranque);
+    EXPECT_EQ(cajas->titles().last(), "Inicializar Objetos");
+    EXPECT_TRUE(QFile::exists(errores));
 }
 
 TEST_F(Ejecucion, UnFicheroBinarioDaRegistrosDeErrorSinRomperNada)
