@@ -221,20 +221,25 @@ bool clsQT110::booObtenerValoresCalculados(const rt::CollectionPtr& p_colValores
             }
             booDatosBancarios = dblSuma > 0;
         });
+        const bool booAPagar = condicion([&] { return v.cur(DEC110, "PARTIDA39") > rt::Currency(); });
+        std::int32_t lngResultadoXML = 2;
+        std::int32_t lngFormaPago = 3;
+        rt::Currency curImporte;
         paso([&] {
-            rt::Currency curImporte;
-            if (v.cur(DEC110, "PARTIDA39") > rt::Currency()) {
+            if (booAPagar) {
                 strTipoResultado = QStringLiteral("I");
-                v.asignar(OTROS, "XML_RDO_XML", std::int32_t(3));
-                curImporte = v.cur(DEC110, "PARTIDA39");
-                v.asignar(XMLIMP, "XML_FP", std::int32_t(booDatosBancarios ? 2 : 1));
+                lngResultadoXML = 3;
+                lngFormaPago = booDatosBancarios ? 2 : 1;
                 booTextoPago = true;
+                curImporte = v.cur(DEC110, "PARTIDA39");
             } else {
-                v.asignar(OTROS, "XML_RDO_XML", std::int32_t(2));
-                v.asignar(XMLIMP, "XML_FP", std::int32_t(3));
                 booDatosBancarios = false;
             }
+        });
+        paso([&] {
             strImporte = FuncConversionYColecciones::strCurrencyMEM_PAN(curImporte, true, 2, true);
+            v.asignar(OTROS, "XML_RDO_XML", lngResultadoXML);
+            v.asignar(XMLIMP, "XML_FP", lngFormaPago);
             v.asignar(OTROS, "XML_IMP_TOT", strImporte);
         });
         paso([&] {

@@ -90,6 +90,26 @@ TEST_F(Valores, SinResultadoPorInternetSeDescartaElBanco)
     EXPECT_EQ(S("XMLIMP", "XML_SELLOHOJA"), S("DEC110", "SELLO"));
 }
 
+// A box 39 that cannot be read counts as a result to pay; the amount stays zero and the
+// steps after it still write their values.
+TEST_F(Valores, UnResultadoIlegibleCuentaComoAPagarYSigueElCalculo)
+{
+    Banco("95", "1", "5", "123");
+    const auto dec110 = valores->item("DEC110").as<rt::Collection>();
+    dec110->remove(QStringLiteral("PARTIDA39"));
+    dec110->add(QStringLiteral("no es un importe"), QStringLiteral("PARTIDA39"));
+    EXPECT_FALSE(Calcular(true));
+    EXPECT_EQ(Valor("OTROS", "XML_RDO_XML").longValue(), 3);
+    EXPECT_EQ(Valor("XMLIMP", "XML_FP").longValue(), 2);
+    EXPECT_EQ(S("XMLIMP", "XML_TIPO_RESULTADO"), "I");
+    EXPECT_EQ(S("OTROS", "XML_IMP_TOT"), "0,00");
+    EXPECT_EQ(S("OTROS", "DOMIC"), "1");
+    EXPECT_EQ(S("XMLIMP", "XML_FORMA_PAGO"), "95-1-5-123");
+    EXPECT_EQ(S("XMLIMP", "XML_VERSION").isEmpty(), false);
+    ASSERT_FALSE(cajas->calls().empty());
+    EXPECT_EQ(cajas->titles().first(), "Obtener Valores Calculados");
+}
+
 TEST_F(Valores, ConResultadoYBancoPorInternet)
 {
     Banco("95", "1", "5", "123");
