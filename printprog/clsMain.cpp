@@ -1,6 +1,7 @@
 #include "clsMain.h"
 
 #include "ClsGestorErrores.h"
+#include "FilePaths.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicas_Importacion.h"
 #include "IGestorProgreso.h"
@@ -190,8 +191,9 @@ bool clsMain::booInicializarAplicacion()
         etapa("Cargando el gestor de Errores ...", [&] {
             const QString strFichero = clsGestorParametros->strParametro(QStringLiteral("F_ERRORES"));
             clsGestorErrores->strFicheroErrores = strFichero;
-            if (!rt::Trim(strFichero).isEmpty() && QFileInfo::exists(rt::Trim(strFichero))
-                && !QFile::remove(rt::Trim(strFichero)))
+            // The same file the errors are appended to, whatever the case of its name.
+            const QString strExistente = win::resolvePath(rt::Trim(strFichero));
+            if (!rt::Trim(strFichero).isEmpty() && QFileInfo::exists(strExistente) && !QFile::remove(strExistente))
                 rt::raise(rt::err::PermissionDenied);
             return clsGestorErrores->booInicializar(m_Dtb, QStringLiteral("QT_FORMATO_LOG"));
         });

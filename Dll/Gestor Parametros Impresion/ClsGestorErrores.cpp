@@ -1,5 +1,6 @@
 #include "ClsGestorErrores.h"
 
+#include "FilePaths.h"
 #include "clsProcesadorFicheros.h"
 #include "rtCodePage.h"
 #include "rtConvert.h"
@@ -29,7 +30,9 @@ bool ClsGestorErrores::booInicializar(const dao::DatabasePtr& p_Dtb, const QStri
 template <class F>
 bool ClsGestorErrores::booGrabar(F&& p_Escribir)
 {
-    QFile fichero(strFicheroErrores);
+    // The file is found as Windows finds it: an existing file under another letter case
+    // or with "\\" separators is the one appended to.
+    QFile fichero(win::resolvePath(strFicheroErrores));
     const bool abierto = rt::trap(TituloGrabar, false, [&] {
         if (!fichero.open(QIODevice::WriteOnly | QIODevice::Append))
             rt::raiseOpenError(strFicheroErrores, rt::OpenFor::Writing);

@@ -6,7 +6,9 @@
 #include "daoEngine.h"
 #include "rtStrings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 namespace {
@@ -36,6 +38,29 @@ TEST_F(Ejecucion, UnFicheroVacioODeLineasEnBlancoDaElInicioYElFinCorrecto)
         EXPECT_EQ(r[1].correlativo, 0);
         EXPECT_EQ(r[1].referencia, "");
     }
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
+}
+
+// The parameter file names the errors file as Windows would find it: a folder and a
+// name in another letter case reach the file of the last run, which starts empty again.
+TEST_F(Ejecucion, ElFicheroDeErroresSeEncuentraAunqueSuRutaDifieraEnMayusculas)
+{
+    const QDir carpeta(QFileInfo(errores).absolutePath());
+    ASSERT_TRUE(carpeta.mkpath("Salida"));
+    QFile viejo(carpeta.filePath("Salida/errores.TXT"));
+    ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+    viejo.write("00001 REF0000001 125 GRV   de la ejecucion anterior\r\n");
+    viejo.close();
+    EscribirParametros({"FICHEROERRORES=" + carpeta.filePath("salida/ERRORES.txt")});
+    EscribirDatosBrutos(QByteArray());
+    cajas->clear();
+    EXPECT_EQ(Ejecutar(), clsMain::Correcto);
+    const QStringList ficheros = QDir(carpeta.filePath("Salida")).entryList(QDir::Files);
+    ASSERT_EQ(ficheros.size(), 1) << ficheros.join(",").toStdString();
+    QStringList codigos;
+    for (const auto& r : LeerErrores(carpeta.filePath("Salida/" + ficheros[0])))
+        codigos << r.codigo;
+    EXPECT_EQ(codigos, (QStringList{"094", "209"}));
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
 }
 

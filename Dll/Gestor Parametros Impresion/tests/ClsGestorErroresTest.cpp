@@ -4,6 +4,7 @@
 #include "daoEngine.h"
 #include "rtMsgBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -153,6 +154,22 @@ TEST_F(GestorErrores, RecordsAreAppendedAndAnEmptyDescriptionWritesNoLine)
         {"00000", "----------", "107", "GRV", "Sin datos"},  // the type the main program reads
     };
     EXPECT_EQ(lineas, esperadas);
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+TEST_F(GestorErrores, AnExistingFileIsFoundWhateverTheCaseOfItsName)
+{
+    ASSERT_TRUE(gestor.booInicializar(base, "FORMATO"));
+    const QString existente = dir.filePath("Errores.TXT");
+    EscribirFichero(existente, "anterior\n");
+    // Asked for in another letter case and with Windows separators, as a parameter file names it.
+    gestor.strFicheroErrores = QString(dir.path() + "/ERRORES.txt").replace('/', '\\');
+    ASSERT_TRUE(gestor.booGrabarError(Registro(0, "094", "MEN", "Inicio", "----------")));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.txt"}, QDir::Files), QStringList{"Errores.TXT"});
+    gestor.strFicheroErrores = existente;
+    const auto lineas = Leer();
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_EQ(lineas[1], (Linea{"00000", "----------", "094", "MEN", "Inicio"}));
     EXPECT_TRUE(cajas->calls().empty());
 }
 
