@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QUrl>
 
 using FormasInstalacion::Nombrar;
@@ -166,7 +167,9 @@ void F_ATTCON::showEvent(QShowEvent* p_Evento)
 
 bool F_ATTCON::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
 {
-    if (p_Evento->type() == QEvent::MouseButtonRelease)
+    // A click is the left button's, as on any link.
+    if (p_Evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(p_Evento)->button() == Qt::LeftButton)
         for (int i : {3, 7})
             if (p_Objeto == LblDat[i])
                 LblDat_Click(i);

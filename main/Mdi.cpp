@@ -228,20 +228,30 @@ void Mdi::closeEvent(QCloseEvent* p_Evento)
     SinErrores([] { RALVO_MAIN::LiberarObjetosGlobales(); });
 }
 
+// Each step of the load on its own: a caption step that fails still leaves the
+// version after the design caption.
 void Mdi::Cargar()
 {
-    rt::trapStep(QStringLiteral("MDI:Load"), [&] { PonerCaptions(); });
+    rt::trapStep(QStringLiteral("MDI:Load"), [&] { InicializarCaptions(); });
+    rt::trapStep(QStringLiteral("MDI:Load"), [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
     rt::trapStep(QStringLiteral("MDI:Load"), [&] { MarcarIdioma(); });
     m_booActivado = false;
 }
 
-void Mdi::PonerCaptions()
+void Mdi::InicializarCaptions()
 {
     const auto objDefinicion =
         RALVO_MAIN::gobjGestorPantallas->Definiciones->object<clsDefinicionPantalla>(QStringLiteral("MDI"));
     if (!objDefinicion)
         rt::raise(rt::err::InvalidCall, QStringLiteral("No existe la definición de la pantalla 'MDI'"));
     objDefinicion->booInicializarPantalla(this, m_strIdioma, false);
+}
+
+// The captions again, then the version: a caption that could not be set again keeps
+// the version it already carries.
+void Mdi::PonerCaptions()
+{
+    InicializarCaptions();
     B_Utilidades_Comun::PonerVersionEnTitulo(this);
 }
 

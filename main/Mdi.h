@@ -54,6 +54,7 @@ private:
     QAction* Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
                     bool p_booHabilitada);
     void Cargar();
+    void InicializarCaptions();
     void PonerCaptions();
     void MarcarIdioma();
     void CambiarIdioma(const QString& p_strIdioma);

@@ -102,6 +102,16 @@ constexpr Lista LISTAS[] = {
 
 QString Texto(const char* p_texto) { return QString::fromLatin1(p_texto); }
 
+// The object a routine works on: a missing one is the "object not set" error of the
+// routine's step, reported in its box, never a null dereference.
+template <class T>
+T& Objeto(const std::shared_ptr<T>& p_objeto)
+{
+    if (!p_objeto)
+        rt::raise(rt::err::ObjectNotSet);
+    return *p_objeto;
+}
+
 void Abrir(std::unique_ptr<F_INICIO>& p_frmInicio, const QString& p_strMensaje)
 {
     if (p_frmInicio)
@@ -338,7 +348,7 @@ bool booExisteDeclaracion(const QString& p_strNif, std::int32_t p_intEjercicio, 
             strSQL += (p_booMismoContador ? QStringLiteral(" AND CONTADOR = ") : QStringLiteral(" AND CONTADOR <> ")) +
                       QString::number(p_lngContador);
         auto colDatos = rt::Collection::create();
-        gobjBDEscritura->booRecuperarDatosSQL(strSQL, colDatos, false);
+        Objeto(gobjBDEscritura).booRecuperarDatosSQL(strSQL, colDatos, false);
         // No row is the subscript error of the first row.
         const QString strCuenta = rt::CStr(colDatos->item(1).as<rt::Collection>()->item(1));
         if (strCuenta.isEmpty())
@@ -365,7 +375,7 @@ void MostrarPrimerError(const std::shared_ptr<clsListaErrores>& p_objListaErrore
                         const QString& p_strTitulo, QString& p_strCampo)
 {
     rt::trapStep(QStringLiteral("Mostrar Error"), [&] {
-        const auto objError = p_objListaErrores->objPrimerError();
+        const auto objError = Objeto(p_objListaErrores).objPrimerError();
         if (!objError)
             return;
         const QString strTexto = objError->strMsgBox(gobjGestorErrores, p_strIdioma, p_strCampo);
@@ -380,16 +390,17 @@ bool booObtenerColeccion(const std::shared_ptr<clsListaErrores>& p_objListaError
 {
     return rt::trap(QStringLiteral("booObtenerColeccion"), false, [&] {
         const bool booEuskera = p_strIdioma == QLatin1String("E");
-        const int intPasadas = p_objListaErrores->colErrores->count();
+        clsListaErrores& objLista = Objeto(p_objListaErrores);
+        const int intPasadas = Objeto(objLista.colErrores).count();
         for (int i = 0; i < intPasadas; ++i) {
-            const auto objError = p_objListaErrores->objPrimerError();
+            const auto objError = objLista.objPrimerError();
             if (!objError)
                 rt::raise(rt::err::ObjectNotSet);
             const std::int32_t lngCodigo = objError->lngCodigo;
             const QString strObjeto = objError->strObjeto;
-            const QString strCampo = objError->objCampo->strNombre;
+            const QString strCampo = Objeto(objError->objCampo).strNombre;
             const QString strValor = objError->objCampo->strValor;
-            const auto objDefError = gobjGestorErrores->objDefError(lngCodigo);
+            const auto objDefError = Objeto(gobjGestorErrores).objDefError(lngCodigo);
             const auto objDefCampo = gobjGestorErrores->objDefCampo(strObjeto, strCampo);
             if (!objDefError || !objDefCampo)
                 rt::raise(rt::err::ObjectNotSet);
@@ -400,8 +411,8 @@ bool booObtenerColeccion(const std::shared_ptr<clsListaErrores>& p_objListaError
                 if (!strTexto.isEmpty())
                     colElemento->add(strTexto);
             }
-            p_colResultado->add(colElemento);
-            p_objListaErrores->colErrores->remove(
+            Objeto(p_colResultado).add(colElemento);
+            objLista.colErrores->remove(
                 intBuscarClaveError(p_objListaErrores, strObjeto, strCampo, lngCodigo));
         }
         return true;
@@ -412,10 +423,10 @@ std::int32_t intBuscarClaveError(const std::shared_ptr<clsListaErrores>& p_objLi
                                  const QString& p_strObjeto, const QString& p_strCampo, std::int32_t p_lngCodigo)
 {
     return rt::trap(QStringLiteral("Clave Error"), -1, [&] {
-        const auto& colErrores = *p_objListaErrores->colErrores;
+        const auto& colErrores = Objeto(Objeto(p_objListaErrores).colErrores);
         for (int i = 1; i <= colErrores.count(); ++i) {
             const auto objError = colErrores.item(i).as<clsRegError>();
-            if (objError && objError->strObjeto == p_strObjeto && objError->objCampo->strNombre == p_strCampo &&
+            if (objError && objError->strObjeto == p_strObjeto && Objeto(objError->objCampo).strNombre == p_strCampo &&
                 objError->lngCodigo == p_lngCodigo)
                 return i;
         }
@@ -430,11 +441,11 @@ bool booRecuperarDatosConexion(const QString& p_strConexion, const rt::Collectio
 {
     return rt::trap(QStringLiteral("Recuperar datos conexion"), false, [&] {
         auto colSQL = rt::Collection::create();
-        if (!p_GestorConexSQL->booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, colSQL))
+        if (!Objeto(p_GestorConexSQL).booGenerarSELECT(p_strConexion, p_Datos, p_GestorObjetos, colSQL))
             return false;
-        const auto& objAlmacen = p_Almacen ? p_Almacen : gobjBDEscritura;
+        auto& objAlmacen = Objeto(p_Almacen ? p_Almacen : gobjBDEscritura);
         auto colDatos = rt::Collection::create();
-        if (!objAlmacen->booRecuperarDatosSQL(rt::CStr(colSQL->item(1)), colDatos, false))
+        if (!objAlmacen.booRecuperarDatosSQL(rt::CStr(colSQL->item(1)), colDatos, false))
             return false;
         if (colDatos->count() == 0)
             return false;

@@ -172,6 +172,32 @@ TEST_F(Rutinas, MostrarPrimerErrorDevuelveElCampo)
     EXPECT_EQ(otro, "intacto");
 }
 
+TEST_F(Rutinas, SinListaNiObjetosGlobalesCadaRutinaAvisaYDevuelveSuFallo)
+{
+    // Nothing loaded: no error manager, no user database.
+    RALVO_MAIN::LiberarObjetosGlobales();
+    QString campo = "intacto";
+    RALVO_MAIN::MostrarPrimerError(nullptr, "C", "Orvanda", campo);
+    EXPECT_EQ(campo, "intacto");
+    auto resultado = rt::Collection::create();
+    EXPECT_FALSE(RALVO_MAIN::booObtenerColeccion(nullptr, "C", resultado));
+    EXPECT_EQ(RALVO_MAIN::intBuscarClaveError(nullptr, "DECLARANTE", "NIF", 7), -1);
+    EXPECT_FALSE(RALVO_MAIN::booExisteDeclaracion("X1", 2008, "1T", 0, false));
+    EXPECT_FALSE(RALVO_MAIN::booRecuperarDatosConexion("DECLARANTE", rt::Collection::create(), nullptr, nullptr));
+    EXPECT_EQ(m_cajas->titles(), (QStringList{"Mostrar Error", "booObtenerColeccion", "Clave Error",
+                                              "Existe Declaración", "Recuperar datos conexion"}));
+
+    // A list whose errors the routine cannot describe without the error manager.
+    erroresCargados();
+    auto lista = RALVO_MAIN::gobjGestorErrores->objCrearListaErrores();
+    ASSERT_TRUE(lista->booAgregarError(7, "DECLARANTE", 0, "NIF", {}, 0, 0, "X1"));
+    RALVO_MAIN::gobjGestorErrores.reset();
+    m_cajas->clear();
+    EXPECT_FALSE(RALVO_MAIN::booObtenerColeccion(lista, "C", resultado));
+    EXPECT_EQ(m_cajas->titles(), QStringList{"booObtenerColeccion"});
+    EXPECT_EQ(resultado->count(), 0);
+}
+
 TEST_F(Rutinas, RecuperarDatosConexionLeeUnRegistroOLoDejaComoEstaba)
 {
     ejecutar(prog("RALVOW07.MDB"), "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'PRIMERO UNO')");

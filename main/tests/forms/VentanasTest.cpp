@@ -121,6 +121,18 @@ TEST_F(Ventanas, CaptionsMenusYCambioDeIdioma)
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
+TEST_F(Ventanas, SinLaDefinicionMDILaCargaAvisaYElTituloLlevaLaVersion)
+{
+    RALVO_MAIN::gobjGestorPantallas->Definiciones->remove("MDI");
+    Mdi* ventana = mdi();
+    EXPECT_EQ(ventana->windowTitle(), "Orvanda - Modelo 110,111 - 2007_ (v1.0)");
+    EXPECT_EQ(m_cajas->titles(), QStringList{"MDI:Load"});
+    // A switch that cannot caption again leaves exactly one version after the caption.
+    ventana->mnuIdEus_Click();
+    EXPECT_EQ(ventana->windowTitle(), "Orvanda - Modelo 110,111 - 2007_ (v1.0)");
+    EXPECT_EQ(ventana->strIdioma(), "E");
+}
+
 TEST_F(Ventanas, NoSeCierraConUnaVentanaHijaAbierta)
 {
     Mdi::setCreadorListaDeclarantes([](const rt::CollectionPtr& datos, const QString& idioma) {
@@ -236,6 +248,10 @@ TEST_F(Ventanas, LosEnlacesDeCorreoAbrenUnMensajeNuevo)
     F_ATTCON::setAbridorUrl([&](const QUrl& url) { abiertas << url; });
     F_ATTCON consultas;
     consultas.show();
+    // Only the left button follows a link.
+    QTest::mouseClick(etiqueta(&consultas, "LblDat", 7), Qt::RightButton);
+    QTest::mouseClick(etiqueta(&consultas, "LblDat", 7), Qt::MiddleButton);
+    EXPECT_TRUE(abiertas.isEmpty());
     QTest::mouseClick(etiqueta(&consultas, "LblDat", 7), Qt::LeftButton);
     ASSERT_EQ(abiertas.size(), 1);
     EXPECT_EQ(abiertas[0].toString(), "mailto:soporte@norvel.example");  // the remark after the blank goes
