@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <zip.h>
 
 void F_COMPRESOR::AddFile(const QString& p_strFile)
@@ -37,6 +38,7 @@ bool F_COMPRESOR::booComprimir()
         return false;
     bool booCorrecto = true;
     const QByteArray clave = strPassword.toUtf8();
+    QHash<QString, QString> colMiembros;  // member name in upper case -> the file stored under it
     for (const QString& strFile : std::as_const(m_colFiles)) {
         const QFileInfo fichero(win::resolvePath(strFile));
         // A file that cannot be read fails the archive: it must never be left out silently.
@@ -44,10 +46,20 @@ bool F_COMPRESOR::booComprimir()
             booCorrecto = false;
             break;
         }
+        // Members are stored by file name alone, and names do not tell case apart: the same
+        // file listed again is stored once, but two files under one name would leave one out.
+        const QString strNombre = ZRG_FIC::strExtraerNombre(strFile);
+        const auto miembro = colMiembros.constFind(strNombre.toUpper());
+        if (miembro != colMiembros.cend()) {
+            if (*miembro == fichero.canonicalFilePath())
+                continue;
+            booCorrecto = false;
+            break;
+        }
+        colMiembros.insert(strNombre.toUpper(), fichero.canonicalFilePath());
         zip_source_t* origen = zip_source_file(archivo, QFile::encodeName(fichero.filePath()).constData(), 0, -1);
-        const QByteArray nombre = ZRG_FIC::strExtraerNombre(strFile).toUtf8();
-        const zip_int64_t indice =
-            origen ? zip_file_add(archivo, nombre.constData(), origen, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        const QByteArray nombre = strNombre.toUtf8();
+        const zip_int64_t indice = origen ? zip_file_add(archivo, nombre.constData(), origen, ZIP_FL_ENC_UTF_8) : -1;
         if (indice < 0) {
             zip_source_free(origen);
             booCorrecto = false;

@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,19 +57,22 @@ bool F_DESCOMPRESOR::booDescomprimir(rt::Collection& p_colFiles)
     if (numero < 0 || numero > INT32_MAX)
         return false;
     lngFiles = static_cast<std::int32_t>(numero);
+    // The files of the archive, each by its own name; a folder entry names no file, is
+    // not extracted and is not listed (its path would be the destination folder or above).
+    std::vector<std::pair<zip_uint64_t, QString>> colElementos;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(numero); ++i) {
         const char* nombre = zip_get_name(archivo.get(), i, ZIP_FL_ENC_GUESS);
         if (!nombre)
             return false;
-        p_colFiles.add(strNombreElemento(nombre));
+        const QString strNombre = strNombreElemento(nombre);
+        if (!strNombre.isEmpty() && strNombre != QLatin1String(".") && strNombre != QLatin1String(".."))
+            colElementos.emplace_back(i, strNombre);
     }
     const QString strCarpeta = win::resolvePath(strCarpetaDestino);
-    for (int i = 1; i <= p_colFiles.count(); ++i) {
-        const QString strNombre = p_colFiles.item(i).toString();
-        if (strNombre.isEmpty() || strNombre == QLatin1String(".") || strNombre == QLatin1String(".."))
-            continue;  // a folder entry
-        if (!booExtraer(archivo.get(), static_cast<zip_uint64_t>(i - 1), ZRG_FIC::strComponerRuta(strCarpeta, strNombre)))
+    for (const auto& [indice, strNombre] : colElementos) {
+        if (!booExtraer(archivo.get(), indice, ZRG_FIC::strComponerRuta(strCarpeta, strNombre)))
             return false;
+        p_colFiles.add(strNombre);
     }
     return true;
 }

@@ -124,9 +124,11 @@ void clsGestor_XML::AddDeclaracion(const rt::CollectionPtr& p_Datos, const rt::C
 
 void clsGestor_XML::AgregarMAC_RP(const rt::CollectionPtr& p_Datos, bool p_booPresentador)
 {
-    if (!m_colMAC_RP)
-        m_colMAC_RP.emplace();
-    (p_booPresentador ? m_colMAC_RP->colPresentador : m_colMAC_RP->colDeclarantes).push_back(p_Datos);
+    rt::trapStep(QStringLiteral("AgregarMAC_RP"), [&] {
+        if (!m_colMAC_RP)
+            m_colMAC_RP.emplace();
+        (p_booPresentador ? m_colMAC_RP->colPresentador : m_colMAC_RP->colDeclarantes).push_back(p_Datos);
+    });
 }
 
 bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const rt::CollectionPtr& p_colDatos,
@@ -140,31 +142,43 @@ bool clsGestor_XML::booGenerarFichero(const QString& p_strFichero, const rt::Col
         return false;
     }
     bool booFallo = m_booErrorEscritura;
-    const QString strCuerpo = clsFicTemporal().strCrear();
-    if (strCuerpo.isEmpty()) {
-        rt::MsgBox(rt::Error(rt::err::PathFileAccess).description(), rt::vbInformation,
-                   QStringLiteral("Generar fichero"));
+    // An unexpected error in a step is shown under the build's title and fails the
+    // build; the next step still runs.
+    const auto paso = [&](auto&& p_Paso) {
+        if (!rt::trapStep(QStringLiteral("Generar fichero"), p_Paso))
+            booFallo = true;
+    };
+    QString strCuerpo;
+    paso([&] {
+        strCuerpo = clsFicTemporal().strCrear();
+        if (strCuerpo.isEmpty())
+            rt::raise(rt::err::PathFileAccess);
+    });
+    if (strCuerpo.isEmpty())
         return false;
-    }
     clsFicheroXML fichero;
-    fichero.AbrirFichero(strCuerpo);
-    m_colFormato.EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, {}, m_booDesarrollo);
-    fichero.EscribirLinea(LineaXML::strAbrirConAtributo(QStringLiteral("RD"), QStringLiteral("NUMERO"),
-                                                       QString::number(m_colListaPDF.size())));
+    paso([&] {
+        fichero.AbrirFichero(strCuerpo);
+        m_colFormato.EscribirSeccion(QStringLiteral("R0"), fichero, p_colDatos, nullptr, true, {}, m_booDesarrollo);
+        fichero.EscribirLinea(LineaXML::strAbrirConAtributo(QStringLiteral("RD"), QStringLiteral("NUMERO"),
+                                                           QString::number(m_colListaPDF.size())));
+    });
     fichero.CerrarFichero();
     if (!booConcatenarFicheros(strCuerpo, m_strFicheroDeclaraciones)) {
         QFile::remove(strCuerpo);
         return false;
     }
-    fichero.AbrirFichero(strCuerpo);
-    fichero.EscribirLinea(QStringLiteral("</RD>"));
-    EscribirDatosPDF(fichero, !p_strFichero.isEmpty());
+    paso([&] {
+        fichero.AbrirFichero(strCuerpo);
+        fichero.EscribirLinea(QStringLiteral("</RD>"));
+        EscribirDatosPDF(fichero, !p_strFichero.isEmpty());
+    });
     if (m_colFicherosImpresos.size() != p_intNumDeclaraciones) {
         m_strCodigoError = QStringLiteral("E3");
         booFallo = true;
     }
     if (!m_colFicherosImpresos.isEmpty() && !booFallo)
-        booFallo = !booEscribirImpresos(fichero, p_booGenerarUnRegPorPag);
+        paso([&] { booFallo = !booEscribirImpresos(fichero, p_booGenerarUnRegPorPag); });
     fichero.CerrarFichero();
     booFallo |= fichero.booError();
     booFallo |= !booCrearFicNet(strCuerpo, p_strFichero, p_booComprimir);

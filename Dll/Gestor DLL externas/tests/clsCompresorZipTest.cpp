@@ -93,6 +93,18 @@ TEST_F(CompresorZip, AnExistingArchiveIsReplacedNotAddedTo)
     EXPECT_EQ(Nombres(*zip.colFiles()), QStringList({"b.txt"}));
 }
 
+TEST_F(CompresorZip, TwoFilesUnderOneNameFailAndLeaveNoArchive)
+{
+    Escribir(Ruta("paquete.zip"), "archivo anterior");
+    Escribir(Ruta("uno/Datos.txt"), "primero");
+    Escribir(Ruta("dos/DATOS.TXT"), "segundo");
+    zip.AddFile(Ruta("uno/Datos.txt"));
+    zip.AddFile(Ruta("dos/DATOS.TXT"));
+    EXPECT_FALSE(zip.booComprimir(Ruta("paquete.zip")));
+    EXPECT_FALSE(QFileInfo::exists(Ruta("paquete.zip")));
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST_F(CompresorZip, APasswordIsNeededOnBothSides)
 {
     Escribir(Ruta("secreto.txt"), "datos del declarante");
@@ -113,9 +125,12 @@ TEST_F(CompresorZip, APasswordIsNeededOnBothSides)
 TEST_F(CompresorZip, MembersWithFoldersLandInsideTheDestination)
 {
     ArchivoAjeno(Ruta("ajeno.zip"), {{"../fuera.txt", "1"}, {"a/b/dentro.txt", "2"}, {"/tmp/raiz.txt", "3"},
-                                     {"c\\d\\barras.txt", "4"}, {"carpeta/", ""}});
+                                     {"c\\d\\barras.txt", "4"}, {"carpeta/", ""}, {"otra/..", ""}});
     ASSERT_TRUE(zip.booDescomprimir(Ruta("ajeno.zip"), Destino()));
-    EXPECT_EQ(Nombres(*zip.colFiles()), QStringList({"fuera.txt", "dentro.txt", "raiz.txt", "barras.txt", ""}));
+    // Folder entries name no file: they are neither extracted nor listed, so every item
+    // names a file inside the destination.
+    EXPECT_EQ(Nombres(*zip.colFiles()), QStringList({"fuera.txt", "dentro.txt", "raiz.txt", "barras.txt"}));
+    EXPECT_EQ(zip.strArchivo(5), "");
     EXPECT_EQ(Leer(Ruta("destino/fuera.txt")), "1");
     EXPECT_EQ(Leer(Ruta("destino/dentro.txt")), "2");
     EXPECT_EQ(Leer(Ruta("destino/raiz.txt")), "3");

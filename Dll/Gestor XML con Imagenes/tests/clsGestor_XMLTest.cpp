@@ -198,6 +198,19 @@ TEST_F(GestorXML, TheDataSectionListsEachDeclarationsRecords)
         "<REG NAME='2'>\r\n</REG>\r\n</DATOS>\r\n<IMPRESOS>\r\n</IMPRESOS>\r\n</ENVIO>\r\n"));
 }
 
+TEST_F(GestorXML, AnUnexpectedErrorInTheBuildIsShownAndFailsIt)
+{
+    // A barcode record that is no text: its DATOS line cannot be written.
+    auto pdf = rt::Collection::create();
+    pdf->add(rt::Variant(rt::Null));
+    gestor->AddDeclaracion(prueba::MAC({{1, "110"}, {2, "A"}, {3, "1"}, {4, "N"}}), nullptr, pdf, false, {});
+    EXPECT_FALSE(Generar(1, Destino()));
+    EXPECT_EQ(cajas->titles(), QStringList{"Generar fichero"});
+    // The build went on to its end: the file is there, without the broken section's end.
+    EXPECT_FALSE(prueba::Bytes(Destino()).contains("</DATOS>"));
+    EXPECT_TRUE(prueba::Bytes(Destino()).endsWith("</ENVIO>\r\n"));
+}
+
 TEST_F(GestorXML, StoredValuesAreReadBackByPosition)
 {
     EXPECT_EQ(gestor->colObtenerMAC_RP(false, 1), nullptr);
