@@ -130,7 +130,9 @@ void F_IMPRESORA::CrearVentana(QWidget* p_Propietario)
     m_Ventana = new DialogoModal([this] { Cmd_Click(1); }, true, p_Propietario);
     QWidget* frm = m_Ventana.data();
     frm->setObjectName(QStringLiteral("F_IMPRESORA"));
-    frm->setFont(QFont(QStringLiteral("Small Fonts"), 7));
+    QFont fuente(QStringLiteral("Small Fonts"));
+    fuente.setPointSizeF(6.75);
+    frm->setFont(fuente);
     DisenoTwips::colocar(frm, {0, 0, 4650, 2460});
 
     auto* fra0 = crear<QGroupBox>(frm, "Fra", 0, {60, 0, 4545, 1485});

@@ -26,10 +26,13 @@ const QString Seccion = QStringLiteral("Zerbinet");
 
 bool booSi(const QString& p_strValor) { return rt::UCase(rt::Trim(p_strValor)) == QStringLiteral("S"); }
 
+// The configured address as the browser gets it: blanks inside it are encoded.
+QUrl urlDireccion(const QString& p_strDireccion) { return QUrl(rt::Trim(p_strDireccion), QUrl::TolerantMode); }
+
 // A web address the browser may open: http or https with a host.
 bool booDireccionWeb(const QString& p_strDireccion)
 {
-    const QUrl url(p_strDireccion, QUrl::StrictMode);
+    const QUrl url = urlDireccion(p_strDireccion);
     const QString strEsquema = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (strEsquema == QStringLiteral("http") || strEsquema == QStringLiteral("https"));
 }
@@ -198,7 +201,7 @@ void F_ZERBINET::AbrirPagina(const QString& p_strDireccion)
                        rt::vbInformation, QStringLiteral("Abrir con programa asociado"));
             strDireccion = m_strIdioma == QStringLiteral("E") ? DireccionEuskera : DireccionCastellano;
         }
-        const QUrl url(strDireccion);
+        const QUrl url = urlDireccion(strDireccion);
         if (AbrirDireccion)
             AbrirDireccion(url);
         else

@@ -462,7 +462,7 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
             intEjercicio = intAno;
         }
         const bool booUnica = p_lngNumDeclaraciones == 1;
-        const QString strNif = booUnica ? strSoloLetrasYCifras(p_strNif).left(8) : QString();
+        const QString strNif = booUnica ? strSoloLetrasYCifras(rt::UCase(rt::Trim(p_strNif)).left(8)) : QString();
         const QString strModelo = strSoloLetrasYCifras(p_strModelo);
         if (!QStringList{"M", "T", "S", "A"}.contains(strPeriodicidad)) {
             rt::MsgBox(QStringLiteral("Periodicidad para el nombre del fichero de internet incorrecta: '") +

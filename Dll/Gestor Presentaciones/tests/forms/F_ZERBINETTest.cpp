@@ -153,6 +153,14 @@ TEST_F(OnlineService, BasqueOnlyForEAndConfiguredAddresses)
     EXPECT_EQ(abiertas.mid(1), (QStringList{"https://zerbinet.example/cas", "https://zerbinet.example/cas"}));
 }
 
+TEST_F(OnlineService, AnAddressWithABlankIsOpenedEncoded)
+{
+    escribir("WWWCas", " https://zerbinet.example/alta declaraciones ");
+    EXPECT_TRUE(ofrecer([&](QWidget*) { frm.cmd_Click(0); }));
+    ASSERT_EQ(abiertas, QStringList{"https://zerbinet.example/alta declaraciones"});
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST_F(OnlineService, OnlyWebAddressesAreOpened)
 {
     escribir("WWWCas", "file:///etc/passwd");

@@ -259,6 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Nombre{"OneReturn", 2008, "T", 3, 1, "J12345678", "110", "2008T03iJ1234567.110", {}},
         Nombre{"LowerCaseNifWithBlanks", 2008, " t", 3, 1, " x1234567l ", " 110 ", "2008T03iX1234567.110", {}},
+        Nombre{"NifCutBeforeOtherCharactersDrop", 2008, "T", 3, 1, "12-345678Z", "110", "2008T03i1234567.110", {}},
         Nombre{"LowestFreeNumber", 2008, "M", 11, 5, "", "111", "2008M11cE000002.111", {}},
         Nombre{"NoReturns", 2008, "M", 11, 0, "J1", "111", "2008M11cE000002.111", {}},
         Nombre{"ExerciseZero", 0, "A", 0, 1, "J1", "110", "0000A00iJ1.110", {}},
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         Nombre{"FifthQuarter", 2008, "T", 5, 1, "J1", "110", "2008T00iJ1.110",
                {QString::fromUtf8("Número de periodo erróneo '5' para una periodicidad 'T'.(Se asume 0).")}},
         Nombre{"AnnualPeriodFive", 2008, "A", 5, 1, "J1", "110", "2008A00iJ1.110", {}},
-        Nombre{"PathCharactersDropped", 2008, "T", 1, 1, "../..\\a/b:c", "1/10", "2008T01iABC.110", {}}));
+        Nombre{"PathCharactersDropped", 2008, "T", 1, 1, "../..\\a/b:c", "1/10", "2008T01iA.110", {}}));
 
 TEST(InternetFileNameFolders, NoDoubledSeparatorAndBareNameWithoutFolder)
 {
