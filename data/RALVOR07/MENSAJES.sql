@@ -3,6 +3,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 3, 'Ya ex
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 5, 'Ha elegido un periodo trimestral para una gran empresa. ¿Desea continuar?', 'Hiruhileko aldia aukeratu duzu enpresa handi batentzat. Jarraitu nahi duzu?');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 6, 'Ha elegido un periodo mensual para un declarante que no es gran empresa. ¿Desea continuar?', 'Hileko aldia aukeratu duzu enpresa handia ez den aitortzaile batentzat. Jarraitu nahi duzu?');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 9, 'Ya existe una declaración de este declarante para ese ejercicio y periodo. ¿Desea continuar?', 'Aitortzaile honek badu ekitaldi eta aldi horretako aitorpen bat. Jarraitu nahi duzu?');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 10, 'La declaración ya no existe en la base de datos.', 'Aitorpena jada ez dago datu-basean.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('DOCADJ', 1, 'Retenciones e ingresos a cuenta - Modelo 110', 'Atxikipenak eta konturako sarrerak - 110 eredua');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('DOCADJ', 2, 'Retenciones e ingresos a cuenta - Modelo 111', 'Atxikipenak eta konturako sarrerak - 111 eredua');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('DOCADJ', 3, 'Departamento de Hacienda y Finanzas de Orvanda', 'Orvandako Ogasun eta Finantza Saila');

@@ -1,0 +1,73 @@
+#include "ModGrabacion.h"
+
+#include "RALVO_MAIN.h"
+#include "clsGestorConexSQL.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+
+namespace ModGrabacion {
+
+rt::CollectionPtr coleccion(const rt::Variant& p_Valor)
+{
+    auto col = p_Valor.as<rt::Collection>();
+    if (!col)
+        rt::raise(rt::err::ObjectRequired);
+    return col;
+}
+
+rt::CollectionPtr registro(const rt::CollectionPtr& p_Datos, const QString& p_strObjeto)
+{
+    return coleccion(coleccion(p_Datos)->item(p_strObjeto));
+}
+
+rt::CollectionPtr colDatos(std::initializer_list<std::pair<const char*, rt::CollectionPtr>> p_Registros)
+{
+    auto datos = rt::Collection::create();
+    for (const auto& [objeto, registro] : p_Registros)
+        datos->add(registro, QString::fromLatin1(objeto));
+    return datos;
+}
+
+bool booGenerar(Sentencia p_Sentencia, const QString& p_strConexion, const rt::CollectionPtr& p_Datos,
+                const rt::CollectionPtr& p_colSQL)
+{
+    const auto& conexiones = RALVO_MAIN::gobjGestorConexSQL;
+    if (!conexiones)
+        rt::raise(rt::err::ObjectNotSet);
+    switch (p_Sentencia) {
+    case Sentencia::Insert:
+        return conexiones->booGenerarINSERT(p_strConexion, p_Datos, RALVO_MAIN::gobjGestorObjetos, p_colSQL);
+    case Sentencia::Update:
+        return conexiones->booGenerarUPDATE(p_strConexion, p_Datos, RALVO_MAIN::gobjGestorObjetos, p_colSQL);
+    case Sentencia::Delete:
+        return conexiones->booGenerarDELETE(p_strConexion, p_Datos, RALVO_MAIN::gobjGestorObjetos, p_colSQL);
+    }
+    return false;
+}
+
+dao::DatabasePtr dtbEscritura()
+{
+    if (!RALVO_MAIN::gobjBDEscritura || !RALVO_MAIN::gobjBDEscritura->Dtb())
+        rt::raise(rt::err::ObjectNotSet);
+    return RALVO_MAIN::gobjBDEscritura->Dtb();
+}
+
+bool booEjecutar(const rt::CollectionPtr& p_colSQL, int p_lngPosicion, bool p_booMensajeError,
+                 bool p_booMensajeSiDuplicado)
+{
+    dtbEscritura();
+    return RALVO_MAIN::gobjBDEscritura->booEjecutarSQL(rt::CStr(p_colSQL->item(p_lngPosicion)), p_booMensajeError,
+                                                       p_booMensajeSiDuplicado);
+}
+
+std::int32_t lngFilasAfectadas() { return dtbEscritura()->recordsAffected(); }
+
+void MostrarMensaje(const QString& p_strGrupo, std::int32_t p_lngCodigo, const QString& p_strIdioma)
+{
+    rt::MsgBox(RALVO_MAIN::strObtenerMensaje(p_strGrupo, p_lngCodigo, p_strIdioma), rt::vbInformation,
+               QStringLiteral("Orvanda"));
+}
+
+}  // namespace ModGrabacion
