@@ -1,13 +1,47 @@
 #include "ModGrabacion.h"
 
 #include "RALVO_MAIN.h"
+#include "clsGesVal110.h"
 #include "clsGestorConexSQL.h"
+#include "clsGestorErrores.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsListaErrores.h"
+#include "clsgestorObjetos.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 
 namespace ModGrabacion {
+
+const clsgestorObjetos& objetos()
+{
+    if (!RALVO_MAIN::gobjGestorObjetos)
+        rt::raise(rt::err::ObjectNotSet);
+    return *RALVO_MAIN::gobjGestorObjetos;
+}
+
+void CrearRegistro(const QString& p_strObjeto, const rt::CollectionPtr& p_Datos)
+{
+    if (!p_Datos)
+        rt::raise(rt::err::ObjectNotSet);
+    while (p_Datos->count() > 0)
+        p_Datos->remove(1);
+    objetos().booCrearObjeto(p_strObjeto, p_Datos);
+}
+
+bool booValidarReglas(
+    const std::function<bool(clsGesVal110&, const std::shared_ptr<clsListaErrores>&)>& p_Reglas,
+    QString& p_strProp, const QString& p_strIdioma)
+{
+    if (!RALVO_MAIN::gobjGestorErrores || !RALVO_MAIN::gobjGesVal110)
+        rt::raise(rt::err::ObjectNotSet);
+    const auto lista = RALVO_MAIN::gobjGestorErrores->objCrearListaErrores();
+    RALVO_MAIN::gobjGesVal110->strIdioma = p_strIdioma;
+    if (p_Reglas(*RALVO_MAIN::gobjGesVal110, lista))
+        return true;
+    RALVO_MAIN::MostrarPrimerError(lista, p_strIdioma, QStringLiteral("Orvanda"), p_strProp);
+    return false;
+}
 
 rt::CollectionPtr coleccion(const rt::Variant& p_Valor)
 {

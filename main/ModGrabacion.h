@@ -4,15 +4,30 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <initializer_list>
 #include <utility>
 
 // What the declarant and return classes share to store their records in the user
 // database through the program-wide SQL builder and storage interface.
+class clsGesVal110;
+class clsListaErrores;
+class clsgestorObjetos;
+
 namespace ModGrabacion {
 
 enum class Sentencia { Insert, Update, Delete };
 
+// The program-wide object manager; error 91 when there is none.
+const clsgestorObjetos& objetos();
+// Empties the record and fills it with every property of the object at its default.
+void CrearRegistro(const QString& p_strObjeto, const rt::CollectionPtr& p_Datos);
+// Runs form rules in the language into a fresh error list; when they fail, the first
+// error is shown in a box titled "Orvanda" and its property written to `p_strProp`.
+bool booValidarReglas(
+    const std::function<bool(clsGesVal110&, const std::shared_ptr<clsListaErrores>&)>& p_Reglas,
+    QString& p_strProp, const QString& p_strIdioma);
 // The collection a value holds; error 424 when it holds none.
 rt::CollectionPtr coleccion(const rt::Variant& p_Valor);
 // The record that a job data holds under the object's name.

@@ -25,22 +25,15 @@ const QString CONEXION = QStringLiteral("DATOS_DEC110");
 // Message "CLS" of a return that is no longer in the database when it is stored.
 constexpr std::int32_t DeclaracionInexistente = 10;
 
-const clsgestorObjetos& Objetos()
-{
-    if (!gobjGestorObjetos)
-        rt::raise(rt::err::ObjectNotSet);
-    return *gobjGestorObjetos;
-}
-
 rt::Variant Valor(const rt::CollectionPtr& p_Declaracion, const QString& p_strPropiedad, rt::Variant p_Tipo)
 {
-    Objetos().RecuperarValor(OBJETO, p_strPropiedad, p_Tipo, p_Declaracion);
+    ModGrabacion::objetos().RecuperarValor(OBJETO, p_strPropiedad, p_Tipo, p_Declaracion);
     return p_Tipo;
 }
 
 void Asignar(const rt::CollectionPtr& p_Declaracion, const QString& p_strPropiedad, const rt::Variant& p_Valor)
 {
-    Objetos().AsignarValor(OBJETO, p_strPropiedad, p_Valor, p_Declaracion);
+    ModGrabacion::objetos().AsignarValor(OBJETO, p_strPropiedad, p_Valor, p_Declaracion);
 }
 
 QString strPartida(int p_intCasilla) { return QStringLiteral("PARTIDA%1").arg(p_intCasilla, 2, 10, QLatin1Char('0')); }
@@ -59,11 +52,7 @@ std::int32_t lngSumar(std::int32_t p_lngA, std::int32_t p_lngB)
 bool clsDeclaracion::booNueva(const rt::CollectionPtr& p_Datos)
 {
     return rt::trap(QStringLiteral("Declaración NUEVA"), false, [&] {
-        if (!p_Datos)
-            rt::raise(rt::err::ObjectNotSet);
-        while (p_Datos->count() > 0)
-            p_Datos->remove(1);
-        Objetos().booCrearObjeto(OBJETO, p_Datos);
+        ModGrabacion::CrearRegistro(OBJETO, p_Datos);
         return true;
     });
 }
@@ -149,14 +138,11 @@ bool clsDeclaracion::booEliminar(const rt::CollectionPtr& p_Datos, const rt::Col
 bool clsDeclaracion::booValidar(const rt::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma)
 {
     return rt::trap(QStringLiteral("(Declaración) Validar"), false, [&] {
-        if (!gobjGestorErrores || !gobjGesVal110)
-            rt::raise(rt::err::ObjectNotSet);
-        const auto lista = gobjGestorErrores->objCrearListaErrores();
-        gobjGesVal110->strIdioma = p_strIdioma;
-        if (gobjGesVal110->booValidarDeclaracion(ModGrabacion::registro(p_Datos, OBJETO), lista))
-            return true;
-        MostrarPrimerError(lista, p_strIdioma, QStringLiteral("Orvanda"), p_strProp);
-        return false;
+        const auto registro = ModGrabacion::registro(p_Datos, OBJETO);
+        auto reglas = [&](clsGesVal110& p_Reglas, const auto& p_Lista) {
+            return p_Reglas.booValidarDeclaracion(registro, p_Lista);
+        };
+        return ModGrabacion::booValidarReglas(reglas, p_strProp, p_strIdioma);
     });
 }
 

@@ -23,30 +23,23 @@ const QString CONEXION_PERSONA = QStringLiteral("DATOS_PERSONA");
 const QString CONEXION_DECLARANTE = QStringLiteral("DATOS_DECLARANTE");
 const QString TITULO_BAS_MEM = QStringLiteral("(declarante) BAS->MEM");
 
-const clsgestorObjetos& Objetos()
-{
-    if (!gobjGestorObjetos)
-        rt::raise(rt::err::ObjectNotSet);
-    return *gobjGestorObjetos;
-}
-
 QString strValor(const rt::CollectionPtr& p_Declarante, const QString& p_strPropiedad)
 {
     rt::Variant valor{QString()};
-    Objetos().RecuperarValor(OBJETO, p_strPropiedad, valor, p_Declarante);
+    ModGrabacion::objetos().RecuperarValor(OBJETO, p_strPropiedad, valor, p_Declarante);
     return rt::CStr(valor);
 }
 
 std::int32_t lngValor(const rt::CollectionPtr& p_Declarante, const QString& p_strPropiedad)
 {
     rt::Variant valor{std::int32_t(0)};
-    Objetos().RecuperarValor(OBJETO, p_strPropiedad, valor, p_Declarante);
+    ModGrabacion::objetos().RecuperarValor(OBJETO, p_strPropiedad, valor, p_Declarante);
     return rt::CLng(valor);
 }
 
 void Asignar(const rt::CollectionPtr& p_Declarante, const QString& p_strPropiedad, const rt::Variant& p_Valor)
 {
-    Objetos().AsignarValor(OBJETO, p_strPropiedad, p_Valor, p_Declarante);
+    ModGrabacion::objetos().AsignarValor(OBJETO, p_strPropiedad, p_Valor, p_Declarante);
 }
 
 }  // namespace
@@ -54,11 +47,7 @@ void Asignar(const rt::CollectionPtr& p_Declarante, const QString& p_strPropieda
 bool clsDeclarante::booNuevo(const rt::CollectionPtr& p_Datos)
 {
     return rt::trap(QStringLiteral("NUEVO Declarante"), false, [&] {
-        if (!p_Datos)
-            rt::raise(rt::err::ObjectNotSet);
-        while (p_Datos->count() > 0)
-            p_Datos->remove(1);
-        Objetos().booCrearObjeto(OBJETO, p_Datos);
+        ModGrabacion::CrearRegistro(OBJETO, p_Datos);
         return true;
     });
 }
@@ -257,14 +246,10 @@ bool clsDeclarante::booEliminar(const rt::CollectionPtr& p_Datos)
 bool clsDeclarante::booValidar(const rt::CollectionPtr& p_Datos, QString& p_strProp, const QString& p_strIdioma)
 {
     return rt::trap(QStringLiteral("(Declarante) Validar"), false, [&] {
-        if (!gobjGestorErrores || !gobjGesVal110)
-            rt::raise(rt::err::ObjectNotSet);
-        const auto lista = gobjGestorErrores->objCrearListaErrores();
-        gobjGesVal110->strIdioma = p_strIdioma;
-        if (gobjGesVal110->booValidarDeclarante(
-                ModGrabacion::registro(p_Datos, OBJETO), lista))
-            return true;
-        MostrarPrimerError(lista, p_strIdioma, QStringLiteral("Orvanda"), p_strProp);
-        return false;
+        const auto registro = ModGrabacion::registro(p_Datos, OBJETO);
+        auto reglas = [&](clsGesVal110& p_Reglas, const auto& p_Lista) {
+            return p_Reglas.booValidarDeclarante(registro, p_Lista);
+        };
+        return ModGrabacion::booValidarReglas(reglas, p_strProp, p_strIdioma);
     });
 }

@@ -5,6 +5,7 @@
 #include "rtError.h"
 #include "rtStrings.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,19 +31,25 @@ QColor Color(std::int32_t p_lngColor)
 }
 
 // Typing and pasting stop at the maximum length; a longer text set by the program stays,
-// and can still be shortened.
+// and can still be shortened. The box's text is already changed when an edit is checked,
+// so the length before it is kept here.
 class LongitudMaxima : public QValidator {
 public:
-    LongitudMaxima(QLineEdit* p_Caja, const std::int32_t& p_lngMaxima) : QValidator(p_Caja), m_Caja(p_Caja), m_lngMaxima(p_lngMaxima) {}
+    LongitudMaxima(QLineEdit* p_Caja, const std::int32_t& p_lngMaxima) : QValidator(p_Caja), m_lngMaxima(p_lngMaxima)
+    {
+        connect(p_Caja, &QLineEdit::textChanged, this, [this](const QString& p_strTexto) {
+            m_lngAnterior = p_strTexto.size();
+        });
+    }
     State validate(QString& p_strTexto, int&) const override
     {
-        const bool booCrece = p_strTexto.size() > m_Caja->text().size();
+        const bool booCrece = p_strTexto.size() > m_lngAnterior;
         return m_lngMaxima > 0 && booCrece && p_strTexto.size() > m_lngMaxima ? Invalid : Acceptable;
     }
 
 private:
-    QLineEdit* m_Caja;
     const std::int32_t& m_lngMaxima;
+    qsizetype m_lngAnterior = 0;
 };
 
 // The key's code in the Windows character set as a text box's key filter sees it: the
@@ -245,9 +252,8 @@ bool ctlTextBox::booFiltrarTecla(QKeyEvent* p_Tecla)
     const std::int32_t lngCodigo = lngCodigoTecla(p_Tecla);
     if (lngCodigo == 0 || lngCodigo == Retroceso || lngCodigo == Tabulador)
         return false;
-    const QChar original = lngCodigo < PrimerCodigoAlto && lngCodigo != p_Tecla->text().value(0).unicode()
-                               ? QChar(char16_t(lngCodigo))
-                               : p_Tecla->text().at(0);
+    // A control character (Ctrl + letter) carries no text of its own on every platform.
+    const QChar original = lngCodigo < PrimerCodigoAlto ? QChar(char16_t(lngCodigo)) : p_Tecla->text().at(0);
     QChar caracter = original;
     if (booTeclaRechazada(lngCodigo, caracter))
         return true;

@@ -100,7 +100,8 @@ TEST_F(Declaracion, CargarSinPeriodoOEjercicioNoLeeYSinFilaFalla)
 TEST_F(Declaracion, UnContadorRepetidoDiceCLS2)
 {
     ejecutar("CREATE TRIGGER choque BEFORE INSERT ON DECLARACION110 BEGIN "
-             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (NEW.CONTADOR, NEW.NIF, 2008, '4T');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) "
+             "VALUES (NEW.CONTADOR, NEW.NIF, 2008, '4T');"
              " END;");
     auto registro = nueva();
     EXPECT_FALSE(m_declaracion.booMEM_BAS(datos(m_declarante, registro), true, "C"));

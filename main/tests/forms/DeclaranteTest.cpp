@@ -304,8 +304,8 @@ TEST_F(ImportacionDeclarante, LeeElOrigenYCompletaLoQueLeFalta)
 TEST_F(ImportacionDeclarante, UnaConexionSinFilaNoParaLasDemasNiCompleta)
 {
     auto job = rt::Collection::create();
-    EXPECT_FALSE(m_declarante.booIMPORTACION_BAS_MEM(job, "00000000T", conexiones({"DATOS_PERSONA", "DATOS_DECLARANTE"}),
-                                                     m_origen, false, true, "C"));
+    const auto dos = conexiones({"DATOS_PERSONA", "DATOS_DECLARANTE"});
+    EXPECT_FALSE(m_declarante.booIMPORTACION_BAS_MEM(job, "00000000T", dos, m_origen, false, true, "C"));
     const auto registro = job->item("DECLARANTE").as<rt::Collection>();
     EXPECT_EQ(rt::CStr(leer(registro, "ACT_CLA")), "0");
     EXPECT_EQ(rt::CStr(leer(registro, "ACT_EPI")), "");  // not completed

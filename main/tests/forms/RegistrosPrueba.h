@@ -66,7 +66,8 @@ protected:
     static void poner(const QString& objeto, const rt::CollectionPtr& registro, const QString& propiedad,
                       const rt::Variant& dato)
     {
-        ASSERT_TRUE(RALVO_MAIN::gobjGestorObjetos->AsignarValor(objeto, propiedad, dato, registro)) << propiedad.toStdString();
+        ASSERT_TRUE(RALVO_MAIN::gobjGestorObjetos->AsignarValor(objeto, propiedad, dato, registro))
+            << propiedad.toStdString();
     }
     static rt::Variant leer(const rt::CollectionPtr& registro, const QString& propiedad)
     {
