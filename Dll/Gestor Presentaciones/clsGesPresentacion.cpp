@@ -5,6 +5,7 @@
 #include "F_AVISOFORMAPAGO.h"
 #include "F_CAMBIARFP.h"
 #include "F_IMPRESORA.h"
+#include "F_SELECCION.h"
 #include "F_ZERBINET.h"
 #include "SpecialFolders.h"
 #include "ZRG_BAS.h"
@@ -24,7 +25,9 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -326,7 +329,39 @@ bool clsGesPresentacion::booCargarDeclaraciones()
     return booBien;
 }
 
-bool clsGesPresentacion::booMostrarPantallaSeleccion() { return false; }
+bool clsGesPresentacion::booMostrarPantallaSeleccion()
+{
+    const QString strTitulo = QStringLiteral("Mostrar Pantalla Seleccion");
+    bool booBien = true;
+    auto paso = [&](auto&& p_Paso) {
+        if (!rt::trapStep(strTitulo, p_Paso))
+            booBien = false;
+    };
+    // The screen is held here too, so that it outlives the wait whatever happens to
+    // frmSeleccion meanwhile.
+    std::shared_ptr<F_SELECCION> frmRetenida;
+    paso([&] {
+        frmSeleccion.reset();
+        frmRetenida = std::make_shared<F_SELECCION>();
+        frmRetenida->objGesPresentacion = weak_from_this();
+        frmSeleccion = frmRetenida;
+    });
+    paso([&] {
+        if (!frmRetenida)
+            rt::raise(rt::err::ObjectNotSet);
+        frmRetenida->Show();
+    });
+    paso([&] {
+        // A screen whose window is gone ends the wait too.
+        while (frmRetenida && frmRetenida->booActivo && frmRetenida->ventana()) {
+            QThread::msleep(100);
+            QCoreApplication::processEvents();
+        }
+    });
+    frmRetenida.reset();
+    frmSeleccion.reset();
+    return booBien;
+}
 
 QString clsGesPresentacion::strListaOrdenacion() const
 {
@@ -445,7 +480,11 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, 
 
 void clsGesPresentacion::booMostrarFichero(const QString&) {}
 
-rt::Variant clsGesPresentacion::booActivarFormularioSeleccion() { return {}; }
+rt::Variant clsGesPresentacion::booActivarFormularioSeleccion()
+{
+    ActivarFormularioSeleccion();
+    return {};
+}
 
 QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,
                                                      std::int16_t p_intNumeroPeriodo, std::int32_t p_lngNumDeclaraciones,
@@ -503,7 +542,14 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
     }
 }
 
-void clsGesPresentacion::ActivarFormularioSeleccion() {}
+void clsGesPresentacion::ActivarFormularioSeleccion()
+{
+    try {
+        if (frmSeleccion && frmSeleccion->ventana())
+            frmSeleccion->Show();
+    } catch (...) {
+    }
+}
 
 bool clsGesPresentacion::booMostrarConexionZerbinet()
 {

@@ -61,14 +61,14 @@ public:
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
 
-    // The operations of the selection screen and the text viewer are not built yet: they
-    // do nothing and give False or "".
+    // The text viewer is not built yet: booMostrarFichero does nothing.
     void Cerrar();
     bool booCargarConfiguracion(const QString& p_strBDL);
     QString strSQL_SELECT();
     void CargarConfiguracionPersonal();
     void GuardarConfiguracionPersonal();
     bool booCargarDeclaraciones();
+    // Shows the selection screen modeless and waits, letting events run, until it closes.
     bool booMostrarPantallaSeleccion();
     QString strListaOrdenacion() const;
     bool booComprobarCampoComun(const QString& p_strCampo, const rt::CollectionPtr& p_colDeclaraciones);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace DoblesPresentacion {
@@ -34,6 +35,9 @@ public:
     bool booRealizada = true;
     bool booRefrescar = false;
     bool booFormaPago = true;
+    // The rows of the last call, and what the job does while it runs.
+    rt::CollectionPtr filas;
+    std::function<void()> alRealizar;
 
     bool booValidarSeleccion(const rt::CollectionPtr& p_colFilas, const QString& p_strTipo,
                              const rt::CollectionPtr& p_colErrores, bool p_booPantalla) override
@@ -42,6 +46,7 @@ public:
                         .arg(p_strTipo)
                         .arg(p_colFilas ? p_colFilas->count() : -1)
                         .arg(p_booPantalla);
+        filas = p_colFilas;
         for (const QString& strError : erroresValidacion)
             p_colErrores->add(strError);
         return booValida;
@@ -53,6 +58,9 @@ public:
                         .arg(p_strTipo)
                         .arg(p_colFilas ? p_colFilas->count() : -1)
                         .arg(p_objGesPresentacion != nullptr);
+        filas = p_colFilas;
+        if (alRealizar)
+            alRealizar();
         p_booRefrescar = booRefrescar;
         return booRealizada;
     }
@@ -62,6 +70,8 @@ public:
         llamadas << QStringLiteral("booModificarFormaPago %1 %2")
                         .arg(p_objGesPresentacion != nullptr)
                         .arg(p_colFila ? p_colFila->count() : -1);
+        filas = rt::Collection::create();
+        filas->add(p_colFila);
         return booFormaPago;
     }
 };
