@@ -12,6 +12,7 @@
 #include "clsGesVal110.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
+#include "clsGestorMarImpRV.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
@@ -198,6 +199,11 @@ void Main()
         gobjBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
         return gobjBDEscritura->booConectar(strBDEscritura, false, false);
     });
+    arranque.Paso([&] {
+        // Its answer does not stop the start-up: it has said itself what went wrong.
+        clsGestorMarImpRV objMarcas;
+        objMarcas.booComprobarBD(gobjBDEscritura->Dtb());
+    });
     arranque.PasoVigilado([&] {
         Abrir(frmInicio, QStringLiteral("Cargando el gestor de mensajes"));
         gobjGestorMensajes = std::make_shared<clsGestorMensajes>();
@@ -250,8 +256,7 @@ void Main()
         gobjProcesadorFicheros = std::make_shared<clsProcesadorFicheros>();
         return gobjProcesadorFicheros->booFormatos_Cargar(gobjBDLectura->Dtb(), QStringLiteral("QT_FORMATO_ENTRADA"));
     });
-    // The import-marks table check and the first-run import of last year's declarants
-    // join the sequence with their libraries.
+    // The first-run import of last year's declarants joins the sequence with its library.
     Q_UNUSED(booPrimeraVez);
     Q_UNUSED(booPrimerPuesto);
     arranque.Paso([&] {

@@ -64,10 +64,10 @@ void EscribirIniCarpeta(const QString& strCarpeta, const QString& strFichero, co
     });
 }
 
-void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+bool EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                         const std::optional<QString>& strValor)
 {
-    rt::trapStep(TITULO_INI, [&] { ZRG_FINI::EscribirIniLanzandoError(strFichero, strSeccion, strClave, strValor); });
+    return rt::trapStep(TITULO_INI, [&] { ZRG_FINI::EscribirIniLanzandoError(strFichero, strSeccion, strClave, strValor); });
 }
 
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,

@@ -20,7 +20,8 @@ QString strLeerIniCarpeta(const QString& strCarpeta, const QString& strFichero, 
                           const QString& strClave, const QString& strDefecto);
 void EscribirIniCarpeta(const QString& strCarpeta, const QString& strFichero, const QString& strSeccion,
                         const QString& strClave, const std::optional<QString>& strValor);
-void EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
+// True when the entry was written (or deleted); a failure shows the "Leer INI" box.
+bool EscribirIniFichero(const QString& strFichero, const QString& strSeccion, const QString& strClave,
                         const std::optional<QString>& strValor);
 
 // Starts the program (a Windows program name such as "...\TARMEX\KQM11007.EXE" is

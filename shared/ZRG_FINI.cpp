@@ -55,9 +55,9 @@ QString strCarpetaDatosPrograma(const QString& strPrograma, const QString& strFi
     return strCarpeta;
 }
 
-void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros)
+bool GrabarMarcaOrigenPrograma(const QString& strFicheroParametros)
 {
-    rt::trapStep(QStringLiteral("GrabarMarcaOrigenPrograma"), [&] {
+    return rt::trapStep(QStringLiteral("GrabarMarcaOrigenPrograma"), [&] {
         const QString strInstal = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("Instal.ini"));
         const QString strMarca = strLeer(strInstal, QStringLiteral("Opciones"), QStringLiteral("TIPO_ORIGEN"), QStringLiteral("I"));
         EscribirIniLanzandoError(strFicheroParametros, QStringLiteral("Parametros"), QStringLiteral("TIPO_ORIGEN"),

@@ -18,8 +18,9 @@ void EscribirIni(const rt::Variant& varFichero, const QString& strSeccion, const
 // The data folder of the help program registered in the Windows folder's ZRA.INI
 // under `strPrograma`, or "" when it is not registered.
 QString strCarpetaDatosPrograma(const QString& strPrograma, const QString& strFicheroIni);
-// Copies the origin mark of Instal.ini in the program folder into the parameter file.
-void GrabarMarcaOrigenPrograma(const QString& strFicheroParametros);
+// Copies the origin mark of Instal.ini in the program folder into the parameter file;
+// True when it was written.
+bool GrabarMarcaOrigenPrograma(const QString& strFicheroParametros);
 
 // Writes (or with std::nullopt deletes) the key; a file that cannot be written raises
 // PathFileAccess naming the file, for callers that show their own box.

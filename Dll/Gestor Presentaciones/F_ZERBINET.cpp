@@ -2,7 +2,6 @@
 
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
-#include "IniProfile.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
 #include "clsManejadorControles.h"
@@ -178,9 +177,8 @@ void F_ZERBINET::cmd_Click(int p_intIndice)
         booSiPulsado = true;
     }
     const auto* chk = DisenoTwips::buscar<QCheckBox>(frm, "chk");
-    win::writePrivateProfileString(Seccion, QStringLiteral("Mostrar"),
-                                   chk && chk->isChecked() ? QStringLiteral("N") : QStringLiteral("S"),
-                                   m_strFicheroConfiguracion);
+    EscribirIni(m_strFicheroConfiguracion, Seccion, QStringLiteral("Mostrar"),
+                chk && chk->isChecked() ? QStringLiteral("N") : QStringLiteral("S"));
     Form_Unload();
 }
 

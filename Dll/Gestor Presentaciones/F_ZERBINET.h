@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <optional>
 
 class DialogoModal;
 class QWidget;
@@ -23,6 +24,13 @@ public:
 
     F_ZERBINET();
     ~F_ZERBINET() override;
+
+    // Writes (std::nullopt: deletes) one key of an INI file through the profile service,
+    // without any message; True when the file was written. The import library writes
+    // the marks file's entry of a job's parameter file through it. Needs no window, so
+    // it lives in the headless part of the library.
+    static bool EscribirIni(const QString& p_strFichero, const QString& p_strSeccion, const QString& p_strClave,
+                            const std::optional<QString>& p_strValor);
 
     bool booActivo = true;
     bool booSiPulsado = false;

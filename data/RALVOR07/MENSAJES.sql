@@ -10,6 +10,8 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('DOCADJ', 3, 'De
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GENERAL', 1, 'Bienvenido al programa de ayuda de los modelos 110 y 111 del ejercicio 2008.', 'Ongi etorri 2008ko ekitaldiko 110 eta 111 ereduen laguntza-programara.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GENERAL', 2, 'Orvanda - Modelos 110 - 111', 'Orvanda - 110 - 111 ereduak');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMP', 1, 'Domiciliación bancaria:', 'Banku-helbideratzea:');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMP', 2, 'No se escribe la declaración de %1 %2: un valor del registro %3 no es válido.', '%1 %2 aitortzailearen aitorpena ez da idazten: %3 erregistroaren balio bat ez da baliozkoa.');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMP', 3, 'No se escribe la declaración de %1 %2: el valor de la casilla %3 no es válido.', '%1 %2 aitortzailearen aitorpena ez da idazten: %3. laukiaren balioa ez da baliozkoa.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 1, 'Todos los archivos', 'Fitxategi guztiak');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 2, 'Nombre de fichero incorrecto. Se esperaba', 'Fitxategi-izen okerra. Hau espero zen:');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 3, 'No existe el fichero.', 'Fitxategia ez dago.');
