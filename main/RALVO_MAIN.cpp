@@ -199,10 +199,11 @@ void Main()
         gobjBDEscritura = std::make_shared<clsInterfazAlmacDAO36>();
         return gobjBDEscritura->booConectar(strBDEscritura, false, false);
     });
-    arranque.Paso([&] {
+    arranque.PasoVigilado([&] {
         // Its answer does not stop the start-up: it has said itself what went wrong.
         clsGestorMarImpRV objMarcas;
         objMarcas.booComprobarBD(gobjBDEscritura->Dtb());
+        return true;
     });
     arranque.PasoVigilado([&] {
         Abrir(frmInicio, QStringLiteral("Cargando el gestor de mensajes"));

@@ -5,6 +5,7 @@
 #include "ProgramaPrueba.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
 #include "daoDatabase.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
@@ -165,6 +166,20 @@ TEST_F(Arranque, LaSegundaVezNoPreguntaYTomaElIdiomaDelIni)
     ASSERT_TRUE(mdi);
     EXPECT_EQ(mdi->strIdioma(), "E");
     EXPECT_EQ(mdi->windowTitle(), "Orvanda - 110, 111 ereduak - 2008 (v1.0)");
+    cerrar(mdi);
+}
+
+// A user database without the import-marks table gets it at start-up, without a question.
+TEST_F(Arranque, CreaLaTablaDeMarcasDeImportacionQueFalta)
+{
+    instalado();
+    ejecutar(datos("RALVOW07.MDB"), "DROP TABLE MARCAS_IMPORTACION");
+    GuionDialogos guion{bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(RALVO_MAIN::gobjBDEscritura->Dtb()->fieldNames(QStringLiteral("MARCAS_IMPORTACION")),
+              QStringList{"IDENTIFICADOR"});
     cerrar(mdi);
 }
 
