@@ -18,7 +18,7 @@ INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENSAJE2
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENSAJE3', 'La declaración no tiene resultado a ingresar: no hay forma de pago que cambiar.', 'Aitorpenak ez du ordaintzeko emaitzarik: ez dago ordainketa-modurik aldatzeko.');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENTITULO', 'Formas de pago de las declaraciones', 'Aitorpenen ordainketa-moduak');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MENTITULO2', 'Cambiar Forma de Pago', 'Aldatu Ordainketa Mota');
-INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ORDENAR', '&Ordenar por ...', '&Ordenatu honen arabera...');
+INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ORDENAR', '&Ordenar por ...', '&Ordenatu...');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_SALIR', '&Salir', '&Irten');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_SELECCIONAR_TODAS', 'Seleccionar todas las declaraciones de la lista', 'Zerrendako aitorpen guztiak hautatu');
 INSERT INTO PRESENTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_SEL_TODAS', 'Seleccionar Todas', 'Denak Hautatu');

@@ -2,6 +2,7 @@
 // Recording stand-ins for the main program's filing bridge and bank-data saver.
 #include "IGrabarDatosBanco.h"
 #include "IPresentacion.h"
+#include "rtError.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,7 @@ public:
     bool booRealizada = true;
     bool booRefrescar = false;
     bool booFormaPago = true;
+    bool booFallarFormaPago = false;  // the payment-method change raises an error
     // The rows of the last call, and what the job does while it runs.
     rt::CollectionPtr filas;
     std::function<void()> alRealizar;
@@ -72,6 +74,8 @@ public:
                         .arg(p_colFila ? p_colFila->count() : -1);
         filas = rt::Collection::create();
         filas->add(p_colFila);
+        if (booFallarFormaPago)
+            rt::raise(rt::err::ObjectNotSet);
         return booFormaPago;
     }
 };

@@ -201,6 +201,23 @@ TEST_F(SelectionScreen, ShowsTheReturnsWithTheirColumnsFiltersAndCaptions)
     EXPECT_EQ(ini("Configuracion", "Sorted"), "N");
 }
 
+TEST_F(SelectionScreen, SpeaksBasque)
+{
+    gestor->strIdioma = "E";
+    Cargar();
+    mostrar([&](F_SELECCION&, QWidget* w) {
+        EXPECT_EQ(lista(w)->headerItem()->text(0), "IFZ");
+        EXPECT_EQ(lista(w)->topLevelItem(0)->text(3), "Martxoa");
+        EXPECT_EQ(control<QLabel>(w, "lblCombo", 0)->text(), "Ekitaldia");
+        EXPECT_EQ(control<QComboBox>(w, "cboSeleccion", 0)->itemText(0), "(Guztiak)");
+        EXPECT_EQ(lbl(w, 1)->text(), "Aitorpenak INPRIMATU");
+        EXPECT_EQ(cmd(w, 4)->text(), "&Irten");
+        if (const QByteArray carpeta = qgetenv("KQ_CAPTURAS"); !carpeta.isEmpty())
+            w->grab().save(QDir(QString::fromLocal8Bit(carpeta)).filePath("F_SELECCION_E.png"));
+    });
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+}
+
 TEST_F(SelectionScreen, AUserPickOnAFilterReloadsTheListAndLosesTheSelection)
 {
     escribir("Gestion de Presentaciones - PRESENTACION", "Numero Campos", "1");
@@ -386,6 +403,59 @@ TEST_F(SelectionScreen, PaymentMethodChangeTakesOneRowAndSelectsItsPlaceAgain)
     EXPECT_EQ(cajas->calls()[0].prompt, "Para cambiar la forma de pago, seleccione una sola declaración.");
     EXPECT_EQ(cajas->calls()[0].title, "Cambiar Forma de Pago");
     EXPECT_EQ(cajas->calls()[1].title, "Aldatu Ordainera");
+}
+
+TEST_F(SelectionScreen, AnErrorOfThePaymentMethodChangeIsShownAndTheListStillReloaded)
+{
+    Cargar();
+    puente->booFallarFormaPago = true;
+    mostrar([&](F_SELECCION&, QWidget* w) {
+        seleccionar(w, {2});
+        cmd(w, 3)->click();
+        ASSERT_EQ(seleccionadas(lista(w)), 1);
+        EXPECT_EQ(lista(w)->indexOfTopLevelItem(lista(w)->selectedItems()[0]), 1);
+    });
+    ASSERT_EQ(cajas->calls().size(), 1u);
+    EXPECT_EQ(cajas->calls()[0].title, "cmd Click");
+}
+
+TEST_F(SelectionScreen, FiltersBeyondTheWindowsWidthStillGetAComboAndALabelEach)
+{
+    // A copy of the program database with five more filters on the exercise column.
+    const QString programa = dir.filePath("RALVOR07.MDB");
+    ASSERT_TRUE(QFile::copy(PROGRAM_DB, programa));
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner);
+    auto dtb = dao::Engine::instance().openDatabase(programa, false, false);
+    for (int n = 4; n <= 8; ++n) {
+        dtb->execute(QStringLiteral("INSERT INTO PRESENTACION_COMBOS (ORDEN, NOMBRE, DES_CAS, DES_EUS, CAMPO_CODIGO, "
+                                    "CAMPO_DESCRIPCION, OPCION_TODOS, ANCHURA) VALUES (%1, 'FILTRO%1', 'Filtro %1', "
+                                    "'%1. iragazkia', 'EJERCICIO', 'DES_EJERCICIO', 'S', %2)")
+                         .arg(n)
+                         .arg(n == 8 ? 0 : 1800));
+    }
+    dtb->close();
+    Ejecutar(std::begin(Declaraciones), std::end(Declaraciones));
+    ASSERT_TRUE(gestor->booCargarConfiguracion(programa)) << cajas->prompts().join("|").toStdString();
+    mostrar([&](F_SELECCION&, QWidget* w) {
+        int izquierda = 180;
+        for (int i = 0; i <= 7; ++i) {
+            auto* cbo = control<QComboBox>(w, "cboSeleccion", i);
+            ASSERT_TRUE(cbo) << i;
+            const QRect rect = DisenoTwips::geometria(cbo);
+            EXPECT_EQ(rect.left(), izquierda) << i;
+            if (i >= 3) {
+                EXPECT_EQ(control<QLabel>(w, "lblCombo", i)->text(), QString("Filtro %1").arg(i + 1));
+            }
+            EXPECT_EQ(DisenoTwips::geometria(control<QLabel>(w, "lblCombo", i)).left(), i == 0 ? 210 : izquierda);
+            izquierda = rect.left() + rect.width() + 100;
+        }
+        // Without a width of its own the last filter takes the size of the first.
+        EXPECT_EQ(DisenoTwips::geometria(control<QComboBox>(w, "cboSeleccion", 7)).size(), QSize(1800, 315));
+        EXPECT_GT(izquierda, 11295);
+        QTest::keyClick(control<QComboBox>(w, "cboSeleccion", 7), Qt::Key_Down);
+        EXPECT_EQ(gestor->colCampos->object<clsCampoConsulta>("EJERCICIO")->strValorSeleccion, "2008");
+        EXPECT_EQ(lista(w)->topLevelItemCount(), 4);
+    });
 }
 
 TEST_F(SelectionScreen, WithNoReturnsTheJobButtonsAreDisabledAndTheOptionalOnesHidden)
