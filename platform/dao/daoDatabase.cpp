@@ -7,6 +7,9 @@
 #include "daoStatement.h"
 #include "rtError.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace dao {
@@ -110,6 +113,34 @@ QStringList Database::fieldNames(const QString& tableOrQuery) const
     if (sql.isEmpty())
         raiseError(err::NoSuchTable, tableOrQuery);
     return Statement(handle(), sql).columnNames();
+}
+
+namespace {
+
+// A schema name for ATTACH and DETACH, which take no bound value there.
+const QString& schemaName(const QString& schema)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(schema).hasMatch())
+        raiseError(err::InvalidArgument, schema);
+    return schema;
+}
+
+}  // namespace
+
+void Database::attachReadOnly(const QString& path, const QString& schema)
+{
+    if (!QFileInfo(path).isFile())
+        raiseError(err::FileNotFound, path);
+    QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    uri.setQuery(QStringLiteral("mode=ro"));
+    execute(QStringLiteral("ATTACH :path AS ") + quotedName(schemaName(schema)), 0,
+            {{QStringLiteral("path"), rt::Variant(uri.toString(QUrl::FullyEncoded))}});
+}
+
+void Database::detach(const QString& schema)
+{
+    execute(QStringLiteral("DETACH ") + quotedName(schemaName(schema)));
 }
 
 QueryDefPtr Database::createQueryDef(const QString& sql)

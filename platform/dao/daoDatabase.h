@@ -49,6 +49,11 @@ public:
     bool queryExists(const QString& name) const;  // a view or a parameter query
     QStringList fieldNames(const QString& tableOrQuery) const;  // 3078 when neither exists
 
+    // Attaches another database file for reading only under the schema name (a plain
+    // identifier); its path goes to the engine as a bound value.
+    void attachReadOnly(const QString& path, const QString& schema);
+    void detach(const QString& schema);
+
     QueryDefPtr createQueryDef(const QString& sql);  // temporary, unnamed
     QueryDefPtr queryDef(const QString& name);       // stored; 3265 when absent
 

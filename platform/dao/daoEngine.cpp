@@ -37,6 +37,30 @@ void checkIsDatabase(sqlite3* db, const QString& path)
         raiseSqlite(db, rc, {});
 }
 
+// Opens the file by its absolute path, so that a name beginning "file:" is never taken
+// for a URI (URIs are enabled for the read-only attachments).
+sqlite3* openHandle(const QString& path, bool readOnly)
+{
+    sqlite3* db = nullptr;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        raiseError(err::FileNotFound, path);
+    }
+    return db;
+}
+
+// A file SQLite would take for an empty database is no database of the engine.
+void checkFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        raiseError(err::FileNotFound, path);
+    if (file.size() == 0)
+        raiseError(err::UnrecognisedFormat, path);
+}
+
 }  // namespace
 
 Engine& Engine::instance()
@@ -47,22 +71,13 @@ Engine& Engine::instance()
 
 DatabasePtr Engine::openDatabase(const QString& path, bool exclusive, bool readOnly)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
-        raiseError(err::FileNotFound, path);
-    // SQLite takes an empty file for an empty database; the engine knows no such format.
-    if (file.size() == 0)
-        raiseError(err::UnrecognisedFormat, path);
+    checkFile(path);
     auto lock = std::make_unique<LockFile>(LockFile::pathFor(path));
     if (!(exclusive ? lock->lockExclusive() : lock->lockShared()))
         raiseError(err::FileInUse, path);
 
-    sqlite3* db = nullptr;
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    sqlite3* db = openHandle(path, readOnly);
     try {
-        if (rc != SQLITE_OK)
-            raiseError(err::FileNotFound, path);
         prepareConnection(db);
         checkIsDatabase(db, path);
     } catch (...) {
@@ -70,6 +85,23 @@ DatabasePtr Engine::openDatabase(const QString& path, bool exclusive, bool readO
         throw;
     }
     return std::make_shared<Database>(path, db, std::move(lock), exclusive, readOnly);
+}
+
+DatabasePtr Engine::openIsolated(const QString& path, bool readOnly)
+{
+    checkFile(path);
+    sqlite3* db = openHandle(path, readOnly);
+    try {
+        if (sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK ||
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK)
+            raiseSqlite(db, SQLITE_ERROR, {});
+        prepareConnection(db);
+        checkIsDatabase(db, path);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return std::make_shared<Database>(path, db, nullptr, false, readOnly);
 }
 
 void Engine::createDatabase(const QString& path, const QString& sqlScript)

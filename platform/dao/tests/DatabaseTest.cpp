@@ -2,6 +2,7 @@
 #include "daoLockFile.h"
 #include "rtError.h"
 
+#include <QDir>
 #include <QFile>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -234,4 +235,40 @@ TEST_F(DatabaseTest, CreateDatabaseNeverOverwritesAndLeavesNothingOnFailure)
     EXPECT_DAO_ERROR(Engine::instance().createDatabase(broken, PeopleSchema + QString("INSERT INTO NOTAS VALUES (1, 'ZZ', 'x');")),
                      err::RelatedRecordMissing);
     EXPECT_FALSE(QFile::exists(broken));
+}
+
+TEST_F(DatabaseTest, IsolatedOpenTakesNoLockFileAndTrustsNoSchema)
+{
+    // The views of an outside file reach only harmless functions, and the connection
+    // cannot rewrite the schema behind the engine's back.
+    const QString file = create("FUERA.MDB", QString::fromUtf8(PeopleSchema) +
+                                                 "CREATE VIEW V_BIEN AS SELECT NIF, upper(NOMBRE) AS N FROM PERSONAS;");
+    auto db = Engine::instance().openIsolated(file, true);
+    EXPECT_FALSE(QFile::exists(LockFile::pathFor(file)));
+    EXPECT_EQ(db->openRecordset("SELECT N FROM V_BIEN ORDER BY NIF")->field(0).text(), "ANA");
+    EXPECT_EQ(db->openRecordset("PRAGMA trusted_schema")->field(0).value().toLong(), 0);
+    EXPECT_DAO_ERROR(db->execute("DELETE FROM PERSONAS"), err::ReadOnly);
+    auto rw = Engine::instance().openIsolated(file, false);
+    rw->execute("PRAGMA writable_schema = ON");
+    EXPECT_ANY_THROW(rw->execute("UPDATE sqlite_master SET sql = '' WHERE name = 'PERSONAS'"));
+    EXPECT_DAO_ERROR(Engine::instance().openIsolated(path("NADA.MDB"), true), err::FileNotFound);
+}
+
+TEST_F(DatabaseTest, AttachedFileIsReadOnlyAndItsPathIsBound)
+{
+    // A quote in the folder's name reaches the engine as a value, never as SQL.
+    QDir().mkpath(path("o'brien #1?"));
+    const QString source = path("o'brien #1?/ORIGEN.MDB");
+    dao::Engine::instance().createDatabase(source, QString::fromUtf8(PeopleSchema));
+    const QString target = create("DESTINO.MDB", "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT, EDAD INTEGER);");
+    auto db = Engine::instance().openIsolated(target, false);
+    db->attachReadOnly(source, "src");
+    db->execute("INSERT INTO main.PERSONAS (NIF, NOMBRE) SELECT NIF, NOMBRE FROM src.PERSONAS");
+    EXPECT_EQ(countRows(*db, "main.PERSONAS"), 2);
+    EXPECT_DAO_ERROR(db->execute("DELETE FROM src.PERSONAS"), err::ReadOnly);
+    db->detach("src");
+    EXPECT_ANY_THROW(db->openRecordset("SELECT * FROM src.PERSONAS"));
+    EXPECT_DAO_ERROR(db->attachReadOnly(source, "x; DROP TABLE PERSONAS"), err::InvalidArgument);
+    EXPECT_DAO_ERROR(db->attachReadOnly(path("NADA.MDB"), "src"), err::FileNotFound);
+    EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
 }
