@@ -1,0 +1,203 @@
+#include "ClsConversionBD.h"
+
+#include "FilePaths.h"
+#include "ZRG_FIC.h"
+#include "ZRG_FIC_Impresion.h"
+#include "clsFicTemporal.h"
+#include "daoEngine.h"
+#include "daoErrors.h"
+#include "rtConvert.h"
+#include "rtError.h"
+#include "rtMsgBox.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+#include <QFile>
+
+namespace {
+
+const QString Origen = QStringLiteral("src");
+
+QString strNombreTabla(const QString& strTabla)
+{
+    return rt::UCase(rt::Trim(strTabla));
+}
+
+QString strIdentificador(QString strNombre)
+{
+    return u'"' + strNombre.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// The tables of the engine and of the database layer, which no registration names.
+bool booTablaDelSistema(const QString& strTabla)
+{
+    return strTabla.startsWith(QLatin1String("MSYS")) || strTabla.startsWith(QLatin1String("SQLITE_")) ||
+           strTabla == rt::UCase(QString::fromLatin1(dao::StoredQueriesTable));
+}
+
+// The column names of a table of the attached database, in their order.
+QString strColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(QStringLiteral("SELECT name FROM pragma_table_info(:tabla, :esquema) ORDER BY cid"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    consulta->setParameter(QStringLiteral("esquema"), rt::Variant(Origen));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QStringList columnas;
+    for (; !rst->eof(); rst->moveNext())
+        columnas << strIdentificador(rst->field(0).text());
+    if (columnas.isEmpty())
+        dao::raiseError(dao::err::NoSuchTable, Origen + u'.' + strTabla);
+    return columnas.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ClsConversionBD::ClsConversionBD() : m_colTablas(rt::Collection::create()) {}
+
+bool ClsConversionBD::booAgregarTabla(const QString& p_strTabla, bool p_booTraspasarDatos)
+{
+    const QString strTabla = strNombreTabla(p_strTabla);
+    booTransferirTodas = false;
+    const bool booAgregada = rt::trapStep(QStringLiteral("booAgregarTabla"), [&] {
+        auto tabla = rt::Collection::create();
+        tabla->add(strTabla, QStringLiteral("TABLA"));
+        tabla->add(p_booTraspasarDatos, QStringLiteral("DATOS"));
+        m_colTablas->add(tabla, strTabla);
+    });
+    if (!booAgregada)
+        rt::MsgBox(QStringLiteral("Nombre de Tabla repetido '") + strTabla + QStringLiteral("'."), rt::vbOKOnly);
+    return booAgregada;
+}
+
+std::int32_t ClsConversionBD::lngVersionBD(const QString& p_strBD)
+{
+    const QString strTitulo = QStringLiteral("Nueva Versión");
+    if (!ZRG_FIC::booExisteFichero(p_strBD)) {
+        rt::MsgBox(QStringLiteral("No se encuentra la base de datos cuya versión desea consultar.") + rt::vbCrLf +
+                       rt::vbCrLf + QStringLiteral("Base de datos: ") + p_strBD,
+                   rt::vbInformation, strTitulo);
+        return 0;
+    }
+    return rt::trap(strTitulo, std::int32_t(0), [&] {
+        // The restored file comes from outside: it is read without trusting its schema.
+        auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD), true);
+        auto rst = dtb->openRecordset(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"), dao::dbOpenSnapshot,
+                                      dao::dbForwardOnly | dao::dbReadOnly);
+        const std::int32_t lngVersion = rt::CLng(rst->field(0).value());
+        rst->close();
+        dtb->close();
+        return lngVersion;
+    });
+}
+
+bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
+{
+    QString strTemporal;
+    const bool booHecho = rt::trap(QStringLiteral("Transpasar Datos"), false, [&] {
+        bool booParametros = true;
+        if (p_strBD_Origen.isEmpty()) {
+            rt::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Origen'."), rt::vbInformation);
+            booParametros = false;
+        }
+        if (p_strBD_Destino.isEmpty()) {
+            rt::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."), rt::vbInformation);
+            booParametros = false;
+        }
+        if (!booParametros)
+            return false;
+        if (lngVersionBD(p_strBD_Origen) == lngVersionBD(p_strBD_Destino))
+            return ZRG_FIC::booCopiarFichero(p_strBD_Origen, p_strBD_Destino);
+        if (!booComprobarTablas(p_strBD_Destino))
+            return false;
+        strTemporal = clsFicTemporal().strCrear();
+        if (strTemporal.isEmpty())
+            rt::raise(rt::err::PathFileAccess);
+        return ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) &&
+               CopiaRegistroDeTablas(p_strBD_Origen, strTemporal) &&
+               ZRG_FIC::booCopiarFichero(strTemporal, p_strBD_Destino);
+    });
+    BorrarFichero(strTemporal);
+    return booHecho;
+}
+
+bool ClsConversionBD::booComprobarTablas(const QString& strBD)
+{
+    if (!ZRG_FIC::booExisteFichero(strBD)) {
+        rt::MsgBox(QStringLiteral("No se encuentra el archivo '") + strBD + QStringLiteral("'."), rt::vbInformation);
+        return false;
+    }
+    return rt::trap(QStringLiteral("booComprobarTablas"), false, [&] {
+        auto dtb = dao::Engine::instance().openDatabase(win::resolvePath(strBD), false, false);
+        int intTablas = 0;
+        if (!booTransferirTodas) {
+            auto rst = dtb->openRecordset(
+                QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"), dao::dbOpenSnapshot,
+                dao::dbForwardOnly | dao::dbReadOnly);
+            for (; !rst->eof(); rst->moveNext()) {
+                const QString strTabla = strNombreTabla(rst->field(0).text());
+                if (booTablaDelSistema(strTabla))
+                    continue;
+                ++intTablas;
+                if (!booExisteTabla(strTabla)) {
+                    rt::MsgBox(QStringLiteral("No se encuentra la tabla '") + strTabla + QStringLiteral("'."),
+                               rt::vbInformation);
+                    return false;
+                }
+            }
+        }
+        dtb->close();
+        if (!booTransferirTodas && intTablas != m_colTablas->count()) {
+            rt::MsgBox(QStringLiteral("El número de tablas de la BD ") + QString::number(intTablas) +
+                           QStringLiteral(" es diferente al de tablas consignadas ") +
+                           QString::number(m_colTablas->count()) + u'.',
+                       rt::vbInformation);
+            return false;
+        }
+        return true;
+    });
+}
+
+// Empties the tables registered with data in the copy, then fills them from the
+// restored file, attached for reading only; columns are matched by name.
+bool ClsConversionBD::CopiaRegistroDeTablas(const QString& strOrigen, const QString& strDestino)
+{
+    return rt::trap(QStringLiteral("Copia Registro de Tablas"), false, [&] {
+        if (strDestino.isEmpty())
+            rt::raise(rt::err::InvalidCall);
+        auto dtb = dao::Engine::instance().openIsolated(strDestino, false);
+        QStringList colDatos;
+        for (const rt::Variant& elemento : *m_colTablas) {
+            const auto tabla = elemento.as<rt::Collection>();
+            if (tabla->item("DATOS").toBool())
+                colDatos << tabla->item("TABLA").toString();
+        }
+        for (const QString& strTabla : colDatos)
+            dtb->execute(QStringLiteral("DELETE FROM ") + strIdentificador(strTabla), dao::dbFailOnError);
+        dtb->attachReadOnly(win::resolvePath(strOrigen), Origen);
+        for (const QString& strTabla : colDatos) {
+            const QString strCampos = strColumnas(dtb, strTabla);
+            dtb->execute(QStringLiteral("INSERT INTO main.") + strIdentificador(strTabla) + u'(' + strCampos +
+                             QStringLiteral(") SELECT ") + strCampos + QStringLiteral(" FROM ") + Origen + u'.' +
+                             strIdentificador(strTabla),
+                         dao::dbFailOnError);
+        }
+        dtb->detach(Origen);
+        dtb->close();
+        return true;
+    });
+}
+
+void ClsConversionBD::BorrarFichero(const QString& strFichero)
+{
+    if (!strFichero.isEmpty())
+        QFile::remove(strFichero);
+}
+
+bool ClsConversionBD::booExisteTabla(const QString& strTabla) const
+{
+    try {
+        return m_colTablas->contains(strNombreTabla(strTabla));
+    } catch (const rt::Error&) {
+        return false;
+    }
+}

@@ -1,0 +1,244 @@
+#include "ClsConversionBD.h"
+#include "daoEngine.h"
+#include "rtMsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small user database: a version, a code list kept from the current file, and two
+// related data tables.
+const char* const Esquema = R"(
+CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL PRIMARY KEY);
+CREATE TABLE T_DESTINOS (CODIGO TEXT PRIMARY KEY, DES_CAS TEXT);
+CREATE TABLE PERSONAS (NIF TEXT NOT NULL PRIMARY KEY, NOMBRE TEXT, CP TEXT);
+CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF) ON DELETE CASCADE, CUENTA TEXT);
+CREATE VIEW RESUMEN AS SELECT NIF FROM DECLARANTES;
+)";
+
+class ConversionBDTest : public ::testing::Test {
+protected:
+    ConversionBDTest() : m_tmpAnterior(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(raiz.filePath("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(raiz.filePath("tmp")));
+    }
+    ~ConversionBDTest() override
+    {
+        if (m_tmpAnterior.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_tmpAnterior);
+    }
+
+    QString crear(const QString& nombre, const QString& sql)
+    {
+        const QString fichero = raiz.filePath(nombre);
+        QDir().mkpath(QFileInfo(fichero).path());
+        dao::Engine::instance().createDatabase(fichero, sql);
+        return fichero;
+    }
+    // The current database: version 2, one person with a declarant, two destinations.
+    QString actual(const QString& extra = {})
+    {
+        return crear("trabajo/RALVOW07.MDB", QString::fromLatin1(Esquema) + extra + R"(
+INSERT INTO T_VERSION VALUES (2);
+INSERT INTO T_DESTINOS VALUES ('P', 'Impresa'); INSERT INTO T_DESTINOS VALUES ('I', 'Internet');
+INSERT INTO PERSONAS VALUES ('11111111H', 'ACTUAL', '48001'); INSERT INTO DECLARANTES VALUES ('11111111H', '1');
+)");
+    }
+    static QByteArray leer(const QString& fichero)
+    {
+        QFile f(fichero);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList filas(const QString& fichero, const QString& sql)
+    {
+        auto dtb = dao::Engine::instance().openDatabase(fichero, false, true);
+        auto rst = dtb->openRecordset(sql);
+        QStringList resultado;
+        for (; !rst->eof(); rst->moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rst->fieldCount(); ++i)
+                campos << rst->field(i).text();
+            resultado << campos.join('|');
+        }
+        return resultado;
+    }
+    QStringList temporales() const { return QDir(raiz.filePath("tmp")).entryList(QDir::Files); }
+
+    // The registration of the main program, in its order.
+    static void registrar(ClsConversionBD& c)
+    {
+        c.booAgregarTabla("T_VERSION", false);
+        c.booAgregarTabla("T_DESTINOS", false);
+        c.booAgregarTabla(" personas ", true);
+        c.booAgregarTabla("DECLARANTES", true);
+    }
+
+    QTemporaryDir raiz;
+    rt::ScopedMsgBoxRecorder cajas;
+
+private:
+    QByteArray m_tmpAnterior;
+};
+
+TEST_F(ConversionBDTest, EqualVersionsCopyTheRestoredFileWhole)
+{
+    const QString destino = actual();
+    const QString origen = crear("copia/R.MDB", QString::fromLatin1(Esquema) +
+                                                    "INSERT INTO T_VERSION VALUES (1); INSERT INTO T_VERSION VALUES (2);"
+                                                    "INSERT INTO T_DESTINOS VALUES ('X', 'Otro');");
+    ClsConversionBD c;
+    registrar(c);
+    EXPECT_EQ(c.lngVersionBD(origen), 2);
+    ASSERT_TRUE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(leer(destino), leer(origen));
+    EXPECT_TRUE(cajas->calls().empty());
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
+TEST_F(ConversionBDTest, DifferentVersionsRefillTheDataTablesByColumnName)
+{
+    const QString destino = actual();
+    // Version 1, its columns in another order, a column of the current design missing;
+    // its folder's name holds a quote.
+    const QString origen = crear("o'brien/R.MDB", R"(
+CREATE TABLE T_VERSION (NUMERO INTEGER);
+CREATE TABLE T_DESTINOS (CODIGO TEXT, DES_CAS TEXT);
+CREATE TABLE PERSONAS (NOMBRE TEXT, NIF TEXT PRIMARY KEY);
+CREATE TABLE DECLARANTES (CUENTA TEXT, NIF TEXT PRIMARY KEY);
+INSERT INTO T_VERSION VALUES (1); INSERT INTO T_DESTINOS VALUES ('X', 'Otro');
+INSERT INTO PERSONAS VALUES ('UNA', '22222222J'); INSERT INTO PERSONAS VALUES ('OTRA', '33333333P');
+INSERT INTO DECLARANTES VALUES ('9', '22222222J');
+)");
+    ClsConversionBD c;
+    registrar(c);
+    ASSERT_TRUE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(filas(destino, "SELECT NIF, NOMBRE, CP FROM PERSONAS ORDER BY NIF"),
+              (QStringList{"22222222J|UNA|", "33333333P|OTRA|"}));
+    EXPECT_EQ(filas(destino, "SELECT NIF, CUENTA FROM DECLARANTES"), QStringList{"22222222J|9"});
+    EXPECT_EQ(filas(destino, "SELECT NUMERO FROM T_VERSION"), QStringList{"2"});
+    EXPECT_EQ(filas(destino, "SELECT CODIGO FROM T_DESTINOS ORDER BY CODIGO"), (QStringList{"I", "P"}));
+    EXPECT_TRUE(cajas->calls().empty());
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
+TEST_F(ConversionBDTest, RejectedStatementLeavesTheCurrentDatabaseAsItWas)
+{
+    const QString destino = actual();
+    const QByteArray antes = leer(destino);
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+    } casos[] = {
+        // a column the current table lacks
+        {"columna.MDB", "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT, MOVIL TEXT);"
+                        "CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT); INSERT INTO PERSONAS VALUES ('A', 'B', 'C');"},
+        // a declarant without its person
+        {"huerfano.MDB", "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);"
+                         "CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT); INSERT INTO DECLARANTES VALUES ('Z', '1');"},
+        // a registered table missing
+        {"sintabla.MDB", "CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, NOMBRE TEXT);"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        cajas->clear();
+        const QString origen = crear(QString::fromLatin1(caso.nombre), QString::fromLatin1(caso.sql));
+        ClsConversionBD c;
+        registrar(c);
+        EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+        EXPECT_EQ(leer(destino), antes);
+        EXPECT_TRUE(temporales().isEmpty());
+        // The origin has no T_VERSION: its version reads 0, then the copy fails.
+        ASSERT_EQ(cajas->titles(), (QStringList{"Nueva Versión", "Copia Registro de Tablas"}));
+    }
+}
+
+TEST_F(ConversionBDTest, FileThatIsNoDatabaseChangesNothing)
+{
+    const QString destino = actual();
+    const QByteArray antes = leer(destino);
+    const QString origen = raiz.filePath("JET.MDB");
+    QFile f(origen);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(2000, '\0'));
+    f.close();
+    ClsConversionBD c;
+    registrar(c);
+    EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(leer(destino), antes);
+    EXPECT_EQ(cajas->titles(), (QStringList{"Nueva Versión", "Copia Registro de Tablas"}));
+}
+
+TEST_F(ConversionBDTest, TableCheckOfTheCurrentDatabase)
+{
+    const QString origen = crear("R.MDB", QString::fromLatin1(Esquema) + "INSERT INTO T_VERSION VALUES (1);");
+    {
+        SCOPED_TRACE("a table more");
+        const QString destino = actual("CREATE TABLE EXTRA (X INTEGER);");
+        const QByteArray antes = leer(destino);
+        ClsConversionBD c;
+        registrar(c);
+        EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+        EXPECT_EQ(cajas->prompts(), QStringList{"No se encuentra la tabla 'EXTRA'."});
+        EXPECT_EQ(leer(destino), antes);
+        // Skipped on request, until the next registration.
+        cajas->clear();
+        c.booTransferirTodas = true;
+        EXPECT_TRUE(c.booTranspasarDatos(origen, destino));
+        EXPECT_TRUE(cajas->calls().empty());
+        c.booAgregarTabla("OTRA", false);
+        EXPECT_FALSE(c.booTransferirTodas);
+        QFile::remove(destino);
+    }
+    {
+        SCOPED_TRACE("a registered table missing");
+        cajas->clear();
+        const QString destino = actual();
+        ClsConversionBD c;
+        registrar(c);
+        c.booAgregarTabla("MARCAS_IMPORTACION", false);
+        EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+        EXPECT_EQ(cajas->prompts(),
+                  QStringList{"El número de tablas de la BD 4 es diferente al de tablas consignadas 5."});
+    }
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
+TEST_F(ConversionBDTest, BothWithoutVersionCountAsEqual)
+{
+    const QString destino = crear("D.MDB", "CREATE TABLE PERSONAS (NIF TEXT);");
+    const QString origen = crear("O.MDB", "CREATE TABLE PERSONAS (NIF TEXT); INSERT INTO PERSONAS VALUES ('A');");
+    ClsConversionBD c;
+    registrar(c);
+    EXPECT_TRUE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(leer(destino), leer(origen));
+    EXPECT_EQ(cajas->titles(), (QStringList{"Nueva Versión", "Nueva Versión"}));
+}
+
+TEST_F(ConversionBDTest, RegistrationAndArguments)
+{
+    ClsConversionBD c;
+    EXPECT_TRUE(c.booAgregarTabla("PERSONAS", true));
+    EXPECT_FALSE(c.booAgregarTabla("personas", false));
+    ASSERT_EQ(cajas->calls().size(), 2u);
+    EXPECT_EQ(cajas->titles().first(), "booAgregarTabla");
+    EXPECT_EQ(cajas->prompts().last(), "Nombre de Tabla repetido 'PERSONAS'.");
+    EXPECT_EQ(cajas->calls().back().icon(), 0);
+
+    cajas->clear();
+    EXPECT_EQ(c.lngVersionBD(raiz.filePath("NADA.MDB")), 0);
+    EXPECT_EQ(cajas->prompts(), QStringList{"No se encuentra la base de datos cuya versión desea consultar.\r\n\r\n"
+                                            "Base de datos: " + raiz.filePath("NADA.MDB")});
+    cajas->clear();
+    EXPECT_FALSE(c.booTranspasarDatos("", ""));
+    EXPECT_EQ(cajas->prompts(), (QStringList{"Debe establecer el parametro 'strBD_Origen'.",
+                                             "Debe establecer el parametro 'strBD_Destino'."}));
+}
+
+}  // namespace
