@@ -3,11 +3,14 @@
 #include "FilePaths.h"
 #include "ModComparacion.h"
 #include "TempFiles.h"
+#include "ZRG_BAS.h"
 #include "ZRG_FIC.h"
+#include "ZRG_FIC_Externas.h"
 #include "ZRG_FIC_Impresion.h"
 #include "clsCompresorPkware.h"
 #include "clsFicTemporal.h"
 #include "daoConstants.h"
+#include "daoEngine.h"
 #include "daoErrors.h"
 #include "daoLockFile.h"
 #include "rtClock.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,6 +41,22 @@ clsGestorCopiaSeguridad::FabricaDialogoGuardar& fabricaDialogoDefecto()
     static clsGestorCopiaSeguridad::FabricaDialogoGuardar fabrica;
     return fabrica;
 }
+
+clsGestorCopiaSeguridad::FabricaDialogoElegir& fabricaElegirDefecto()
+{
+    static clsGestorCopiaSeguridad::FabricaDialogoElegir fabrica;
+    return fabrica;
+}
+
+clsGestorCopiaSeguridad::FabricaInforme& fabricaInformeDefecto()
+{
+    static clsGestorCopiaSeguridad::FabricaInforme fabrica;
+    return fabrica;
+}
+
+const QString CarpetaTemporal = QStringLiteral("_TmpCs");
+const QString CarpetaCopias = QStringLiteral("_bak");
+constexpr int MaximoCopias = 32767;
 
 qint64 lngTamano(const QString& strFichero)
 {
@@ -99,16 +119,29 @@ void BorrarTemporal(const QString& strFichero)
 
 }  // namespace
 
-clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(FabricaCompresor fabricaCompresor, FabricaDialogoGuardar fabricaDialogo)
+clsGestorCopiaSeguridad::clsGestorCopiaSeguridad(FabricaCompresor fabricaCompresor, FabricaDialogoGuardar fabricaDialogo,
+                                                 FabricaDialogoElegir fabricaElegir, FabricaInforme fabricaInforme)
     : m_fabricaCompresor(fabricaCompresor ? std::move(fabricaCompresor)
                                           : FabricaCompresor([] { return std::make_unique<clsCompresorPkware>(); })),
-      m_fabricaDialogo(fabricaDialogo ? std::move(fabricaDialogo) : fabricaDialogoDefecto())
+      m_fabricaDialogo(fabricaDialogo ? std::move(fabricaDialogo) : fabricaDialogoDefecto()),
+      m_fabricaElegir(fabricaElegir ? std::move(fabricaElegir) : fabricaElegirDefecto()),
+      m_fabricaInforme(fabricaInforme ? std::move(fabricaInforme) : fabricaInformeDefecto())
 {
 }
 
 void clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto(FabricaDialogoGuardar fabrica)
 {
     fabricaDialogoDefecto() = std::move(fabrica);
+}
+
+void clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto(FabricaDialogoElegir fabrica)
+{
+    fabricaElegirDefecto() = std::move(fabrica);
+}
+
+void clsGestorCopiaSeguridad::setFabricaInformeDefecto(FabricaInforme fabrica)
+{
+    fabricaInformeDefecto() = std::move(fabrica);
 }
 
 bool clsGestorCopiaSeguridad::booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo)
@@ -164,6 +197,44 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
     });
     BorrarTemporal(strNuevo);
     BorrarTemporal(strComprimidos);
+    rt::setMousePointer(intPuntero);
+    return booResultado;
+}
+
+bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor)
+{
+    p_booCancelado = false;
+    const QString strTemporal = ComponerRuta(strCarpetaTrabajo, CarpetaTemporal);
+    const int intPuntero = rt::mousePointer();
+    const bool booResultado = rt::trap(QStringLiteral("Restaurar"), false, [&] {
+        if (!booPrepararCarpeta(strTemporal))
+            return false;
+        QString strArchivo;
+        if (!booElegirArchivo(strArchivo, p_booCancelado))
+            return false;
+        if (p_booCancelado)
+            return true;
+        rt::setMousePointer(rt::vbHourglass);
+        if (rt::Trim(strArchivo).isEmpty() || !RecuperarCabeceras(strArchivo) || !booMiembrosEsperados())
+            return false;
+        QString strUltimo;
+        const bool booExtraido = RecomponerFicheros(
+            strArchivo, false, p_booCancelado, strTemporal, strUltimo,
+            [&](const QString& strRuta, const QString& strComprimido, bool& booCancelado) {
+                if (m_colCabeceras.size() == 1 && !AceptarContenido(strArchivo, strComprimido)) {
+                    booCancelado = true;
+                    return true;
+                }
+                return DescomprimirFichero(strRuta, strComprimido);
+            });
+        rt::setMousePointer(intPuntero);
+        if (!booExtraido)
+            return false;
+        return p_booCancelado || booPonerEnSuSitio(strUltimo, p_booUtilizarConversor);
+    });
+    bool booBorrarFicheros = true;
+    if (ZRG_FIC::booExisteDirectorio(strTemporal))
+        ZRG_FIC::booEliminarCarpetaRecursivamente(strTemporal, booBorrarFicheros);
     rt::setMousePointer(intPuntero);
     return booResultado;
 }
@@ -399,6 +470,185 @@ bool clsGestorCopiaSeguridad::booMostrarDialogo(QString& p_strFichero, bool& p_b
             p_booCancelado = true;
     }
     return true;
+}
+
+// The staging folder, made when missing and emptied of its files either way.
+bool clsGestorCopiaSeguridad::booPrepararCarpeta(const QString& strCarpeta) const
+{
+    if (!ZRG_FIC::booExisteDirectorio(strCarpeta) && !ZRG_FIC::booCrearRuta(strCarpeta)) {
+        rt::MsgBox(QStringLiteral("No se pudo crear '") + strCarpeta + QStringLiteral("'."), rt::vbInformation);
+        return false;
+    }
+    ZRG_FIC::VaciarCarpeta(strCarpeta);
+    return true;
+}
+
+// The open dialog with the archive filter. False only on error.
+bool clsGestorCopiaSeguridad::booElegirArchivo(QString& strArchivo, bool& p_booCancelado)
+{
+    if (!m_fabricaElegir)
+        rt::raise(rt::err::ObjectNotSet);
+    auto dialogo = m_fabricaElegir();
+    dialogo->setStrIdioma(strIdioma);
+    dialogo->setStrPathDefecto(strCarpetaSeleccionArchivos);
+    dialogo->AddExtension(QStringLiteral("*") + QStringLiteral(".ZRA"), QStringLiteral("Copia de seguridad"),
+                          QStringLiteral("Segurtasun  kopia"));
+    dialogo->Mostrar();
+    if (dialogo->booAceptar())
+        strArchivo = dialogo->strArchivoEscogido();
+    else
+        p_booCancelado = true;
+    return true;
+}
+
+// Every member must be named like a file of the file list: an archive can then replace
+// no other file of the work folder than those the caller expects.
+bool clsGestorCopiaSeguridad::booMiembrosEsperados() const
+{
+    for (const Cabecera& cabecera : m_colCabeceras) {
+        const QString strNombre = rt::Trim(cabecera.NOMBRE);
+        const bool booEsperado = std::any_of(m_colFicheros.begin(), m_colFicheros.end(), [&](const Fichero& fichero) {
+            return rt::Trim(fichero.SUBRUTINA).isEmpty() &&
+                   rt::Trim(fichero.NOMBRE).compare(strNombre, Qt::CaseInsensitive) == 0;
+        });
+        if (booEsperado)
+            continue;
+        if (rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("C"))
+            rt::MsgBox(QStringLiteral("La copia de seguridad contiene el fichero '") + strNombre +
+                           QStringLiteral("', que no es de este programa. No se restaurará."),
+                       rt::vbInformation, QStringLiteral("Restaurar copia de seguridad"));
+        else
+            rt::MsgBox(QStringLiteral("Segurtasun kopiak '") + strNombre +
+                           QStringLiteral("' fitxategia dauka, eta ez da programa honena. Ez da berreskuratuko."),
+                       rt::vbInformation, QStringLiteral("Segurtasun kopia berreskuratu"));
+        return false;
+    }
+    return true;
+}
+
+// The restored member takes the place of the work-folder file of its name.
+bool clsGestorCopiaSeguridad::booPonerEnSuSitio(const QString& strUltimo, bool p_booUtilizarConversor)
+{
+    if (!ZRG_FIC::booExisteFichero(strUltimo)) {
+        rt::MsgBox(QStringLiteral("No se pudo completar la restauración ya que no se encontró el archivo temporal de "
+                                  "la copia: '") +
+                       strUltimo + QStringLiteral("'."),
+                   rt::vbInformation);
+        return false;
+    }
+    const QString strDestino = ComponerRuta(strCarpetaTrabajo, ZRG_FIC::strExtraerNombre(strUltimo));
+    if (!ZRG_FIC::booExisteFichero(strDestino)) {
+        rt::MsgBox(QStringLiteral("No se pudo encontrar la base de datos del programa."), rt::vbInformation);
+        return false;
+    }
+    const rt::ScopedHourglass reloj;
+    return p_booUtilizarConversor ? objConversorBD->booTranspasarDatos(strUltimo, strDestino)
+                                  : ZRG_FIC::booCopiarFichero(strUltimo, strDestino);
+}
+
+// A one-member archive: its database, taken into a temporary file, is shown in the
+// contents report when it holds the declarants summary.
+bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const QString& strComprimido)
+{
+    QString strBD;
+    const bool booAceptado = rt::trap(QStringLiteral("Aceptar Contenido"), false, [&] {
+        strBD = clsFicTemporal().strCrear();
+        if (strBD.isEmpty())
+            rt::raise(rt::err::PathFileAccess);
+        if (!DescomprimirFichero(strBD, strComprimido))
+            return false;
+        // The file comes from outside: it is opened without trusting its schema, and a
+        // file that is no database of this program is never restored.
+        bool booAbierta = false;
+        const bool booResumen = rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+            auto dtb = dao::Engine::instance().openIsolated(strBD, true);
+            booAbierta = true;
+            return ZRG_BAS::booExisteConsulta(dtb, QStringLiteral("RESUMEN_DECLARANTES"));
+        });
+        if (booResumen)
+            return booMostrarInforme(strArchivo, strBD);
+        const bool booSinConsultas = !colConsultas || colConsultas->count() == 0;
+        if (booAbierta && booSinConsultas)
+            return true;
+        if (!booSinConsultas)
+            rt::MsgBox(strIdioma == QLatin1String("C")
+                           ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
+                           : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
+                                            "segurtasun-kopia"),
+                       rt::vbInformation, QStringLiteral("ZRA"));
+        return false;
+    });
+    BorrarTemporal(strBD);
+    return booAceptado;
+}
+
+// The contents report, shown only when queries are registered; True when accepted.
+bool clsGestorCopiaSeguridad::booMostrarInforme(const QString& strArchivo, const QString& strBD)
+{
+    if (!colConsultas || colConsultas->count() == 0)
+        return true;
+    if (!m_fabricaInforme)
+        rt::raise(rt::err::ObjectNotSet);
+    rt::setMousePointer(rt::vbDefault);
+    bool booAceptado = false;
+    {
+        auto informe = m_fabricaInforme();
+        informe->strBDL = strBDLectura;
+        informe->strConfiguracion = strFIni;
+        informe->strRutaCs = strArchivo;
+        informe->strIdioma = strIdioma;
+        informe->strBDE = strBD;
+        for (const rt::Variant& consulta : *colConsultas)
+            informe->booAgregarConsultas(consulta.toString());
+        informe->strTituloListaElementos = strTituloListaElementos;
+        informe->strTituloNumElementos = strTituloNumElementos;
+        informe->MostrarFormularioInforme();
+        booAceptado = informe->booAceptar;
+    }
+    rt::setMousePointer(rt::vbHourglass);
+    return booAceptado;
+}
+
+// Decompresses one member; an existing destination is first copied to the next
+// numbered copy, which then receives the decompressed member too.
+bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, const QString& strComprimido)
+{
+    return rt::trap(QStringLiteral("Descomprimir fichero"), false, [&] {
+        QString strCopia;
+        if (booExisteRuta(strDestino)) {
+            ZRG_FIC::CrearDirectorio(ComponerRuta(strCarpetaTrabajo, CarpetaCopias));
+            strCopia = strCopiaNumerada();
+            if (!ZRG_FIC::booCopiarFichero(strDestino, strCopia))
+                return false;
+            strFicheroBAK = strCopia;
+        }
+        if (!m_fabricaCompresor()->bPKWExtract(strComprimido, strDestino)) {
+            rt::MsgBox(strIdioma == QLatin1String("C") ? QStringLiteral("No se ha podido descomprimir el fichero")
+                                                        : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+                       rt::vbInformation, QStringLiteral("ZRA"));
+            return false;
+        }
+        return strCopia.isEmpty() || ZRG_FIC::booCopiarFichero(strDestino, strCopia);
+    });
+}
+
+// The first free numbered copy of the first member: its name without extension, a
+// number from 1 and ".BAK".
+QString clsGestorCopiaSeguridad::strCopiaNumerada() const
+{
+    const QString strBase = ComponerRuta(ComponerRuta(strCarpetaTrabajo, CarpetaCopias),
+                                         ZRG_FIC::strExtraerNombreSinExtension(rt::Trim(m_colCabeceras.front().NOMBRE)));
+    for (int n = 1; n <= MaximoCopias; ++n) {
+        const QString strCopia = strBase + QString::number(n) + QStringLiteral(".BAK");
+        if (!booExisteRuta(strCopia))
+            return strCopia;
+    }
+    rt::raise(rt::err::FileExists);
+}
+
+bool clsGestorCopiaSeguridad::booExisteRuta(const QString& strRuta)
+{
+    return !rt::Trim(strRuta).isEmpty() && QFileInfo::exists(win::resolvePath(strRuta));
 }
 
 void clsGestorCopiaSeguridad::MostrarClaveErronea() const

@@ -1,6 +1,9 @@
 #pragma once
+#include "ClsConversionBD.h"
 #include "ICompresor.h"
+#include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
+#include "IInformeCopia.h"
 #include "rtCollection.h"
 
 #include <QString>
@@ -14,23 +17,34 @@
 // header naming the members, then each member compressed with the PKWARE wrapper. A
 // new archive is verified member by member against the files it was made from before
 // it takes the place of the chosen file, so a failed save never spoils an earlier one.
+// A restore takes the members back into a staging folder, shows what a one-member
+// archive holds for the user to accept, and only then puts the result in place of the
+// work-folder file of its name, copied or carried over by the converter.
 class clsGestorCopiaSeguridad {
 public:
     using FabricaCompresor = std::function<std::unique_ptr<ICompresor>()>;
     using FabricaDialogoGuardar = std::function<std::unique_ptr<IDialogoGuardar>()>;
+    using FabricaDialogoElegir = std::function<std::unique_ptr<IDialogoElegir>()>;
+    using FabricaInforme = std::function<std::unique_ptr<IInformeCopia>()>;
     // The step that a read member goes through: its path in the folder, the temporary
     // file with its compressed bytes; it may ask to cancel.
     using PasoMiembro = std::function<bool(const QString& strRuta, const QString& strComprimido, bool& booCancelado)>;
 
-    // Without arguments: the PKWARE wrapper and the dialog registered by the forms library.
-    explicit clsGestorCopiaSeguridad(FabricaCompresor fabricaCompresor = {}, FabricaDialogoGuardar fabricaDialogo = {});
+    // Without arguments: the PKWARE wrapper and the dialogs and report registered by the
+    // forms library.
+    explicit clsGestorCopiaSeguridad(FabricaCompresor fabricaCompresor = {}, FabricaDialogoGuardar fabricaDialogo = {},
+                                     FabricaDialogoElegir fabricaElegir = {}, FabricaInforme fabricaInforme = {});
 
-    // The save dialog every new manager shows unless it is given another.
+    // The save and open dialogs and the contents report every new manager shows unless
+    // it is given others.
     static void setFabricaDialogoGuardarDefecto(FabricaDialogoGuardar fabrica);
+    static void setFabricaDialogoElegirDefecto(FabricaDialogoElegir fabrica);
+    static void setFabricaInformeDefecto(FabricaInforme fabrica);
 
     QString strClave;
     QString strCarpetaTrabajo;
     QString strCarpetaSeleccionArchivos;
+    std::shared_ptr<ClsConversionBD> objConversorBD = std::make_shared<ClsConversionBD>();
     QString strModelo;
     std::int16_t intEjercicio = 0;
     QString strIdioma = QStringLiteral("C");
@@ -45,6 +59,9 @@ public:
     // p_strFichero: the archive's path ("" when writing it failed); True also after a
     // cancel, with p_booCancelado True.
     bool booSalvar(QString& p_strFichero, bool& p_booCancelado);
+    // True also after a cancel or a refused report, with p_booCancelado True. Only a
+    // member named like a file of the file list may replace a work-folder file.
+    bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
 
     // The archive's routines, also for the restore.
     static QString Ajustar(const QString& strTexto, int intAncho);
@@ -77,8 +94,20 @@ private:
     bool booMostrarDialogo(QString& p_strFichero, bool& p_booCancelado);
     void MostrarClaveErronea() const;
 
+    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido);
+    bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido);
+    static bool booExisteRuta(const QString& strRuta);
+    bool booPrepararCarpeta(const QString& strCarpeta) const;
+    bool booElegirArchivo(QString& strArchivo, bool& p_booCancelado);
+    bool booMiembrosEsperados() const;
+    bool booPonerEnSuSitio(const QString& strUltimo, bool p_booUtilizarConversor);
+    bool booMostrarInforme(const QString& strArchivo, const QString& strBD);
+    QString strCopiaNumerada() const;
+
     FabricaCompresor m_fabricaCompresor;
     FabricaDialogoGuardar m_fabricaDialogo;
+    FabricaDialogoElegir m_fabricaElegir;
+    FabricaInforme m_fabricaInforme;
     std::vector<Fichero> m_colFicheros;
     std::vector<Cabecera> m_colCabeceras;
 };

@@ -1,12 +1,7 @@
+#include "CarpetaPrueba.h"
 #include "ClsConversionBD.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,21 +15,8 @@ CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF
 CREATE VIEW RESUMEN AS SELECT NIF FROM DECLARANTES;
 )";
 
-class ConversionBDTest : public ::testing::Test {
+class ConversionBDTest : public CarpetaPrueba {
 protected:
-    ConversionBDTest() : m_tmpAnterior(qgetenv("TMPDIR"))
-    {
-        QDir().mkpath(raiz.filePath("tmp"));
-        qputenv("TMPDIR", QFile::encodeName(raiz.filePath("tmp")));
-    }
-    ~ConversionBDTest() override
-    {
-        if (m_tmpAnterior.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_tmpAnterior);
-    }
-
     QString crear(const QString& nombre, const QString& sql)
     {
         const QString fichero = raiz.filePath(nombre);
@@ -51,11 +33,6 @@ INSERT INTO T_DESTINOS VALUES ('P', 'Impresa'); INSERT INTO T_DESTINOS VALUES ('
 INSERT INTO PERSONAS VALUES ('11111111H', 'ACTUAL', '48001'); INSERT INTO DECLARANTES VALUES ('11111111H', '1');
 )");
     }
-    static QByteArray leer(const QString& fichero)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static QStringList filas(const QString& fichero, const QString& sql)
     {
         auto dtb = dao::Engine::instance().openDatabase(fichero, false, true);
@@ -69,8 +46,6 @@ INSERT INTO PERSONAS VALUES ('11111111H', 'ACTUAL', '48001'); INSERT INTO DECLAR
         }
         return resultado;
     }
-    QStringList temporales() const { return QDir(raiz.filePath("tmp")).entryList(QDir::Files); }
-
     // The registration of the main program, in its order.
     static void registrar(ClsConversionBD& c)
     {
@@ -80,11 +55,7 @@ INSERT INTO PERSONAS VALUES ('11111111H', 'ACTUAL', '48001'); INSERT INTO DECLAR
         c.booAgregarTabla("DECLARANTES", true);
     }
 
-    QTemporaryDir raiz;
     rt::ScopedMsgBoxRecorder cajas;
-
-private:
-    QByteArray m_tmpAnterior;
 };
 
 TEST_F(ConversionBDTest, EqualVersionsCopyTheRestoredFileWhole)
