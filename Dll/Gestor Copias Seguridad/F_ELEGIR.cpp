@@ -1,7 +1,9 @@
 #include "F_ELEGIR.h"
 
 #include "Control.h"
+#include "IDialogoElegir.h"
 #include "ListaCarpetas.h"
+#include "clsGestorCopiaSeguridad.h"
 #include "rtError.h"
 #include "rtMousePointer.h"
 #include "rtMsgBox.h"
@@ -32,7 +34,29 @@ QString strErrorUnidad(int intNumero, bool booEspanol)
     }
 }
 
+// The dialog as the restore reaches it.
+class DialogoElegir : public IDialogoElegir {
+public:
+    void setStrIdioma(const QString& p_strIdioma) override { m_form.strIdioma = p_strIdioma; }
+    void setStrPathDefecto(const QString& p_strPathDefecto) override { m_form.strPathDefecto = p_strPathDefecto; }
+    void AddExtension(const QString& p_strWildCard, const QString& p_strDes_Cas, const QString& p_StrDes_Eus) override
+    {
+        m_form.AddExtension(p_strWildCard, p_strDes_Cas, p_StrDes_Eus);
+    }
+    void Mostrar() override { m_form.exec(); }
+    bool booAceptar() const override { return m_form.booAceptar; }
+    QString strArchivoEscogido() const override { return m_form.strArchivoEscogido(); }
+
+private:
+    F_ELEGIR m_form;
+};
+
 }  // namespace
+
+void F_ELEGIR::Registrar()
+{
+    clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([] { return std::make_unique<DialogoElegir>(); });
+}
 
 F_ELEGIR::F_ELEGIR(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

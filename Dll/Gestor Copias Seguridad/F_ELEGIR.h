@@ -16,6 +16,9 @@ class F_ELEGIR : public QDialog {
 public:
     explicit F_ELEGIR(QWidget* parent = nullptr);
 
+    // The dialog every new backup manager shows for a restore.
+    static void Registrar();
+
     bool booAceptar = false;
     QString strPathDefecto;
     QString strIdioma = QStringLiteral("C");
