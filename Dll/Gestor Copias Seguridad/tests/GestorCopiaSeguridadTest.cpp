@@ -1,3 +1,4 @@
+#include "CarpetaPrueba.h"
 #include "ModComparacion.h"
 #include "StormDcl.h"
 #include "clsCompresorPkware.h"
@@ -62,37 +63,16 @@ public:
     clsCompresorPkware real;
 };
 
-class GestorCopiaSeguridadTest : public ::testing::Test {
+class GestorCopiaSeguridadTest : public CarpetaPrueba {
 protected:
-    GestorCopiaSeguridadTest() : m_tmpAnterior(qgetenv("TMPDIR"))
+    GestorCopiaSeguridadTest()
     {
-        for (const char* carpeta : {"trabajo", "copias", "tmp"})
+        for (const char* carpeta : {"trabajo", "copias"})
             QDir().mkpath(raiz.filePath(carpeta));
-        qputenv("TMPDIR", QFile::encodeName(raiz.filePath("tmp")));
-    }
-    ~GestorCopiaSeguridadTest() override
-    {
-        if (m_tmpAnterior.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_tmpAnterior);
     }
 
     QString trabajo(const QString& nombre = {}) const { return raiz.filePath("trabajo/" + nombre); }
     QString copias(const QString& nombre = {}) const { return raiz.filePath("copias/" + nombre); }
-    QStringList temporales() const { return QDir(raiz.filePath("tmp")).entryList(QDir::Files); }
-
-    static void escribir(const QString& fichero, const QByteArray& datos)
-    {
-        QFile f(fichero);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(datos);
-    }
-    static QByteArray leer(const QString& fichero)
-    {
-        QFile f(fichero);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     std::unique_ptr<clsGestorCopiaSeguridad> gestor(std::shared_ptr<CompresorAveriado> compresor = nullptr)
     {
@@ -122,12 +102,8 @@ protected:
         return g.booSalvar(fichero, cancelado);
     }
 
-    QTemporaryDir raiz;
     Guion guion;
     rt::ScopedMsgBoxRecorder cajas;
-
-private:
-    QByteArray m_tmpAnterior;
 };
 
 QByteArray campo(const QByteArray& texto, int ancho)

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
 #include "FormControls.h"
@@ -20,15 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-template <class T>
-T* control(QWidget* form, const char* name, int index = -1)
-{
-    for (T* w : form->findChildren<T*>(QString::fromLatin1(name)))
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    return nullptr;
-}
 
 QListWidgetItem* item(QListWidget* list, const QString& text)
 {

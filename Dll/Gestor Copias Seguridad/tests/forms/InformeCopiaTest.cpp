@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "ClsLLamarInforme.h"
 #include "F_INFORME_CS.h"
 #include "ZRG_FINI.h"
@@ -20,15 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <class T>
-T* control(QWidget* form, const char* name, int index = -1)
-{
-    for (T* w : form->findChildren<T*>(QString::fromLatin1(name)))
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    return nullptr;
-}
 
 // Declarants of a copy of the built user database: three, with one, two and three
 // returns whose results add up to 10, 9.5 and 1234.5.

@@ -1,3 +1,4 @@
+#include "Controles.h"
 #include "ClsLLamarInforme.h"
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
@@ -22,15 +23,6 @@
 namespace {
 
 const QString Clave = QStringLiteral("RALVO07W2008CLAV");
-
-template <class T>
-T* control(QWidget* form, const char* name, int index = -1)
-{
-    for (T* w : form->findChildren<T*>(QString::fromLatin1(name)))
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    return nullptr;
-}
 
 // Answers each window once as the user would: names the archive "copia", picks it to
 // restore, and accepts the report after reading its declarants.
