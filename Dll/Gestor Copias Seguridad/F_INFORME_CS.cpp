@@ -15,7 +15,6 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -113,6 +112,8 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent)
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     connect(m_ltCS->header(), &QHeaderView::sectionClicked, this, [this](int i) { LtCS_ColumnClick(i + 1); });
+    // However the window goes (its buttons, the close box, Escape), it unloads once.
+    connect(this, &QDialog::finished, this, [this] { Form_Unload(); });
 }
 
 void F_INFORME_CS::setStrIdioma(const QString& p_strIdioma)
@@ -128,12 +129,6 @@ void F_INFORME_CS::showEvent(QShowEvent* event)
         Form_Load();
     }
     QDialog::showEvent(event);
-}
-
-void F_INFORME_CS::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    QDialog::closeEvent(event);
 }
 
 void F_INFORME_CS::resizeEvent(QResizeEvent* event)

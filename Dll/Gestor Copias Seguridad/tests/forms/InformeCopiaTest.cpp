@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -157,7 +158,7 @@ TEST_F(InformeCopiaTest, HeadingClicksSortAscendingDescendingAscending)
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('\n').toStdString();
 }
 
-TEST_F(InformeCopiaTest, NoCancelAndCloseBoxGiveFalse)
+TEST_F(InformeCopiaTest, NoCancelCloseBoxAndEscapeGiveFalse)
 {
     lanzador.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
     cajas->answer(rt::vbNo);
@@ -166,6 +167,8 @@ TEST_F(InformeCopiaTest, NoCancelAndCloseBoxGiveFalse)
     mostrar([&](F_INFORME_CS& form) { control<QPushButton>(&form, "Cmd", 1)->click(); });
     EXPECT_FALSE(lanzador.booAceptar);
     mostrar([](F_INFORME_CS&) {});
+    EXPECT_FALSE(lanzador.booAceptar);
+    mostrar([](F_INFORME_CS& form) { QTest::keyClick(&form, Qt::Key_Escape); });
     EXPECT_FALSE(lanzador.booAceptar);
     EXPECT_EQ(cajas->calls().size(), 1u);
 }
