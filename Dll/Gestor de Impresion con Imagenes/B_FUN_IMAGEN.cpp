@@ -48,8 +48,16 @@ CollectionPtr colPropiedadesDe(const CollectionPtr& p_colPagina)
     return propiedades;
 }
 
-// Opens a file of the given path (found whatever its case) for reading.
-FicheroImagen abrirLectura(const QString& p_strRuta)
+void EscribirLinea(QFile& p_Fichero, const QString& p_strLinea)
+{
+    const QByteArray bytes = rt::toCp1252(p_strLinea) + "\r\n";
+    if (p_Fichero.write(bytes) != bytes.size())
+        rt::raise(rt::err::DeviceIO);
+}
+
+}  // namespace
+
+FicheroImagen AbrirLectura(const QString& p_strRuta)
 {
     auto fichero = std::make_shared<QFile>(win::resolvePath(p_strRuta));
     if (!fichero->open(QIODevice::ReadOnly))
@@ -57,7 +65,6 @@ FicheroImagen abrirLectura(const QString& p_strRuta)
     return fichero;
 }
 
-// One line without its line end; false at the end of the file.
 bool booLeerLinea(QFile& p_Fichero, QString& p_strLinea)
 {
     if (p_Fichero.atEnd())
@@ -68,15 +75,6 @@ bool booLeerLinea(QFile& p_Fichero, QString& p_strLinea)
     p_strLinea = rt::fromCp1252(bytes);
     return true;
 }
-
-void EscribirLinea(QFile& p_Fichero, const QString& p_strLinea)
-{
-    const QByteArray bytes = rt::toCp1252(p_strLinea) + "\r\n";
-    if (p_Fichero.write(bytes) != bytes.size())
-        rt::raise(rt::err::DeviceIO);
-}
-
-}  // namespace
 
 QString strVersionLibreria()
 {
@@ -274,7 +272,7 @@ CollectionPtr colCargarIndicePaginas(const QString& p_strFichero, CollectionPtr&
 {
     p_colDOC.reset();
     return rt::trap(QStringLiteral("colCargarIndicePaginas"), CollectionPtr(), [&] {
-        const FicheroImagen fichero = abrirLectura(p_strFichero);
+        const FicheroImagen fichero = AbrirLectura(p_strFichero);
         auto indice = Collection::create();
         QString strLinea, strTipo, strResto;
         for (qint64 posicion = fichero->pos(); booLeerLinea(*fichero, strLinea); posicion = fichero->pos()) {
@@ -301,7 +299,7 @@ CollectionPtr colCargarIndicePaginas(const QString& p_strFichero, CollectionPtr&
 CollectionPtr colCargarPagina_PorIndice(const QString& p_strFichero, const CollectionPtr& p_colEntrada)
 {
     return rt::trap(QStringLiteral("colCargarPagina_PorIndice"), CollectionPtr(), [&] {
-        const FicheroImagen fichero = abrirLectura(p_strFichero);
+        const FicheroImagen fichero = AbrirLectura(p_strFichero);
         const QString strSeek = rt::CStr(p_colEntrada->item(QStringLiteral("SEEK")).as<Collection>()->item(VALOR));
         const qint64 posicion = rt::CLng(rt::Val(strSeek));
         if (posicion < 1 || !fichero->seek(posicion - 1))
@@ -387,7 +385,7 @@ bool booAgregarFicImpresion(const QString& p_strOrigen, const QString& p_strDest
         QFile destino(win::resolvePath(p_strDestino));
         if (!destino.open(QIODevice::Append))
             rt::raiseOpenError(destino.fileName(), rt::OpenFor::Writing);
-        const FicheroImagen origen = abrirLectura(p_strOrigen);
+        const FicheroImagen origen = AbrirLectura(p_strOrigen);
         QString strLinea, strTipo, strResto;
         while (booLeerLinea(*origen, strLinea)) {
             if (booDescomponerRegistroImpresion(strLinea, strTipo, strResto) && strTipo != u"DOC")

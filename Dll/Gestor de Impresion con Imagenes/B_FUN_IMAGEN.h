@@ -1,4 +1,5 @@
 #pragma once
+#include "PictureBox.h"
 #include "rtCollection.h"
 
 #include <QFile>
@@ -68,6 +69,25 @@ bool booObtenerPreimpreso(const rt::CollectionPtr& p_colDOC, const rt::Collectio
                           const QString& p_strCarpetaImagenes, QString& p_strRuta, bool p_booIgnorarRutaGuardada);
 // Appends the pages of one page-image file (not its DOC record) to another.
 bool booAgregarFicImpresion(const QString& p_strOrigen, const QString& p_strDestino);
+
+// Opens a page-image file for reading; the run time's error when it cannot.
+FicheroImagen AbrirLectura(const QString& p_strRuta);
+// One line without its line end; False at the end of the file.
+bool booLeerLinea(QFile& p_Fichero, QString& p_strLinea);
+
+// One value drawn on a picture box as the preview shows it: 40 twips above its place,
+// "MBO" in grey Impact, any other type in Courier New one character every 96 twips.
+void EscribirValorEnPicBox(printer::PictureBox& p_picBox, std::int32_t p_lngX, std::int32_t p_lngY,
+                           const QString& p_strValor, const QString& p_strTipo);
+// Loads a background into the box and draws the page's values over it.
+bool booCargarImpresoEnPictureBox(printer::PictureBox& p_picBox, const rt::CollectionPtr& p_colDOC,
+                                  const QString& p_strRutaImagen, const rt::CollectionPtr& p_colPagina,
+                                  const QString& p_strCarpetaImagenes, bool p_booIgnorarRutaGuardada);
+// The page's background for the screen; False after a box naming it when it is missing.
+bool booEstablecerPreimpreso(const rt::CollectionPtr& p_colDOC, const rt::CollectionPtr& p_colPagina,
+                             const QString& p_strCarpetaImagenes, QString& p_strRuta, bool p_booIgnorarRutaGuardada);
+void CargarCamposPic(printer::PictureBox& p_picBox, const rt::CollectionPtr& p_colDOC,
+                     const rt::CollectionPtr& p_colPagina);
 
 // The marker of the print definitions for "no page": "NULL:" anywhere, in any case.
 bool booEsNulo(const QString& p_strValor);

@@ -149,6 +149,28 @@ QString clsCampoImpresion::strAjustarValorImpresion(const QString& p_strValor) c
     });
 }
 
+void clsCampoImpresion::ImprimirCampo(ClsProcesadorImpresion& p_objPi, const rt::Collection& p_Datos)
+{
+    try {
+        ImprimirTexto(p_objPi, strValor(p_Datos));
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description() + QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'',
+                   rt::vbInformation, QStringLiteral("Imprimir Campo"));
+    }
+}
+
+void clsCampoImpresion::ImprimirCampoListado(ClsProcesadorImpresion& p_objPi, const rt::Collection& p_Datos,
+                                             std::int32_t p_lngFila, std::int32_t p_lngSalto)
+{
+    try {
+        lngSalto = p_lngSalto;
+        ImprimirTextoEnFila(p_objPi, strValor(p_Datos), p_lngFila);
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description() + QStringLiteral(" Contador '") + QString::number(lngContador) + u'\'',
+                   rt::vbInformation, QStringLiteral("Imprimir Campo"));
+    }
+}
+
 void clsCampoImpresion::ImprimirCampoListaImpresion(ClsProcesadorImpresion& p_objPi, const clsListaImpresion& p_objLista,
                                                     std::int32_t p_lngNumSubLista, std::int32_t p_lngNumElemento,
                                                     const QString& p_strValor, bool p_booRecuperarValorColeccion,
@@ -174,6 +196,54 @@ void clsCampoImpresion::ImprimirCampoListaImpresion(ClsProcesadorImpresion& p_ob
         }
         ImprimirTextoEnPosicion(p_objPi, strTexto, lngX, lngY);
     });
+}
+
+void clsCampoImpresion::ImprimirAnexo(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos)
+{
+    rt::trapStep(QStringLiteral("Imprimir Anexo"), [&] {
+        if (!p_Datos)
+            rt::raise(rt::err::ObjectNotSet);
+        const auto clave = [&](const char* nombre) { return rt::CStr(p_Datos->item(QString::fromLatin1(nombre))); };
+        // A vital free field with counter 0 that belongs to no list.
+        auto fila = rt::Collection::create();
+        fila->add(clave("K_PX"), QStringLiteral("PX"));
+        fila->add(clave("K_PY"), QStringLiteral("PY"));
+        fila->add(clave("K_ALIN"), QStringLiteral("ALINEACION"));
+        fila->add(clave("K_LON"), QStringLiteral("NUM"));
+        fila->add(clave("K_TIP"), QStringLiteral("TIPO"));
+        fila->add(QStringLiteral("S"), QStringLiteral("VITAL"));
+        fila->add(QStringLiteral("N"), QStringLiteral("TABLA"));
+        fila->add(QStringLiteral("0"), QStringLiteral("CONTADORPARTIDA"));
+        fila->add(QString(), QStringLiteral("TAG"));
+        fila->add(QString(), QStringLiteral("LST_ID"));
+        fila->add(QString(), QStringLiteral("LST_TIPO"));
+        const QString strValorAnexo = clave("K_VALOR");
+        if (!booAsignarPropiedades(fila, false))
+            return;
+        const QString strTexto =
+            strTipo == u"BMP" ? strValorAnexo : B_Impresion::strAlinear(strAlineacion, strValorAnexo, lngLongitud);
+        ImprimirTexto(p_objPi, strTexto);
+    });
+}
+
+void clsCampoImpresion::ImprimirCampoPrueba(ClsProcesadorImpresion& p_objPi)
+{
+    try {
+        ImprimirTexto(p_objPi, StrDatoPrueba());
+    } catch (const rt::Error&) {
+    }
+}
+
+void clsCampoImpresion::ImprimirTexto(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto) const
+{
+    ImprimirTextoEnPosicion(p_objPi, p_strTexto, lngPx, lngPy);
+}
+
+void clsCampoImpresion::ImprimirTextoEnFila(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto,
+                                            std::int32_t p_lngFila) const
+{
+    const std::int64_t desplazamiento = (static_cast<std::int64_t>(p_lngFila) - 1) * lngSalto;
+    ImprimirTextoEnPosicion(p_objPi, p_strTexto, lngPx, lngSuma(lngPy + desplazamiento));
 }
 
 void clsCampoImpresion::ImprimirTextoEnPosicion(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto,

@@ -33,12 +33,21 @@ public:
     // The value of the field in the data, fitted to its width; "" after the "Valor Campo"
     // box when the data have no value for it.
     QString strValor(const rt::Collection& p_Datos);
+    // Prints the field's value from the page's data at its place.
+    void ImprimirCampo(ClsProcesadorImpresion& p_objPi, const rt::Collection& p_Datos);
+    // Prints the value as row `p_lngFila` (from 1) of a listing, `p_lngSalto` twips a row.
+    void ImprimirCampoListado(ClsProcesadorImpresion& p_objPi, const rt::Collection& p_Datos, std::int32_t p_lngFila,
+                              std::int32_t p_lngSalto);
     // Prints a value of a list element: by counter from the data when `p_booRecuperarValorColeccion`,
     // else the value given, fitted to the width; at the element's and sublist's place.
     void ImprimirCampoListaImpresion(ClsProcesadorImpresion& p_objPi, const clsListaImpresion& p_objLista,
                                      std::int32_t p_lngNumSubLista, std::int32_t p_lngNumElemento,
                                      const QString& p_strValor, bool p_booRecuperarValorColeccion,
                                      const rt::Collection* p_colDatos);
+    // Prints a free-positioned annex item (K_PX, K_PY, K_ALIN, K_LON, K_TIP, K_VALOR).
+    void ImprimirAnexo(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos);
+    // Prints the test value at the field's place.
+    void ImprimirCampoPrueba(ClsProcesadorImpresion& p_objPi);
     // The test value: the counter, cut to or padded with "X" to the width.
     QString StrDatoPrueba() const;
     bool booListaNueva() const { return !strLST_ID.isEmpty(); }
@@ -55,6 +64,8 @@ public:
     QString strAjustarValorImpresion(const QString& p_strValor) const;
 
 private:
+    void ImprimirTexto(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto) const;
+    void ImprimirTextoEnFila(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto, std::int32_t p_lngFila) const;
     void ImprimirTextoEnPosicion(ClsProcesadorImpresion& p_objPi, const QString& p_strTexto, std::int32_t p_lngX,
                                  std::int32_t p_lngY) const;
 };

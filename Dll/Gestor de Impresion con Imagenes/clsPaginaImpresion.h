@@ -48,7 +48,27 @@ public:
     // The background picture's path under the engine's picture folder.
     QString strFicheroPreimpreso(const ClsProcesadorImpresion& p_objPi) const;
 
+    // Prints the page when it is forced, vital, has list data or a vital field with a
+    // value, and then starts a new page; `p_booPaginaImpresa` tells whether it printed.
+    void ImprimirPag(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos, bool p_booImprimirSiempre,
+                     const rt::CollectionPtr& p_colDatosListas, bool& p_booPaginaImpresa);
+    // One listing page of up to `p_lngMax` rows taken from the front of `p_DatosList`.
+    void ImprimirListado(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos,
+                         const rt::CollectionPtr& p_DatosList, std::int32_t p_lngMax, std::int32_t p_lngSalto);
+    // The background and the annex items, which are taken from the collection.
+    void ImprimirAnexo(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos);
+    // The background by the engine's mode, with the development stamp on the printer.
+    void ImprimirPreImpreso(ClsProcesadorImpresion& p_objPi);
+    // The background and every field with its test value.
+    void ImprimirPaginaPrueba(ClsProcesadorImpresion& p_objPi);
+
 private:
+    void ImprimirPaginaDatos(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos,
+                             const rt::CollectionPtr& p_colDatosListas);
+    void ImprimirPaginaListado(ClsProcesadorImpresion& p_objPi, const rt::CollectionPtr& p_Datos,
+                               const rt::CollectionPtr& p_DatosList, std::int32_t p_lngMax, std::int32_t p_lngSalto);
+    // Whether a vital field of the page has a value in the data.
+    bool booCampoVitalConValor(ClsProcesadorImpresion& p_objPi, const rt::Collection& p_Datos, bool p_booErrorEsValor);
     bool booAsignarMarcas(const QString& p_strMarcas, const clsDocumentoImpresion& p_objDocumento);
     bool booAgregarMarca(const QString& p_strNombre, const QString& p_strValor);
     bool booCargarListas(const dao::DatabasePtr& p_Dtb, const QString& p_strTablaListas,
