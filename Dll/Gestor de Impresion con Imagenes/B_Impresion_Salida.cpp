@@ -29,6 +29,27 @@ std::int32_t lngTwips(const CollectionPtr& p_colCampo, const QString& p_strNombr
     return rt::CLng(rt::Val(B_FUN_IMAGEN::strPropiedadObjeto(p_colCampo, p_strNombre)));
 }
 
+// The byte position of the file's second DOC record; -1 when it has none. A page's load
+// reads on over such a record, so the whole-file print looks for it first.
+qint64 lngPosicionSegundoDOC(const QString& p_strFichero)
+{
+    const B_FUN_IMAGEN::FicheroImagen fichero = B_FUN_IMAGEN::AbrirLectura(p_strFichero);
+    QString strLinea, strTipo, strResto;
+    int intDOC = 0;
+    for (qint64 lngPosicion = 0; B_FUN_IMAGEN::booLeerLinea(*fichero, strLinea); lngPosicion = fichero->pos()) {
+        if (B_FUN_IMAGEN::booDescomponerRegistroImpresion(strLinea, strTipo, strResto) && strTipo == u"DOC" &&
+            ++intDOC == 2)
+            return lngPosicion;
+    }
+    return -1;
+}
+
+void AvisarDosDOC()
+{
+    rt::MsgBox(QStringLiteral("El archivo contiene 2 registros de tipo '") + QStringLiteral("DOC") + QStringLiteral(" '."),
+               rt::vbInformation);
+}
+
 }  // namespace
 
 void NuevaPagina(ClsProcesadorImpresion& p_objPi)
@@ -144,6 +165,7 @@ bool booImprimirDocumentoFichero(const ClsProcesadorImpresion& p_objPi, const QS
     bool booError = false;
     bool booPaginaFallida = false;  // a page that cannot be loaded does not stop the print
     rt::trap(QStringLiteral("booImprimirDocumentoFichero"), false, [&] {
+        const qint64 lngSegundoDOC = lngPosicionSegundoDOC(p_strFichero);
         const B_FUN_IMAGEN::FicheroImagen fichero = B_FUN_IMAGEN::AbrirLectura(p_strFichero);
         CollectionPtr colDOC;
         QString strLinea, strTipo, strResto;
@@ -153,14 +175,17 @@ bool booImprimirDocumentoFichero(const ClsProcesadorImpresion& p_objPi, const QS
                 continue;
             if (strTipo == u"DOC") {
                 if (colDOC) {
-                    rt::MsgBox(QStringLiteral("El archivo contiene 2 registros de tipo '") + strTipo +
-                                   QStringLiteral(" '."),
-                               rt::vbInformation);
+                    AvisarDosDOC();
                     booError = true;
                 } else {
                     colDOC = B_FUN_IMAGEN::colObtenerValoresRegistro(strResto);
                 }
             } else if (strTipo == u"PAG") {
+                if (lngSegundoDOC >= 0 && lngPosicion > lngSegundoDOC) {
+                    AvisarDosDOC();
+                    booError = true;
+                    break;
+                }
                 const qint64 lngSiguiente = fichero->pos();
                 fichero->seek(lngPosicion);
                 const CollectionPtr colPagina = B_FUN_IMAGEN::colCargarPagina(fichero);
