@@ -128,7 +128,7 @@ QSizeF QtPrinter::measureLine(const QString& line) const
 
 void QtPrinter::drawText(QPointF at, const QString& text)
 {
-    beginDocument();
+    beginDrawing();
     m_painter.setFont(qtFont());
     const QFontMetricsF metrics(m_painter.font(), &m_printer);
     const QPointF corner = toDevice(at);
@@ -140,14 +140,14 @@ void QtPrinter::drawText(QPointF at, const QString& text)
 
 void QtPrinter::drawLine(QPointF from, QPointF to)
 {
-    beginDocument();
+    beginDrawing();
     m_painter.setPen(QPen(color(), toDevice(LineWidthTwips)));
     m_painter.drawLine(toDevice(from), toDevice(to));
 }
 
 void QtPrinter::drawBox(QRectF box, bool filled)
 {
-    beginDocument();
+    beginDrawing();
     m_painter.setPen(QPen(color(), toDevice(LineWidthTwips)));
     m_painter.setBrush(filled ? QBrush(color()) : QBrush(Qt::NoBrush));
     m_painter.drawRect(toDevice(box));
@@ -156,7 +156,7 @@ void QtPrinter::drawBox(QRectF box, bool filled)
 
 void QtPrinter::drawPicture(const Picture& picture, QRectF place, RasterOp op)
 {
-    beginDocument();
+    beginDrawing();
     if (picture.format() == Picture::Format::Svg) {
         QSvgRenderer(picture.data()).render(&m_painter, toDevice(place));
         return;
@@ -170,13 +170,27 @@ void QtPrinter::drawPicture(const Picture& picture, QRectF place, RasterOp op)
 void QtPrinter::startNewPage()
 {
     beginDocument();
-    applyOrientation();
-    if (!m_printer.newPage())
-        raisePrinterError(m_deviceName, QStringLiteral("no se ha podido empezar una página nueva."));
+    ++m_pendingPages;
+}
+
+void QtPrinter::beginDrawing()
+{
+    beginDocument();
+    for (; m_pendingPages > 0; --m_pendingPages) {
+        applyOrientation();
+        if (!m_printer.newPage())
+            raisePrinterError(m_deviceName, QStringLiteral("no se ha podido empezar una página nueva."));
+    }
 }
 
 void QtPrinter::finishDocument()
 {
+    // Of the pages asked for at the end, the last one would stay blank.
+    if (m_pendingPages > 1) {
+        --m_pendingPages;
+        beginDrawing();
+    }
+    m_pendingPages = 0;
     if (m_painter.isActive() && !m_painter.end())
         raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
     m_outputFile = m_printer.outputFileName();

@@ -46,6 +46,8 @@ protected:
 
 private:
     void beginDocument();
+    // Starts the pages asked for since the last drawing, before the next one.
+    void beginDrawing();
     void applyOrientation();
     QString nextPdfFile() const;
     QFont qtFont() const;
@@ -58,6 +60,9 @@ private:
     QString m_outputFile;
     QPrinter m_printer;
     QPainter m_painter;  // active while a document is under way; ending it sends the document
+    // New pages asked for and not started yet: a new page right before the end of the
+    // document adds no blank page.
+    int m_pendingPages = 0;
 };
 
 }  // namespace printer

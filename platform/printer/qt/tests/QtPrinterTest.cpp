@@ -153,6 +153,28 @@ TEST_F(PdfPrinter, TwoPagesGoToTheFileWithTheirTextsAndOrientation)
     EXPECT_TRUE(pages[1].contains("Segunda hoja: Señor Ibáñez"));
 }
 
+TEST_F(PdfPrinter, ANewPageRightBeforeTheEndAddsNoBlankPage)
+{
+    printer::useSystemPrinters();
+    printer::Printer& impresora = *printer::selectPrinter("PDF");
+    impresora.print("una");
+    impresora.newPage();
+    impresora.endDoc();
+    EXPECT_EQ(pageCount(impresora.outputFile()), 1);
+    // Two new pages in a row still leave a blank page between the texts.
+    impresora.print("uno");
+    impresora.newPage();
+    impresora.newPage();
+    impresora.print("tres");
+    impresora.newPage();
+    impresora.newPage();
+    impresora.endDoc();
+    EXPECT_EQ(pageCount(impresora.outputFile()), 4);
+    const QStringList pages = pdfText(impresora.outputFile()).split(QLatin1Char('\f'));
+    ASSERT_GE(pages.size(), 4);
+    EXPECT_TRUE(pages[2].contains("tres"));
+}
+
 TEST_F(PdfPrinter, TheOriginalsFontsPrintInTheirLiberationCounterpartsAndReadBackAsAsked)
 {
     const struct {

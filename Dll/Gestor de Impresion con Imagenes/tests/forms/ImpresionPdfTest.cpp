@@ -1,0 +1,195 @@
+// Form 110 of the program database printed in file mode over the print program's own
+// backgrounds, then from its page-image file on the virtual printer "PDF".
+#include "B_FUN_IMAGEN.h"
+#include "B_Impresion.h"
+#include "ClsProcesadorImpresion.h"
+#include "InstalledPrinters.h"
+#include "QtPrinterDirectory.h"
+#include "daoEngine.h"
+#include "rtMsgBox.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool hayPoppler()
+{
+    for (const char* herramienta : {"pdftotext", "pdfinfo", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(herramienta)).isEmpty())
+            return false;
+    return true;
+}
+
+QByteArray poppler(const QString& herramienta, const QStringList& argumentos)
+{
+    QProcess proceso;
+    proceso.start(herramienta, argumentos);
+    EXPECT_TRUE(proceso.waitForFinished(120000));
+    return proceso.readAllStandardOutput();
+}
+
+int paginasPdf(const QString& pdf)
+{
+    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(poppler("pdfinfo", {pdf})));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString textoPagina(const QString& pdf, int pagina)
+{
+    const QString n = QString::number(pagina);
+    return QString::fromUtf8(poppler("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"}));
+}
+
+// The page rendered at 72 dpi: one pixel every 20 twips.
+QImage imagen(const QString& pdf)
+{
+    return QImage::fromData(poppler("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", pdf}));
+}
+
+class PdfTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hayPoppler())
+            GTEST_SKIP() << "poppler-utils is not installed";
+        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        qputenv("KQ_PDF_DIR", QFile::encodeName(dir.filePath("pdf")));
+        printer::useSystemPrinters();
+        dtb = dao::Engine::instance().openDatabase(PROGRAM_DB, false, true);
+        ASSERT_TRUE(pi.booIniciar(dtb, "C", "110", FONDOS_WMF, "KQM11007", 1, 0, 0, "QT_DEFIMP_DOCUMENTOS",
+                                  "QT_DEFIMP_PAGINAS", "QT_DEFIMP_CAMPOS", "QT_DEFIMP_LISTAS", "QT_MENSAJES_PROIMP"));
+        // Every field of the page has its value, as the print program fills them.
+        datos = rt::Collection::create();
+        for (const rt::Variant& item : *pi.colCamposPagina("110A")) {
+            const QString clave = "K_" + QString::number(item.as<clsCampoImpresion>()->lngContador);
+            if (!datos->contains(clave))
+                datos->add(QString(), clave);
+        }
+        for (const auto& [contador, valor] : std::initializer_list<std::pair<int, const char*>>{
+                 {1, "12345678Z"}, {2, "GARCIA LOPEZ JUAN"}, {4, "NAGUSIA"}, {11, "DONOSTIA"}, {161, "2008"},
+                 {112, "1.000,00"}, {123, "150,00"}, {139, "150,00"}, {236, "15 de Octubre de 2008"}}) {
+            datos->remove("K_" + QString::number(contador));
+            datos->add(QString::fromUtf8(valor), "K_" + QString::number(contador));
+        }
+    }
+    void TearDown() override
+    {
+        pi.DestruirCarpetasTemporales();
+        printer::setPrinterDirectory(nullptr);
+        qunsetenv("KQ_PDF_DIR");
+        qunsetenv("TMPDIR");
+    }
+    void ejemplar(ClsProcesadorImpresion& copia, const char* texto)
+    {
+        datos->remove("K_220");
+        datos->add(QString::fromUtf8(texto), "K_220");
+        copia.ImprimirPagina(datos, "110A", "Modelo 110", false, nullptr);
+    }
+    QString pdfDe(const QString& fichero)
+    {
+        EXPECT_TRUE(pi.booImprimir_DocFichero(fichero, "PDF", true));
+        return printer::currentPrinter().outputFile();
+    }
+    rt::ScopedMsgBoxRecorder boxes;
+    QTemporaryDir dir;
+    dao::DatabasePtr dtb;
+    ClsProcesadorImpresion pi;
+    rt::CollectionPtr datos;
+};
+
+TEST_F(PdfTest, AReturnPrintedToFileAndThenToPdfReadsBackPageByPage)
+{
+    const auto copia = pi.objProcesadorImpresion_ModoFichero("A", "REF", true);
+    ASSERT_TRUE(copia);
+    ejemplar(*copia, "Ejemplar para la Administración");
+    ejemplar(*copia, "Ejemplar para el interesado");
+    copia->FinalizarDocumento();
+    ASSERT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
+
+    const QString pdf = pdfDe(copia->strFicheroDOC());
+    ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+    EXPECT_EQ(paginasPdf(pdf), 2);
+    const QString primera = textoPagina(pdf, 1);
+    for (const char* esperado : {"12345678Z", "GARCIA LOPEZ JUAN", "Ejemplar para la Administración", "1.000,00",
+                                 "15 de Octubre de 2008"})
+        EXPECT_TRUE(primera.contains(QString::fromUtf8(esperado))) << esperado << "\n" << primera.toStdString();
+    EXPECT_TRUE(textoPagina(pdf, 2).contains("Ejemplar para el interesado"));
+
+    // The NIF (700, 2000) and the name (2000, 2000) stand 1300 twips (65 points) apart on one line.
+    const QString cajas = QString::fromUtf8(poppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    const auto posicion = [&](const char* palabra) {
+        const auto m = QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>%1<")
+                                              .arg(QString::fromLatin1(palabra)))
+                           .match(cajas);
+        EXPECT_TRUE(m.hasMatch()) << palabra;
+        return QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    };
+    const QPointF nif = posicion("12345678Z");
+    const QPointF nombre = posicion("GARCIA");
+    EXPECT_NEAR(nombre.x() - nif.x(), 65, 1);
+    EXPECT_NEAR(nombre.y() - nif.y(), 0, 1);
+    EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
+}
+
+TEST_F(PdfTest, TheInvalidCopyStampLiesUnderTheValues)
+{
+    const auto copia = pi.objProcesadorImpresion_ModoFichero("B", "", true);
+    ejemplar(*copia, "");
+    copia->FinalizarDocumento();
+    rt::CollectionPtr colDOC;
+    const auto indice = B_FUN_IMAGEN::colCargarIndicePaginas(copia->strFicheroDOC(), colDOC);
+    const auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(copia->strFicheroDOC(), indice->item(1).as<rt::Collection>());
+    ASSERT_TRUE(pagina);
+    B_Impresion::ImprimirPaginaIndependiente(pi, colDOC, pagina, "PDF", false, "");
+    const QImage limpia = imagen(printer::currentPrinter().outputFile());
+    B_Impresion::ImprimirPaginaIndependiente(pi, colDOC, pagina, "PDF", true, "");
+    const QImage sellada = imagen(printer::currentPrinter().outputFile());
+    ASSERT_FALSE(limpia.isNull());
+    ASSERT_EQ(limpia.size(), sellada.size());
+    if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty())
+        sellada.save(capturas + "/ejemplar-no-valido.png");
+    EXPECT_TRUE(textoPagina(printer::currentPrinter().outputFile(), 1).contains("Ejemplar no válido para su presentación."));
+
+    // The second stamp, at (4000, 2000) twips, covers the row of values at 2400.
+    int oscurasLimpia = 0, oscurasConservadas = 0, selladas = 0;
+    for (int y = 100; y < 200; ++y) {
+        for (int x = 200; x < 355; ++x) {
+            const int antes = qGray(limpia.pixel(x, y));
+            const int despues = qGray(sellada.pixel(x, y));
+            if (antes < 80) {
+                ++oscurasLimpia;
+                oscurasConservadas += despues < 80;
+            }
+            selladas += antes > 235 && despues < 235;
+        }
+    }
+    EXPECT_GT(oscurasLimpia, 20);
+    EXPECT_GE(oscurasConservadas, oscurasLimpia * 95 / 100);  // the values stay on top
+    EXPECT_GT(selladas, 50);                                  // the stamp shows where the page was white
+}
+
+TEST_F(PdfTest, BenchmarkAHundredPageFileToPdf)
+{
+    const auto copia = pi.objProcesadorImpresion_ModoFichero("A", "", true);
+    for (int i = 1; i <= 100; ++i)
+        ejemplar(*copia, "Ejemplar para la Administración");
+    copia->FinalizarDocumento();
+    QElapsedTimer reloj;
+    reloj.start();
+    const QString pdf = pdfDe(copia->strFicheroDOC());
+    const qint64 ms = reloj.elapsed();
+    RecordProperty("milliseconds", static_cast<int>(ms));
+    std::cout << "100 pages to PDF: " << ms << " ms\n";
+    EXPECT_EQ(paginasPdf(pdf), 100);
+    EXPECT_LT(ms, 120000);
+}
+
+}  // namespace
