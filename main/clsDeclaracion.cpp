@@ -89,7 +89,8 @@ bool clsDeclaracion::booAlta(const rt::CollectionPtr& p_Datos, const QString& p_
     auto filas = rt::Collection::create();
     gobjBDEscritura->booRecuperarDatosSQL(QStringLiteral("SELECT MAX(CONTADOR) FROM DECLARACION110"), filas, false);
     const QString strMaximo = rt::CStr(ModGrabacion::coleccion(filas->item(1))->item(1));
-    const std::int32_t lngContador = (strMaximo.isEmpty() ? 0 : rt::CLng(strMaximo)) + 1;
+    // A highest counter that leaves no room for one more is the overflow error.
+    const std::int32_t lngContador = lngSumar(strMaximo.isEmpty() ? 0 : rt::CLng(strMaximo), 1);
     Asignar(ModGrabacion::registro(p_Datos, OBJETO), QStringLiteral("CONTADOR"), lngContador);
     auto colSQL = rt::Collection::create();
     if (!ModGrabacion::booGenerar(Sentencia::Insert, CONEXION, p_Datos, colSQL) || colSQL->count() != 1)

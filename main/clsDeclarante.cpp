@@ -3,6 +3,7 @@
 #include "ModGrabacion.h"
 #include "RALVO_MAIN.h"
 #include "clsGesVal110.h"
+#include "clsGestorMarImpRV.h"
 #include "clsGestorErrores.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsListaErrores.h"
@@ -41,6 +42,19 @@ void Asignar(const rt::CollectionPtr& p_Declarante, const QString& p_strPropieda
 {
     ModGrabacion::objetos().AsignarValor(OBJETO, p_strPropiedad, p_Valor, p_Declarante);
 }
+
+// The import library's registry of import marks, as booEliminar uses it.
+class MarcasImportacionRV : public IMarcasImportacion {
+public:
+    bool booDesMarcar(const QString& p_strIdentificador, const dao::DatabasePtr& p_Dtb,
+                      bool p_booTodosLosQueComiencenPor) override
+    {
+        return m_Marcas.booDesMarcar(p_strIdentificador, p_Dtb, p_booTodosLosQueComiencenPor);
+    }
+
+private:
+    clsGestorMarImpRV m_Marcas;
+};
 
 }  // namespace
 
@@ -234,9 +248,11 @@ bool clsDeclarante::booEliminar(const rt::CollectionPtr& p_Datos)
         transaccion.commit();
         return true;
     });
-    if (booEliminado && CrearGestorMarcas) {
+    if (booEliminado) {
         rt::trapStep(strTitulo, [&] {
-            if (const auto marcas = CrearGestorMarcas())
+            const std::shared_ptr<IMarcasImportacion> marcas =
+                CrearGestorMarcas ? CrearGestorMarcas() : std::make_shared<MarcasImportacionRV>();
+            if (marcas)
                 marcas->booDesMarcar(strValor(p_Datos, QStringLiteral("NIF")), ModGrabacion::dtbEscritura(), false);
         });
     }

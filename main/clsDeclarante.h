@@ -16,7 +16,7 @@
 class clsDeclarante : public IDeclaranteImportacion {
 public:
     // Makes the import-marks registry that booEliminar asks to forget a deleted
-    // declarant; while it is not set, no mark is removed.
+    // declarant; while it is not set, the import library's registry does it.
     static inline std::function<std::shared_ptr<IMarcasImportacion>()> CrearGestorMarcas;
 
     bool booNuevo(const rt::CollectionPtr& p_Datos);

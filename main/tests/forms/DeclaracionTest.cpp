@@ -1,6 +1,7 @@
 #include "RegistrosPrueba.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
+#include "rtError.h"
 
 #include <QStringList>
 #include <map>
@@ -76,6 +77,19 @@ TEST_F(Declaracion, ElContadorEsUnoMasQueElMayorDeLaTabla)
              "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (41, '00000000T', 2007, '4T');");
     EXPECT_EQ(guardar(nueva("2T")), 42);
     EXPECT_EQ(valor("SELECT NIF FROM DECLARACION110 WHERE CONTADOR = 42"), "12345678Z");
+}
+
+// A table whose highest counter leaves no room for one more (a damaged database) gets
+// no new return: the overflow is told and nothing is written.
+TEST_F(Declaracion, SinSitioParaOtroContadorNoGrabaNada)
+{
+    ejecutar("INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) "
+             "VALUES (2147483647, '12345678Z', 2008, '4T')");
+    auto registro = nueva();
+    EXPECT_FALSE(m_declaracion.booMEM_BAS(datos(m_declarante, registro), true, "C"));
+    EXPECT_EQ(m_cajas->titles(), QStringList{QString::fromUtf8("(cabecera declaración) MEM->BAS")});
+    EXPECT_EQ(m_cajas->prompts(), QStringList{rt::errorText(rt::err::Overflow)});
+    EXPECT_EQ(filas("DECLARACION110"), 1);
 }
 
 TEST_F(Declaracion, CargarSinPeriodoOEjercicioNoLeeYSinFilaFalla)

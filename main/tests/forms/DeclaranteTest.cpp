@@ -188,6 +188,20 @@ TEST_F(Declarante, CambiarUnDeclaranteQueYaNoExisteDicePAN9)
     EXPECT_EQ(persona("NOMBRE"), "SIN DECLARANTE");
 }
 
+// Without a registry of its own the program's import marks are used: the mark of exactly
+// that NIF goes, a mark that merely begins with it stays.
+TEST_F(Declarante, BorrarQuitaLaMarcaDeImportacionDeEseNif)
+{
+    auto registro = nuevo();
+    ASSERT_TRUE(m_declarante.booMEM_BAS(datos(registro), true, "C", false));
+    ejecutar("INSERT INTO MARCAS_IMPORTACION (IDENTIFICADOR) VALUES ('12345678Z'), ('12345678ZX'), ('00000000T')");
+    ASSERT_TRUE(m_declarante.booEliminar(registro));
+    EXPECT_EQ(valor("SELECT group_concat(IDENTIFICADOR, '/') FROM "
+                    "(SELECT IDENTIFICADOR FROM MARCAS_IMPORTACION ORDER BY IDENTIFICADOR)"),
+              "00000000T/12345678ZX");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
 TEST_F(Declarante, BorrarUnoQueFallaNoDejaMediasNiQuitaLaMarca)
 {
     auto marcas = std::make_shared<MarcasDoble>();
