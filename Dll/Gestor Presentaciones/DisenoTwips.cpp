@@ -1,5 +1,6 @@
 #include "DisenoTwips.h"
 
+#include <QEvent>
 #include <cmath>
 
 namespace DisenoTwips {
@@ -7,6 +8,22 @@ namespace DisenoTwips {
 namespace {
 
 constexpr const char* PropiedadTwips = "geometriaTwips";
+
+class FiltroTamano : public QObject {
+public:
+    FiltroTamano(QObject* p_Padre, std::function<void()> p_Accion) : QObject(p_Padre), m_Accion(std::move(p_Accion)) {}
+
+protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() == QEvent::Resize)
+            m_Accion();
+        return QObject::eventFilter(p_Objeto, p_Evento);
+    }
+
+private:
+    std::function<void()> m_Accion;
+};
 
 int pixeles(int p_intTwips) { return int(std::lround(double(p_intTwips) / forms::TwipsPerPixel)); }
 
@@ -45,6 +62,11 @@ void cambiarAlto(QWidget* p_Control, int p_intAlto)
     QRect rect = geometria(p_Control);
     rect.setHeight(p_intAlto);
     colocar(p_Control, rect);
+}
+
+void alCambiarTamano(QWidget* p_Control, std::function<void()> p_Accion)
+{
+    p_Control->installEventFilter(new FiltroTamano(p_Control, std::move(p_Accion)));
 }
 
 }  // namespace DisenoTwips

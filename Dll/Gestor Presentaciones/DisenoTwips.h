@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // The dialogs of this library are laid out in twips. Each control keeps its place in
 // twips beside its pixel geometry, so moving it by an odd number of twips loses nothing
@@ -16,6 +17,8 @@ void colocar(QWidget* p_Control, const QRect& p_rectTwips);
 QRect geometria(const QWidget* p_Control);
 void moverArriba(QWidget* p_Control, int p_intTop);
 void cambiarAlto(QWidget* p_Control, int p_intAlto);
+// Runs the action whenever the widget's size changes (a window's resize rule).
+void alCambiarTamano(QWidget* p_Control, std::function<void()> p_Accion);
 
 // A named control (of a control array when p_intIndice is 0 or more) in twips.
 template <class T>

@@ -5,6 +5,7 @@
 #include "DisenoTwips.h"
 #include "InstalledPrinters.h"
 #include "KeyPreview.h"
+#include "ListaImpresoras.h"
 #include "ZRG_FIC.h"
 #include "clsValFecha.h"
 #include "rtClock.h"
@@ -283,19 +284,7 @@ void F_IMPRESORA::LlenarImpresoras()
 {
     auto* cbo = DisenoTwips::buscar<QComboBox>(m_Ventana.data(), "cboImpresoras");
     cbo->clear();
-    QString strActual;
-    try {
-        strActual = printer::currentPrinter().deviceName();
-    } catch (const rt::Error&) {
-        // No printer installed: nothing is the current one.
-    }
-    int intElegida = -1;
-    for (const QString& strNombre : printer::installedPrinters()) {
-        cbo->addItem(strNombre);
-        if (strNombre == strActual)
-            intElegida = cbo->count() - 1;
-    }
-    cbo->setCurrentIndex(intElegida);
+    ListaImpresoras::Llenar(cbo, ListaImpresoras::Comparacion::Exacta);
     DisenoTwips::buscar<QPushButton>(m_Ventana.data(), "Cmd", 0)->setEnabled(cbo->count() > 0);
 }
 

@@ -1,10 +1,12 @@
 #include "clsArbolErrores.h"
 
+#include "F_ARBOL_ERRORES.h"
 #include "F_AVANCE.h"
 #include "clsGesMSG.h"
 #include "clsGrupoErrores.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtMousePointer.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
@@ -91,7 +93,27 @@ bool clsArbolErrores::booAgregarError(const QString& p_strClaveGrupo, const QStr
     return true;
 }
 
-void clsArbolErrores::MostrarVentana(const std::shared_ptr<clsGesMSG>&, bool) {}
+void clsArbolErrores::MostrarVentana(const std::shared_ptr<clsGesMSG>& p_objGesMensajes, bool p_booEliminarNodosVacios)
+{
+    const auto saltar = [](auto&& p_Paso) {
+        try {
+            p_Paso();
+        } catch (const rt::Error&) {
+        }
+    };
+    // An empty tree shows nothing; one whose groups are all empty opens an empty window.
+    if (!colErrores || colErrores->count() == 0)
+        return;
+    if (p_booEliminarNodosVacios) {
+        rt::ScopedHourglass reloj;
+        saltar([&] { EliminarNodosVacios(p_objGesMensajes); });
+    }
+    F_ARBOL_ERRORES frmArbol;
+    frmArbol.objGestorMensajes = p_objGesMensajes;
+    frmArbol.colErrores = colErrores;
+    frmArbol.strModelo(m_strModelo);
+    saltar([&] { frmArbol.Show(); });
+}
 
 rt::Variant clsArbolErrores::EliminarNodosVacios(const std::shared_ptr<clsGesMSG>& p_objGesMensajes)
 {

@@ -31,7 +31,8 @@ public:
     // False only when the group does not exist; an error beyond the limit is dropped.
     bool booAgregarError(const QString& p_strClaveGrupo, const QString& p_strDescripcion, const QString& p_strCampo,
                          const QString& p_strValor);
-    // Shows the tree in its window; not built yet: it does nothing.
+    // Shows the tree modally in its window, after removing the empty groups when asked;
+    // an empty tree shows nothing. The tree is not emptied.
     void MostrarVentana(const std::shared_ptr<clsGesMSG>& p_objGesMensajes, bool p_booEliminarNodosVacios);
     // Removes, pass by pass under a progress window, every group left with no child and
     // no error.

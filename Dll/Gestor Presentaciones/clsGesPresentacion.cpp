@@ -6,6 +6,7 @@
 #include "F_CAMBIARFP.h"
 #include "F_IMPRESORA.h"
 #include "F_SELECCION.h"
+#include "F_MOSTRAR.h"
 #include "F_ZERBINET.h"
 #include "SpecialFolders.h"
 #include "ZRG_BAS.h"
@@ -478,7 +479,14 @@ bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, 
     }
 }
 
-void clsGesPresentacion::booMostrarFichero(const QString&) {}
+void clsGesPresentacion::booMostrarFichero(const QString& p_strFichero)
+{
+    const QString strTitulo = QStringLiteral("Mostrar Fichero");
+    auto frmMostrar = std::make_shared<F_MOSTRAR>();
+    rt::trapStep(strTitulo, [&] { frmMostrar->strFichero = p_strFichero; });
+    rt::trapStep(strTitulo, [&] { frmMostrar->EstiloTexto(); });
+    rt::trapStep(strTitulo, [&] { frmMostrar->Show(); });
+}
 
 rt::Variant clsGesPresentacion::booActivarFormularioSeleccion()
 {

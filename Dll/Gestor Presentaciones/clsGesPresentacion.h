@@ -61,7 +61,6 @@ public:
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
 
-    // The text viewer is not built yet: booMostrarFichero does nothing.
     void Cerrar();
     bool booCargarConfiguracion(const QString& p_strBDL);
     QString strSQL_SELECT();
@@ -82,6 +81,7 @@ public:
     // Starts the print program with its arguments (no shell) and waits until it ends;
     // False when it cannot be started or ends by a crash.
     bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos);
+    // Shows the text file (the print program's errors file) in a new viewer, modally.
     void booMostrarFichero(const QString& p_strFichero);
     rt::Variant booActivarFormularioSeleccion();
     QString strNombreFicheroInternet(std::int16_t p_intEjercicio, const QString& p_strPeriodicidad,

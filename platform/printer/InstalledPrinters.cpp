@@ -20,8 +20,13 @@ QString defaultPrinterName() { return directory() ? directory()->defaultName() :
 
 std::shared_ptr<Printer> openPrinter(const QString& deviceName)
 {
+    const QStringList names = installedPrinters();
+    // The very name first, so that each of two names that differ only in blanks or case
+    // can be opened.
+    if (names.contains(deviceName))
+        return directory()->open(deviceName);
     const QString wanted = deviceName.trimmed();
-    for (const QString& name : installedPrinters()) {
+    for (const QString& name : names) {
         if (name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return directory()->open(name);
     }

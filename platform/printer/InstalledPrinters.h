@@ -26,8 +26,9 @@ void setPrinterDirectory(std::shared_ptr<PrinterDirectory> directory);
 QStringList installedPrinters();
 // The default printer's name; empty when no printer is installed.
 QString defaultPrinterName();
-// A new printer object for the installed printer of that device name (trimmed, without
-// regard to case); rt::Error PrinterError when no installed printer has that name.
+// A new printer object for the installed printer of that device name: the one of exactly
+// that name, else the first whose name matches it trimmed and without regard to case;
+// rt::Error PrinterError when no installed printer has that name.
 std::shared_ptr<Printer> openPrinter(const QString& deviceName);
 // Makes that installed printer the current one and returns it; PrinterError as openPrinter.
 std::shared_ptr<Printer> selectPrinter(const QString& deviceName);

@@ -25,4 +25,14 @@ TEST(ZRG_IMP, PrintsOneLineInAFixedPitchFont)
     ZRG_IMP::ImprimirCadena(true, QStringLiteral("Tercera"), 8);
     EXPECT_EQ(impresora->texts().back().fontName, "Courier");
     EXPECT_TRUE(impresora->texts().back().bold);
+
+    // A size the printer refuses is passed over: the line is still printed.
+    ZRG_IMP::ImprimirCadena(false, QStringLiteral("Cuarta"), 0);
+    EXPECT_EQ(impresora->texts().back().text, "Cuarta");
+    EXPECT_EQ(impresora->texts().back().fontSize, 8);
+}
+
+TEST(ZRG_IMP, WithoutAPrinterNothingHappens)
+{
+    ZRG_IMP::ImprimirCadena(false, QStringLiteral("x"), 8);
 }

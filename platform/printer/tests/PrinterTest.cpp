@@ -301,6 +301,13 @@ TEST(InstalledPrinters, TheDefaultPrinterIsCurrentUntilAnotherIsChosen)
     EXPECT_EQ(&printer::currentPrinter(), elegida.get());
 }
 
+TEST(InstalledPrinters, ANameGivenExactlyOpensThatPrinterBeforeOneThatOnlyLooksAlike)
+{
+    printer::ScopedRecordingPrinters impresoras({"Laser", "laser ", "PDF"});
+    EXPECT_EQ(printer::openPrinter("laser "), impresoras.printer("laser "));
+    EXPECT_EQ(printer::openPrinter("LASER"), impresoras.printer("Laser"));
+}
+
 TEST(InstalledPrinters, WithoutPrintersThereIsNoCurrentPrinter)
 {
     printer::ScopedRecordingPrinters ninguna({});

@@ -38,6 +38,13 @@ void mostrar(Dialogo& p_Dialogo, const std::function<void(QWidget*)>& p_Accion)
     p_Dialogo.Show();
 }
 
+// With KQ_CAPTURAS set, saves a picture of the window into that folder, to be looked at.
+inline void capturar(QWidget* p_Ventana, const QString& p_strNombre)
+{
+    if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
+        p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_strNombre + QStringLiteral(".png"));
+}
+
 template <class T>
 T* control(QWidget* p_Ventana, const char* p_strNombre, int p_intIndice = -1)
 {
