@@ -46,11 +46,6 @@ const FontTwin* fontTwin(const QString& name)
     return nullptr;
 }
 
-QString installedFamily(const QString& name)
-{
-    const FontTwin* twin = fontTwin(name);
-    return twin ? QString::fromLatin1(twin->installed) : name.trimmed();
-}
 
 [[noreturn]] void raisePrinterError(const QString& deviceName, const QString& what)
 {
@@ -80,6 +75,21 @@ QImage withoutWhite(const QImage& image)
 }
 
 }  // namespace
+
+QString installedFontFamily(const QString& name)
+{
+    const FontTwin* twin = fontTwin(name);
+    return twin ? QString::fromLatin1(twin->installed) : name.trimmed();
+}
+
+QString resolvedFontName(const QString& name)
+{
+    if (const FontTwin* twin = fontTwin(name)) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(twin->installed)))
+            return QString::fromLatin1(twin->original);
+    }
+    return QFontInfo(QFont(installedFontFamily(name))).family();
+}
 
 QtPrinter::QtPrinter(const QString& deviceName) : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
 {
@@ -112,11 +122,7 @@ QSizeF QtPrinter::pageSize() const
 // takes for any other (itself when installed, a substitute otherwise).
 QString QtPrinter::resolveFontName(const QString& name) const
 {
-    if (const FontTwin* twin = fontTwin(name)) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(twin->installed)))
-            return QString::fromLatin1(twin->original);
-    }
-    return QFontInfo(QFont(installedFamily(name))).family();
+    return resolvedFontName(name);
 }
 
 QSizeF QtPrinter::measureLine(const QString& line) const
@@ -238,7 +244,7 @@ QString QtPrinter::nextPdfFile() const
 
 QFont QtPrinter::qtFont() const
 {
-    QFont qt(installedFamily(fontName()));
+    QFont qt(installedFontFamily(fontName()));
     qt.setPointSizeF(fontSize());
     qt.setBold(fontBold());
     qt.setItalic(fontItalic());

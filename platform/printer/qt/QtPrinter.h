@@ -7,6 +7,12 @@
 
 namespace printer {
 
+// The installed family a font of the original prints in: its metric twin, or itself.
+QString installedFontFamily(const QString& name);
+// The name a font reads back as: the original's for a font printed in its twin, else the
+// family the font system takes.
+QString resolvedFontName(const QString& name);
+
 // The name of the virtual printer that writes each document to a PDF file.
 inline const QString PdfPrinterName = QStringLiteral("PDF");
 

@@ -3,6 +3,7 @@
 #include "B_FUN_IMAGEN.h"
 #include "B_Impresion.h"
 #include "ClsProcesadorImpresion.h"
+#include "ImagePictureBox.h"
 #include "InstalledPrinters.h"
 #include "QtPrinterDirectory.h"
 #include "daoEngine.h"
@@ -174,6 +175,38 @@ TEST_F(PdfTest, TheInvalidCopyStampLiesUnderTheValues)
     EXPECT_GT(oscurasLimpia, 20);
     EXPECT_GE(oscurasConservadas, oscurasLimpia * 95 / 100);  // the values stay on top
     EXPECT_GT(selladas, 50);                                  // the stamp shows where the page was white
+}
+
+TEST_F(PdfTest, AStoredPageIsDrawnOnScreenWithTheStampUnderItsValues)
+{
+    const auto copia = pi.objProcesadorImpresion_ModoFichero("B", "", true);
+    ejemplar(*copia, "");
+    copia->FinalizarDocumento();
+    rt::CollectionPtr colDOC;
+    const auto indice = B_FUN_IMAGEN::colCargarIndicePaginas(copia->strFicheroDOC(), colDOC);
+    const auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(copia->strFicheroDOC(), indice->item(1).as<rt::Collection>());
+    printer::ImagePictureBox caja;
+    ASSERT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(caja, colDOC, "", pagina, "", false));
+    const QImage sinSello = caja.image();
+    B_Impresion::ImprimirMarcarEjemplarNoValido(pi, B_Impresion::DESTINO_PICTUREBOX, &caja, pi.picEjemplarNoValido());
+    caja.clear();  // what was drawn is the box's picture now
+    const QImage conSello = caja.image();
+    if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty())
+        conSello.save(capturas + "/pagina-en-pantalla.png");
+    EXPECT_EQ(conSello.size(), QSize(794, 1123));
+    EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
+    // The NIF at (700, 2000) twips stands 40 twips higher on screen: pixels from (46, 130).
+    int oscuras = 0;
+    for (int y = 130; y < 142; ++y)
+        for (int x = 46; x < 100; ++x)
+            oscuras += qGray(conSello.pixel(x, y)) < 100;
+    EXPECT_GT(oscuras, 20);
+    // The second stamp, ANDed with the page at (4000, 2000) twips, darkens what was white.
+    int selladas = 0;
+    for (int y = 134; y < 270; ++y)
+        for (int x = 267; x < 475; ++x)
+            selladas += qGray(sinSello.pixel(x, y)) > 240 && qGray(conSello.pixel(x, y)) < 240;
+    EXPECT_GT(selladas, 50);
 }
 
 TEST_F(PdfTest, BenchmarkAHundredPageFileToPdf)
