@@ -1,6 +1,7 @@
 // The main program: the start-up, then the main window's loop; when the program ends,
 // the network interface's end of life.
 #include "Capturas.h"
+#include "F_DECLARACION_LISTA.h"
 #include "Mdi.h"
 #include "QtMsgBox.h"
 #include "RALVO_MAIN.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
     forms::QtMsgBox::install();
     Capturas::Instalar();
+    F_DECLARACION_LISTA::Registrar();
 
     RALVO_MAIN::Main();
     int intResultado = 0;

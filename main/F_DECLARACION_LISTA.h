@@ -1,0 +1,75 @@
+#pragma once
+#include "clsControladorGrid.h"
+#include "clsDeclaracion.h"
+#include "rtCollection.h"
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+namespace forms {
+class FlexGrid;
+}
+
+// The returns of one declarant, in a grid over connection "LISTA_DECLARACIONES" (one
+// "LST02_ITEM" record a row): the road to new returns, changes, period changes and
+// deletions. It is a child window of the main window, which opens it from a declarant
+// list and to which Exit hands back a new declarant list. The sort order lives in the
+// program INI and serves every later list.
+class F_DECLARACION_LISTA : public QWidget {
+    Q_OBJECT
+public:
+    explicit F_DECLARACION_LISTA(QWidget* p_Padre = nullptr);
+    ~F_DECLARACION_LISTA() override;
+
+    // The declarant record under "DECLARANTE" and a return record under "DEC110".
+    rt::CollectionPtr Datos = rt::Collection::create();
+    QString strIdioma = QStringLiteral("C");
+
+    // Registers with the main window the maker of this window, which its
+    // ListaDeclaraciones opens.
+    static void Registrar();
+
+    void cmd_Click(int p_intIndice);
+    void grdDeclaraciones_DblClick();
+    void mnuOrdenar_Click(int p_intIndice);
+
+protected:
+    void showEvent(QShowEvent* p_Evento) override;
+    void resizeEvent(QResizeEvent* p_Evento) override;
+
+private:
+    void Form_Load();
+    void CargarDeclaraciones(std::int32_t p_lngContador);
+    // The period dialog of a new return: True with the chosen exercise and period.
+    bool booElegirPeriodo(std::int32_t& p_lngEjercicio, QString& p_strPeriodo);
+    // The period change of the selected return between the two reopenings of the user
+    // database; False when the second one failed and the program is ending.
+    bool booModificarPeriodo(std::int32_t p_lngEjercicio, const QString& p_strPeriodo, std::int32_t p_lngContador,
+                             const QString& p_strNif, bool p_booGranEmpresa);
+    // The return form, modeless, waited for; when it stored the return, its counter.
+    void EditarDeclaracion(bool p_booAlta, const rt::CollectionPtr& p_Declaracion, std::int32_t p_lngContador,
+                           std::int32_t& p_lngContadorGrabado);
+    rt::CollectionPtr Declarante() const;
+
+    clsControladorGrid objControladorGrid;
+    clsDeclaracion objDeclaracion;
+    std::int32_t m_lngOrden = 2;
+    std::int32_t m_lngContadorOrdenar = 0;
+    bool m_booCargado = false;
+
+    QGroupBox* Fra[1];
+    QLabel* lblTitulo[1];
+    QLabel* imgEscudo;
+    QLabel* lblDat[1];
+    forms::FlexGrid* grdDeclaraciones;
+    QPushButton* cmd[6];
+    QMenu* mnuVacio;
+    QMenu* mnuOrdenarPor;
+    QAction* mnuOrdenar[3] = {};
+};

@@ -1,0 +1,304 @@
+#include "PantallasDeclaracion.h"
+#include "ZRG_FINI.h"
+#include "clsGestorRed.h"
+#include "clsDefinicionPantalla.h"
+#include "clsInterfazPantalla.h"
+#include "daoEngine.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+using Lista = PantallasDeclaracion;
+
+bool habilitado(QWidget* frm, int boton) { return control<QPushButton>(frm, "cmd", boton)->isEnabled(); }
+
+void seleccionar(F_DECLARACION_LISTA* frm, int fila)
+{
+    auto* grid = control<forms::FlexGrid>(frm, "grdDeclaraciones");
+    grid->setCurrentCell(fila - grid->fixedRows(), 0);
+}
+
+QString iniOrden(const QString& ini)
+{
+    return ZRG_FINI::strLeerIni(ini, "Configuracion", "OrdenLstDeclaraciones", "<falta>");
+}
+
+}  // namespace
+
+TEST_F(Lista, UnDeclaranteSinDeclaracionesSoloPermiteNuevaOrdenarYSalir)
+{
+    F_DECLARACION_LISTA* frm = lista();
+    ASSERT_TRUE(frm);
+    EXPECT_EQ(control<QLabel>(frm, "lblDat", 0)->text(), " ZUBIRI S.L.");
+    EXPECT_EQ(control<QLabel>(frm, "lblTitulo", 0)->text(), "Lista de declaraciones");
+    EXPECT_EQ(control<QPushButton>(frm, "cmd", 3)->text(), "Modificar &Periodo");
+    for (int boton : {1, 2, 3})
+        EXPECT_FALSE(habilitado(frm, boton)) << boton;
+    for (int boton : {0, 4, 5})
+        EXPECT_TRUE(habilitado(frm, boton)) << boton;
+    // Modify with no row does nothing at all.
+    frm->cmd_Click(1);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// New: the period first, then the form; boxes 34-36 and 39 follow a box that is left
+// changed, and nothing is worked out again when a box is left unchanged. The stored
+// return is listed, selected, with its model and result.
+TEST_F(Lista, UnaDeclaracionTrimestralSeIntroduceYSeListaConSuResultado)
+{
+    F_DECLARACION_LISTA* frm = lista();
+    QStringList cabecera, totales;
+    bool enfocada = false;
+    GuionDialogos guion({[](QWidget* d) { elegirPeriodo(d, "Segundo trimestre"); }});
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        for (int i : {1, 2, 4, 6, 8})
+            cabecera << texto(f, "Lbl", i);
+        enfocada = f->focusWidget() == control<ctlTextBox>(f, "txt", 1)->focusProxy();
+        control<QLabel>(f, "Lbl", 24)->setText("sin calcular");
+        escribir(f, 2, "00");  // the same value, typed: a change
+        totales << texto(f, "Lbl", 24);
+        control<QLabel>(f, "Lbl", 24)->setText("sin calcular");
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason), sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(control<ctlTextBox>(f, "txt", 3)->focusProxy(), &entra);
+        QApplication::sendEvent(control<ctlTextBox>(f, "txt", 3)->focusProxy(), &sale);
+        totales << texto(f, "Lbl", 24);
+        escribir(f, 1, "3");
+        escribir(f, 12, "1000");
+        escribir(f, 23, "150,5");
+        escribir(f, 34, "10");
+        totales << texto(f, "Lbl", 24) << texto(f, "Lbl", 25) << texto(f, "Lbl", 26) << texto(f, "Lbl", 27);
+        pulsar(f, "cmd", 0);
+    });
+    frm->cmd_Click(0);
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(cabecera, QStringList({"12345678Z", "ZUBIRI S.L.", "Segundo trimestre", "1/4/2008", "30/6/2008"}));
+    EXPECT_TRUE(enfocada);
+    EXPECT_EQ(totales, QStringList({"0", "sin calcular", "3", "1000,00", "150,50", "160,50"}));
+    EXPECT_EQ(valor("SELECT CONTADOR || '/' || NIF || '/' || PERIODO || '/' || MODELO || '/' || PARTIDA39 || '/' || "
+                    "IDIOMA FROM DECLARACION110"),
+              "1/12345678Z/2T/110/160.5/C");
+    EXPECT_EQ(filasGrid(frm), QStringList{"1|2T|Segundo trimestre|110|160,50|"});
+    EXPECT_EQ(seleccionada(frm), "1");
+    for (int boton : {1, 2, 3})
+        EXPECT_TRUE(habilitado(frm, boton)) << boton;
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// A monthly return of a large company is a form 111; the Basque list shows the Basque
+// description in column 6 and hides the Spanish column 5.
+TEST_F(Lista, UnaDeclaracionMensualEsDelModelo111YEnEuskeraSeVeSuColumna)
+{
+    auto gran = declarante("B95000000", "LANTEGI HANDIA S.A.", "S");
+    F_DECLARACION_LISTA* frm = lista("E", gran);
+    auto* grid = control<forms::FlexGrid>(frm, "grdDeclaraciones");
+    EXPECT_EQ(grid->colWidth(4), 0);
+    EXPECT_GT(grid->colWidth(5), 1980);
+    {
+        GuionDialogos guion({[](QWidget* d) { elegirPeriodo(d, "Martxoa"); }});
+        alAbrirDeclaracion([&](F_DECLARACION110* f) {
+            escribir(f, 1, "2");
+            escribir(f, 12, "500");
+            escribir(f, 23, "75");
+            pulsar(f, "cmd", 0);
+        });
+        frm->cmd_Click(0);
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(filasGrid(frm), QStringList{"1|3M|Martxoa|111|75,00|"});
+    EXPECT_EQ(valor("SELECT MODELO || '/' || IDIOMA FROM DECLARACION110"), "111/E");
+
+    // The Spanish list of the same declarant shows the Spanish column instead.
+    delete m_mdi;
+    F_DECLARACION_LISTA* castellano = lista("C", gran);
+    auto* rejilla = control<forms::FlexGrid>(castellano, "grdDeclaraciones");
+    EXPECT_GT(rejilla->colWidth(4), 1980);
+    EXPECT_EQ(rejilla->colWidth(5), 0);
+    EXPECT_EQ(filasGrid(castellano), QStringList{"1|3M|Marzo|111|75,00|"});
+}
+
+TEST_F(Lista, CancelarElPeriodoNoAbreNadaYCancelarElFormularioNoGuarda)
+{
+    declaracion("1T", 4);
+    declaracion("3T", 5);
+    F_DECLARACION_LISTA* frm = lista();
+    seleccionar(frm, 2);
+    GuionDialogos nada({[](QWidget* d) { pulsar(d, "Cmd", 1); }});
+    frm->cmd_Click(0);
+    EXPECT_TRUE(nada.terminado());
+    EXPECT_EQ(seleccionada(frm), "2");  // not reloaded
+
+    QString cargado;
+    bool aceptado = true;
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        cargado = texto(f, "txt", 1);
+        escribir(f, 1, "9");
+        pulsar(f, "cmd", 1);
+        aceptado = f->booAceptado;
+    });
+    frm->cmd_Click(1);
+    EXPECT_EQ(cargado, "5");
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(valor("SELECT PARTIDA01 FROM DECLARACION110 WHERE CONTADOR = 2"), "5");
+    EXPECT_EQ(seleccionada(frm), "2");
+    EXPECT_EQ(filasGrid(frm).size(), 2);
+}
+
+TEST_F(Lista, BorrarPreguntaYSoloConSiBorra)
+{
+    declaracion("1T");
+    declaracion("2T");
+    F_DECLARACION_LISTA* frm = lista();
+    seleccionar(frm, 1);
+    m_cajas->answer(rt::vbNo);
+    frm->cmd_Click(2);
+    EXPECT_EQ(filasGrid(frm).size(), 2);
+    ASSERT_EQ(m_cajas->calls().size(), 1u);
+    EXPECT_EQ(m_cajas->calls()[0].prompt, RALVO_MAIN::strObtenerMensaje("PAN", 1, "C"));
+    EXPECT_EQ(m_cajas->calls()[0].title, RALVO_MAIN::strObtenerMensaje("PAN", 11, "C"));
+    EXPECT_EQ(m_cajas->calls()[0].style, rt::vbYesNo | rt::vbQuestion);
+    m_cajas->answer(rt::vbYes);
+    frm->cmd_Click(2);
+    EXPECT_EQ(filasGrid(frm), QStringList{"2|2T|Segundo trimestre|110|0,00|"});
+    EXPECT_EQ(valor("SELECT GROUP_CONCAT(CONTADOR) FROM DECLARACION110"), "2");
+}
+
+// The order chosen is written to the program INI and opens every later list; the
+// return selected before sorting stays selected; an order other than 1 or 2 leaves the
+// rows as the query gives them.
+TEST_F(Lista, ElOrdenSeGuardaEnElIniYLoTomaLaListaSiguiente)
+{
+    ejecutar("INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, MODELO) VALUES (9, '12345678Z', 2008, '10M', '111');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, MODELO) VALUES (5, '12345678Z', 2008, '1M', '111');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, MODELO) VALUES (2, '12345678Z', 2008, '2T', '110');");
+    auto contadores = [](F_DECLARACION_LISTA* f) {
+        QStringList c;
+        for (const QString& fila : filasGrid(f))
+            c << fila.section('|', 0, 0);
+        return c.join(",");
+    };
+    F_DECLARACION_LISTA* frm = lista();
+    EXPECT_EQ(contadores(frm), "5,9,2");  // no key yet: by period
+    EXPECT_EQ(iniOrden(RALVO_MAIN::gstrFicheroINI), "<falta>");
+    seleccionar(frm, 2);
+    frm->cmd_Click(5);
+    auto* codigo = frm->findChild<QAction*>("mnuOrdenar");
+    ASSERT_TRUE(codigo);
+    EXPECT_EQ(codigo->text(), "Código");
+    codigo->trigger();
+    EXPECT_EQ(contadores(frm), "2,5,9");
+    EXPECT_EQ(seleccionada(frm), "9");
+    EXPECT_EQ(iniOrden(RALVO_MAIN::gstrFicheroINI), "1");
+    EXPECT_EQ(contadores(lista()), "2,5,9");
+
+    ZRG_FINI::EscribirIni(RALVO_MAIN::gstrFicheroINI, "Configuracion", "OrdenLstDeclaraciones", "7");
+    EXPECT_EQ(contadores(lista()), "9,5,2");  // the query's order: the codes as text
+}
+
+// The period change goes between two reopenings of the user database and the list then
+// reads the return's new period from the reopened one.
+TEST_F(Lista, ModificarPeriodoReescribeLaDeclaracionYLaVuelveASeleccionar)
+{
+    declaracion("1T");
+    declaracion("2T");
+    F_DECLARACION_LISTA* frm = lista();
+    seleccionar(frm, 2);
+    QString preseleccion;
+    GuionDialogos guion({[&](QWidget* d) {
+        preseleccion = control<QComboBox>(d, "CboPeriodo")->currentText();
+        elegirPeriodo(d, "Tercer trimestre");
+    }});
+    frm->cmd_Click(3);
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(preseleccion, "Segundo trimestre");
+    EXPECT_EQ(filasGrid(frm), QStringList({"1|1T|Primer trimestre|110|0,00|", "2|3T|Tercer trimestre|110|0,00|"}));
+    EXPECT_EQ(seleccionada(frm), "2");
+    EXPECT_TRUE(RALVO_MAIN::gobjBDEscritura->Dtb()->isOpen());
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// Without the user database the dialog is skipped after "PAN" 6, and when it cannot be
+// opened again the program ends: its windows close and its objects are released.
+TEST_F(Lista, SinBaseDeDatosDeUsuarioElProgramaTermina)
+{
+    declaracion("1T");
+    F_DECLARACION_LISTA* frm = lista();
+    seleccionar(frm, 1);
+    const QString pan6 = RALVO_MAIN::strObtenerMensaje("PAN", 6, "C");
+    RALVO_MAIN::gstrCarpetaTrabajo = ProgramaPrueba::datos("no existe");
+    frm->cmd_Click(3);  // the two failed openings' Retry/Cancel boxes are cancelled
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_cajas->calls().size(), 3u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_cajas->calls()[1].prompt, pan6);
+    EXPECT_EQ(m_cajas->calls()[1].title, "Lista de declaraciones");
+    EXPECT_EQ(m_cajas->calls()[0].buttons(), rt::vbRetryCancel);
+    ASSERT_TRUE(m_mdi);
+    EXPECT_FALSE(m_mdi->isVisible());
+    EXPECT_TRUE(m_mdi->findChild<QMdiArea*>()->subWindowList().isEmpty());
+    EXPECT_FALSE(RALVO_MAIN::gobjBDEscritura);
+    EXPECT_EQ(directo("SELECT PERIODO FROM DECLARACION110"), "1T");
+}
+
+// Exit hands back to a new declarant list, with this workstation's declarant locks
+// released, and closes the return list.
+TEST_F(Lista, SalirVuelveALaListaDeDeclarantesSinBloqueos)
+{
+    RALVO_MAIN::gobjGestorRed = std::make_shared<clsGestorRed>(prog());
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booInicializar(ProgramaPrueba::datos("_Usuarios")));
+    RALVO_MAIN::gobjGestorRed->strBD_RED = prog("RALVON07.MDB");
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booConectarAccesoCompartido());
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booBloquear("DECLARANTE", "12345678Z"));
+    auto bloqueos = [&] {
+        auto base = dao::Engine::instance().openDatabase(prog("RALVON07.MDB"), false, true);
+        auto rs = base->openRecordset("SELECT COUNT(*) FROM BLOQUEOS");
+        return rs->field(0).text();
+    };
+    ASSERT_EQ(bloqueos(), "1");
+    QString nifRecibido;
+    Mdi::setCreadorListaDeclarantes([&](const rt::CollectionPtr& d, const QString&) -> QWidget* {
+        nifRecibido = rt::CStr(d->item("DECLARANTE").as<rt::Collection>()->item("NIF"));
+        return new QWidget;
+    });
+    QPointer<F_DECLARACION_LISTA> frm = lista();
+    frm->cmd_Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(nifRecibido, "12345678Z");
+    EXPECT_EQ(bloqueos(), "0");
+    EXPECT_FALSE(frm && frm->isVisible());
+    EXPECT_EQ(m_mdi->findChild<QMdiArea*>()->subWindowList().size(), 1);
+}
+
+// Every control the screen rows name exists on its window, in both languages, and the
+// interfaces bind every box of the return.
+TEST_F(Lista, LasPantallasDanSusTextosEnLosDosIdiomas)
+{
+    F_DECLARACION_LISTA lista;
+    F_PERIODO periodo;
+    F_DECLARACION110 declaracion;
+    const std::pair<QWidget*, const char*> ventanas[] = {
+        {&lista, "F_DECLARACIONES_LISTA"}, {&periodo, "F_PERIODO"}, {&declaracion, "F_DECLARACION110"}};
+    for (const char* idioma : {"C", "E"})
+        for (const auto& [ventana, pantalla] : ventanas) {
+            const auto definicion = RALVO_MAIN::gobjGestorPantallas->Definiciones->item(pantalla)
+                                        .as<clsDefinicionPantalla>();
+            ASSERT_TRUE(definicion) << pantalla;
+            EXPECT_TRUE(definicion->booInicializarPantalla(ventana, idioma, false)) << pantalla << idioma;
+        }
+    EXPECT_EQ(control<QPushButton>(&lista, "cmd", 4)->text(), "&Irten");
+    EXPECT_EQ(lista.findChild<QAction*>("mnuOrdenar")->text(), "Kodea");
+    EXPECT_EQ(periodo.windowTitle(), "Aitorpenaren aldia");
+    EXPECT_EQ(control<QLabel>(&declaracion, "Lbl", 30)->text(), "Sartu beharreko zorra");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+
+    const auto interfaz = RALVO_MAIN::gobjGestorPantallas->Interfaces->item("F_DECLARACION110").as<clsInterfazPantalla>();
+    for (int casilla = 1; casilla <= 52; ++casilla) {
+        if (casilla > 39 && casilla < 50)
+            continue;
+        forms::Control caja;
+        EXPECT_TRUE(interfaz->booObtenerControl(&declaracion, "DEC110", QString("PARTIDA%1").arg(casilla, 2, 10, QChar('0')),
+                                                caja))
+            << casilla;
+    }
+}
