@@ -170,6 +170,7 @@ void F_DECLARACION110::CrearControles()
     fra[0] = new QGroupBox(this);
     Nombrar(fra[0], QStringLiteral("fra"), 0);
     fra[0]->setGeometry(rectTwips(60, 0, 9255, 6420));
+    fra[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     imgEscudo = new QLabel(fra[0]);
     Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
@@ -217,8 +218,8 @@ void F_DECLARACION110::CrearControles()
     Etiqueta(Frame1, 9, QStringLiteral("Concepto_"), 120, 900, 3900, 255)->setAlignment(Qt::AlignCenter);
     const char* cabeceras[3] = {"Nº Contribuyentes_", "Cantidades Abonadas_", "Retenciones_"};
     for (int c = 0; c < 3; ++c) {
-        QLabel* cabecera = Etiqueta(Frame1, 10 + c, QString::fromUtf8(cabeceras[c]), COL_NUMERO[c], 840,
-                                    COL_CAJA[c] + ANCHO_CAJA[c] - COL_NUMERO[c], 375);
+        QLabel* cabecera = Etiqueta(Frame1, 10 + c, QString::fromUtf8(cabeceras[c]), COL_NUMERO[c], 780,
+                                    COL_CAJA[c] + ANCHO_CAJA[c] - COL_NUMERO[c], 420);
         cabecera->setAlignment(Qt::AlignCenter);
         cabecera->setWordWrap(true);
     }
@@ -242,13 +243,18 @@ void F_DECLARACION110::CrearControles()
         total->setFrameShadow(QFrame::Sunken);
     }
     const int arribaRecargo = arribaTotales + PASO_FILA;
-    Etiqueta(Frame1, 29, QStringLiteral("Recargo_"), 120, arribaRecargo, 3960, ALTO_FILA);
+    // The surcharge and the result have their captions beside their boxes.
+    const int izquierdaCaption = COL_NUMERO[0];
+    const int anchoCaption = COL_NUMERO[2] - 60 - izquierdaCaption;
+    Etiqueta(Frame1, 29, QStringLiteral("Recargo_"), izquierdaCaption, arribaRecargo, anchoCaption, ALTO_FILA)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Numero(Frame1, 37, COL_NUMERO[2], arribaRecargo);
     Caja(Frame1, 34, COL_CAJA[2], arribaRecargo, ANCHO_CAJA[2]);
     Numero(Frame1, 38, COL_NUMERO[2], arribaRecargo + PASO_FILA);
     Caja(Frame1, 35, COL_CAJA[2], arribaRecargo + PASO_FILA, ANCHO_CAJA[2]);
     const int arribaDeuda = arribaRecargo + 2 * PASO_FILA;
-    Etiqueta(Frame1, 30, QStringLiteral("Deuda a ingresar_"), 120, arribaDeuda, 3960, ALTO_FILA);
+    Etiqueta(Frame1, 30, QStringLiteral("Deuda a ingresar_"), izquierdaCaption, arribaDeuda, anchoCaption, ALTO_FILA)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Numero(Frame1, 39, COL_NUMERO[2], arribaDeuda);
     QLabel* deuda = Etiqueta(Frame1, 27, QStringLiteral("0"), COL_CAJA[2], arribaDeuda, ANCHO_CAJA[2], ALTO_FILA);
     deuda->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

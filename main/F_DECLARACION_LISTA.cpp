@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -117,6 +118,7 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_Padre) : QWidget(p_Padre)
     Fra[0] = new QGroupBox(this);
     Nombrar(Fra[0], QStringLiteral("Fra"), 0);
     Fra[0]->setGeometry(rectTwips(60, 60, 9075, 5565));
+    Fra[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
     imgEscudo = new QLabel(Fra[0]);
     Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
@@ -151,6 +153,7 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_Padre) : QWidget(p_Padre)
     grdDeclaraciones->setFixedCols(0);
     grdDeclaraciones->setCols(11);
     grdDeclaraciones->setGeometry(rectTwips(120, 1020, 7305, 4425));
+    grdDeclaraciones->verticalHeader()->setDefaultSectionSize(rectTwips(0, 0, 0, 270).height());
     connect(grdDeclaraciones, &forms::FlexGrid::dblClick, this, [this] { grdDeclaraciones_DblClick(); });
 
     // One column to the right of the grid: New, Modify, Modify period, Delete, Sort by, Exit.
@@ -291,6 +294,10 @@ void F_DECLARACION_LISTA::CargarDeclaraciones(std::int32_t p_lngContador)
 
 void F_DECLARACION_LISTA::cmd_Click(int p_intIndice)
 {
+    // While the return form it opened is up, the list takes no other action, so that
+    // nothing closes it under its own wait.
+    if (m_booEsperando)
+        return;
     auto paso = [](auto&& p_Paso) { rt::trapStep(TITULO_BOTONES, p_Paso); };
     bool booGranEmpresa = false;
     bool booRecargar = true;
@@ -449,8 +456,10 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
     } else {
         frmDeclaracion->showMaximized();
     }
+    m_booEsperando = true;
     while (frm && frm->booActivo)
         Esperar();
+    m_booEsperando = false;
 
     if (frm && frm->DatosGrabados) {
         rt::Variant valor = std::int32_t(0);

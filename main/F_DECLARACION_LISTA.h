@@ -62,6 +62,7 @@ private:
     std::int32_t m_lngOrden = 2;
     std::int32_t m_lngContadorOrdenar = 0;
     bool m_booCargado = false;
+    bool m_booEsperando = false;
 
     QGroupBox* Fra[1];
     QLabel* lblTitulo[1];
