@@ -1,6 +1,7 @@
 #include "F_DECLARACION110.h"
 
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
 #include "IPresentacionDeclaracion.h"
 #include "KeyPreview.h"
@@ -172,20 +173,7 @@ void F_DECLARACION110::CrearControles()
     fra[0]->setGeometry(rectTwips(60, 0, 9255, 6420));
     fra[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
-    imgEscudo = new QLabel(fra[0]);
-    Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
-    imgEscudo->setGeometry(rectTwips(120, 150, 315, 315));
-    imgEscudo->setScaledContents(true);
-    imgEscudo->setPixmap(QApplication::windowIcon().pixmap(21, 21));
-    lblTitulo[0] = new QLabel(QStringLiteral("Declaración_"), fra[0]);
-    Nombrar(lblTitulo[0], QStringLiteral("lblTitulo"), 0);
-    lblTitulo[0]->setGeometry(rectTwips(480, 150, 8655, 315));
-    lblTitulo[0]->setAutoFillBackground(true);
-    QPalette azul = lblTitulo[0]->palette();
-    azul.setColor(QPalette::Window, QColor(0, 0, 128));
-    azul.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo[0]->setPalette(azul);
-    lblTitulo[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+    BandaTitulo::Crear(fra[0], 9135, QStringLiteral("Declaración_"), imgEscudo, lblTitulo[0]);
 
     Frame1 = new QGroupBox(fra[0]);
     Nombrar(Frame1, QStringLiteral("Frame1"));

@@ -1,5 +1,6 @@
 #include "F_DECLARACION_LISTA.h"
 
+#include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
 #include "F_DECLARACION110.h"
 #include "F_PERIODO.h"
@@ -120,21 +121,7 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_Padre) : QWidget(p_Padre)
     Fra[0]->setGeometry(rectTwips(60, 60, 9075, 5565));
     Fra[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
 
-    imgEscudo = new QLabel(Fra[0]);
-    Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
-    imgEscudo->setGeometry(rectTwips(120, 150, 315, 315));
-    imgEscudo->setScaledContents(true);
-    imgEscudo->setPixmap(QApplication::windowIcon().pixmap(21, 21));
-
-    lblTitulo[0] = new QLabel(QStringLiteral("Lista de declaraciones_"), Fra[0]);
-    Nombrar(lblTitulo[0], QStringLiteral("lblTitulo"), 0);
-    lblTitulo[0]->setGeometry(rectTwips(480, 150, 8475, 315));
-    lblTitulo[0]->setAutoFillBackground(true);
-    QPalette azul = lblTitulo[0]->palette();
-    azul.setColor(QPalette::Window, QColor(0, 0, 128));
-    azul.setColor(QPalette::WindowText, Qt::white);
-    lblTitulo[0]->setPalette(azul);
-    lblTitulo[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+    BandaTitulo::Crear(Fra[0], 8955, QStringLiteral("Lista de declaraciones_"), imgEscudo, lblTitulo[0]);
 
     lblDat[0] = new QLabel(QStringLiteral("NOMBRE DEL DECLARANTE"), Fra[0]);
     Nombrar(lblDat[0], QStringLiteral("lblDat"), 0);
