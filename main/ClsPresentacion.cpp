@@ -230,6 +230,9 @@ bool ClsPresentacion::booGuardarRegistros(const rt::CollectionPtr& p_Registros, 
             rt::writeBytes(fichero, rt::toCp1252(rt::CStr(p_Registros->item(1)) + rt::vbCrLf));
             p_Registros->remove(1);
         }
+        // The lines wait in the file's buffer: a disk that is full only says so here.
+        if (!fichero.flush())
+            rt::raise(rt::err::DeviceIO);
         return true;
     }, rt::vbInformation, &booFallo);
     return !booFallo;

@@ -111,6 +111,9 @@ bool clsGestorMarImpRV::booGenerarFicheroMarcas(const dao::DatabasePtr& p_Dtb, c
             if (!strID.isEmpty())
                 rt::writeBytes(fichero, rt::toCp1252(strID + rt::vbCrLf));
         }
+        // The lines wait in the file's buffer: a disk that is full only says so here.
+        if (!fichero.flush())
+            rt::raise(rt::err::DeviceIO);
         fichero.close();
         filas->close();
         return true;

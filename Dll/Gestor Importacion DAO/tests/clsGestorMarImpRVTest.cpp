@@ -179,6 +179,13 @@ TEST_F(MarcasImportacion, FicheroDeMarcasQueNoSePuedeEscribirNoDejaEntrada)
     EXPECT_EQ(m_cajas->titles(), QStringList{"booGenerarFicheroMarcas"});
     EXPECT_FALSE(QFile::exists(parametros));
 
+    // A disk that is full takes the lines into the file's buffer and refuses them there.
+    m_cajas->clear();
+    insertar(QStringLiteral("('12345678Z')"));
+    EXPECT_FALSE(m_marcas.booGenerarFicheroMarcas(m_dtb, QStringLiteral("/dev/full"), parametros));
+    EXPECT_EQ(m_cajas->titles(), QStringList{"booGenerarFicheroMarcas"});
+    EXPECT_FALSE(QFile::exists(parametros));
+
     // The marks are written but the parameter file cannot take the entry.
     m_cajas->clear();
     const QString fichero = m_dir.filePath(QStringLiteral("marcas.txt"));

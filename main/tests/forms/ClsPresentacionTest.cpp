@@ -115,6 +115,11 @@ TEST_F(DatosDeclaracion, UnFicheroQueNoSePuedeAbrirLoDiceYFalla)
 {
     EXPECT_FALSE(m_presentacion.booCrearFichero(declaracionGarcia(), datos(QStringLiteral("no/hay/carpeta.txt"))));
     EXPECT_EQ(m_cajas->titles(), QStringList{"Guardar Registros"});
+
+    // A disk that is full takes the lines into the file's buffer and refuses them there.
+    m_cajas->clear();
+    EXPECT_FALSE(m_presentacion.booCrearFichero(declaracionGarcia(), QStringLiteral("/dev/full")));
+    EXPECT_EQ(m_cajas->titles(), QStringList{"Guardar Registros"});
 }
 
 // Box records for every kind of box, through a definition of boxes of each data type.
