@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -140,6 +141,8 @@ void F_INFORME_CS::resizeEvent(QResizeEvent* event)
 
 void F_INFORME_CS::Form_Load()
 {
+    if (const QScreen* pantalla = screen())
+        move(pantalla->availableGeometry().center() - rect().center());
     BooActivo = true;
     lngDistancia = m_ltCS->y() - m_lbl[2]->y();
     Inicializar();
