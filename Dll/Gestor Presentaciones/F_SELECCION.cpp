@@ -34,6 +34,7 @@
 #include <QStyleOptionButton>
 #include <QTreeWidget>
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -169,6 +170,16 @@ void sinMensaje(F&& p_Paso)
         p_Paso();
     } catch (const std::exception&) {
     }
+}
+
+// The place of a filter's combo or label, in twips. The next filter stands 100 twips to
+// its right, so a width from damaged definitions that leaves no room for it raises
+// Overflow instead of wrapping the places round.
+QRect lugarFiltro(qint64 p_lngIzquierda, int p_lngArriba, qint64 p_lngAncho, int p_lngAlto)
+{
+    if (p_lngIzquierda + p_lngAncho + 100 > std::numeric_limits<int>::max())
+        rt::raise(rt::err::Overflow);
+    return {int(p_lngIzquierda), p_lngArriba, int(p_lngAncho), p_lngAlto};
 }
 
 template <class T>
@@ -412,23 +423,23 @@ void F_SELECCION::InicializarPantalla()
                 const QRect rectAnterior = DisenoTwips::geometria(anterior);
                 const QRect rectCombo = DisenoTwips::geometria(cboSeleccion(0));
                 const QRect rectEtiqueta = DisenoTwips::geometria(lblCombo(0));
-                const int lngIzquierda = rectAnterior.left() + rectAnterior.width() + 100;
-                auto* cbo = DisenoTwips::crear<QComboBox>(anterior->parentWidget(), QStringLiteral("cboSeleccion"), i,
-                                                          {lngIzquierda, rectCombo.top(), rectCombo.width(),
-                                                           rectCombo.height()});
+                const qint64 lngIzquierda = qint64(rectAnterior.left()) + rectAnterior.width() + 100;
+                auto* cbo = DisenoTwips::crear<QComboBox>(
+                    anterior->parentWidget(), QStringLiteral("cboSeleccion"), i,
+                    lugarFiltro(lngIzquierda, rectCombo.top(), rectCombo.width(), rectCombo.height()));
                 QWidget::setTabOrder(anterior, cbo);
                 QObject::connect(cbo, &QComboBox::activated, frm, [this, i] { cboSeleccion_Click(i); });
                 cbo->setVisible(true);
-                auto* etiqueta = DisenoTwips::crear<QLabel>(anterior->parentWidget(), QStringLiteral("lblCombo"), i,
-                                                            {lngIzquierda, rectEtiqueta.top(), rectEtiqueta.width(),
-                                                             rectEtiqueta.height()});
+                auto* etiqueta = DisenoTwips::crear<QLabel>(
+                    anterior->parentWidget(), QStringLiteral("lblCombo"), i,
+                    lugarFiltro(lngIzquierda, rectEtiqueta.top(), rectEtiqueta.width(), rectEtiqueta.height()));
                 etiqueta->setVisible(true);
             }
             if (objCombo->lngAnchura > 0) {
                 for (QWidget* control : {static_cast<QWidget*>(cboSeleccion(i)), static_cast<QWidget*>(lblCombo(i))}) {
-                    QRect rect = DisenoTwips::geometria(control);
-                    rect.setWidth(objCombo->lngAnchura);
-                    DisenoTwips::colocar(control, rect);
+                    const QRect rect = DisenoTwips::geometria(control);
+                    DisenoTwips::colocar(control,
+                                         lugarFiltro(rect.left(), rect.top(), objCombo->lngAnchura, rect.height()));
                 }
             }
             lblCombo(i)->setText(objCombo->strDescripcion);

@@ -114,6 +114,20 @@ protected:
         return valor;
     }
 
+    // A copy of the program database changed by the statements, loaded with the returns.
+    void CargarPrograma(const QStringList& p_Cambios)
+    {
+        const QString programa = dir.filePath("RALVOR07.MDB");
+        ASSERT_TRUE(QFile::copy(PROGRAM_DB, programa));
+        QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner);
+        auto dtb = dao::Engine::instance().openDatabase(programa, false, false);
+        for (const QString& strCambio : p_Cambios)
+            dtb->execute(strCambio);
+        dtb->close();
+        Ejecutar(std::begin(Declaraciones), std::end(Declaraciones));
+        ASSERT_TRUE(gestor->booCargarConfiguracion(programa)) << cajas->prompts().join("|").toStdString();
+    }
+
     // Shows the screen through the manager and runs the action on it once it is up; a
     // screen that the action leaves open is then closed by its close box.
     void mostrar(const std::function<void(F_SELECCION&, QWidget*)>& p_Accion)
@@ -421,21 +435,16 @@ TEST_F(SelectionScreen, AnErrorOfThePaymentMethodChangeIsShownAndTheListStillRel
 
 TEST_F(SelectionScreen, FiltersBeyondTheWindowsWidthStillGetAComboAndALabelEach)
 {
-    // A copy of the program database with five more filters on the exercise column.
-    const QString programa = dir.filePath("RALVOR07.MDB");
-    ASSERT_TRUE(QFile::copy(PROGRAM_DB, programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner);
-    auto dtb = dao::Engine::instance().openDatabase(programa, false, false);
+    // Five more filters on the exercise column.
+    QStringList filtros;
     for (int n = 4; n <= 8; ++n) {
-        dtb->execute(QStringLiteral("INSERT INTO PRESENTACION_COMBOS (ORDEN, NOMBRE, DES_CAS, DES_EUS, CAMPO_CODIGO, "
-                                    "CAMPO_DESCRIPCION, OPCION_TODOS, ANCHURA) VALUES (%1, 'FILTRO%1', 'Filtro %1', "
-                                    "'%1. iragazkia', 'EJERCICIO', 'DES_EJERCICIO', 'S', %2)")
-                         .arg(n)
-                         .arg(n == 8 ? 0 : 1800));
+        filtros << QStringLiteral("INSERT INTO PRESENTACION_COMBOS (ORDEN, NOMBRE, DES_CAS, DES_EUS, CAMPO_CODIGO, "
+                                  "CAMPO_DESCRIPCION, OPCION_TODOS, ANCHURA) VALUES (%1, 'FILTRO%1', 'Filtro %1', "
+                                  "'%1. iragazkia', 'EJERCICIO', 'DES_EJERCICIO', 'S', %2)")
+                       .arg(n)
+                       .arg(n == 8 ? 0 : 1800);
     }
-    dtb->close();
-    Ejecutar(std::begin(Declaraciones), std::end(Declaraciones));
-    ASSERT_TRUE(gestor->booCargarConfiguracion(programa)) << cajas->prompts().join("|").toStdString();
+    CargarPrograma(filtros);
     mostrar([&](F_SELECCION&, QWidget* w) {
         int izquierda = 180;
         for (int i = 0; i <= 7; ++i) {
@@ -456,6 +465,23 @@ TEST_F(SelectionScreen, FiltersBeyondTheWindowsWidthStillGetAComboAndALabelEach)
         EXPECT_EQ(gestor->colCampos->object<clsCampoConsulta>("EJERCICIO")->strValorSeleccion, "2008");
         EXPECT_EQ(lista(w)->topLevelItemCount(), 4);
     });
+}
+
+TEST_F(SelectionScreen, AFilterWidthThatLeavesNoRoomForTheNextGivesABoxAndTheListStillLoads)
+{
+    // Damaged definitions: each filter as wide as the twips of a place can hardly hold.
+    CargarPrograma({"UPDATE PRESENTACION_COMBOS SET ANCHURA = 2000000000"});
+    mostrar([&](F_SELECCION&, QWidget* w) {
+        auto* cbo = control<QComboBox>(w, "cboSeleccion", 0);
+        ASSERT_TRUE(cbo);
+        EXPECT_EQ(DisenoTwips::geometria(cbo), QRect(180, 480, 2000000000, 315));
+        EXPECT_EQ(cbo->currentText(), "(Todos)");
+        EXPECT_FALSE(control<QComboBox>(w, "cboSeleccion", 1));
+        EXPECT_EQ(lista(w)->topLevelItemCount(), 4);
+        EXPECT_TRUE(cmd(w, 1)->isEnabled());
+    });
+    ASSERT_EQ(cajas->calls().size(), 1u) << cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(cajas->calls()[0].title, "Inicializar Pantalla");
 }
 
 TEST_F(SelectionScreen, WithNoReturnsTheJobButtonsAreDisabledAndTheOptionalOnesHidden)
