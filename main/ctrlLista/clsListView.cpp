@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <limits>
 
 namespace {
 
@@ -63,6 +64,15 @@ int codigoJustificar(Qt::Alignment alineacion)
     if (alineacion & Qt::AlignHCenter)
         return ZRG_STR::ALINEAR_CENTRO;
     return ZRG_STR::ALINEAR_IZQUIERDA;
+}
+
+// A whole number of the INI, when it fits a column number or width; Overflow otherwise,
+// as for a damaged or hand-edited file.
+int enteroIni(double p_dblValor)
+{
+    if (!(p_dblValor >= std::numeric_limits<int>::min() && p_dblValor < std::numeric_limits<int>::max()))
+        rt::raise(rt::err::Overflow);
+    return int(p_dblValor);
 }
 
 template <class F> void sinCaja(F&& paso)
@@ -386,7 +396,7 @@ void clsListView::CargarConfiguracion(QString& p_strFichero)
                 const double ancho = rt::Val(ZRG_FINI::strLeerIni(
                     fichero, seccion(QStringLiteral("Columna%1").arg(i)), QStringLiteral("Ancho"), QStringLiteral("0")));
                 if (ancho > 0)
-                    m_lista->header()->resizeSection(i - 1, int(ancho) / TwipsPorPixel);
+                    m_lista->header()->resizeSection(i - 1, enteroIni(ancho) / TwipsPorPixel);
             });
         }
     }
@@ -402,8 +412,12 @@ void clsListView::CargarConfiguracion(QString& p_strFichero)
             const int orden = rt::CLng(ZRG_FINI::strLeerIni(fichero, configuracion, QStringLiteral("SortOrder"), {}));
             m_orden = orden == 1 ? Qt::DescendingOrder : Qt::AscendingOrder;
         });
-        const double clave = rt::Val(ZRG_FINI::strLeerIni(fichero, configuracion, QStringLiteral("SortKey"), {}));
-        OrdenarPorColumna(int(clave) + 1, false);
+        // A key that cannot be a column leaves the sort column as it was.
+        int columna = m_lngColumnaOrden + 1;
+        sinCaja([&] {
+            columna = enteroIni(rt::Val(ZRG_FINI::strLeerIni(fichero, configuracion, QStringLiteral("SortKey"), {}))) + 1;
+        });
+        OrdenarPorColumna(columna, false);
     });
 }
 

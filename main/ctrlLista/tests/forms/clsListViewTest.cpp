@@ -205,6 +205,26 @@ TEST_F(ListView, WidthsAndSortStateGoToTheIniAndComeBack)
     EXPECT_EQ(otra.headerItem()->text(1), "Nombre");
 }
 
+TEST_F(ListView, NumbersOfADamagedIniThatFitNoColumnAreLeftOut)
+{
+    filas();
+    const QString ini = envoltorio.strFicheroConfiguracion;
+    ZRG_FINI::EscribirIni(ini, "LST01_ITEM - Configuracion", "Sorted", "S");
+    ZRG_FINI::EscribirIni(ini, "LST01_ITEM - Configuracion", "SortKey", "99999999999");
+    ZRG_FINI::EscribirIni(ini, "LST01_ITEM - Columna1", "Ancho", "99999999999");
+    ZRG_FINI::EscribirIni(ini, "LST01_ITEM - Columna2", "Ancho", "1e300");
+    QString fichero;
+    envoltorio.CargarConfiguracion(fichero);
+    EXPECT_EQ(lista.header()->sectionSize(0), 100);
+    EXPECT_EQ(lista.header()->sectionSize(1), 200);
+    // Sorted by the column it was sorted by, the first; so it is stored again.
+    EXPECT_EQ(columna(0), QStringList({"A1", "B2", "C3"}));
+    fichero.clear();
+    envoltorio.GuardarConfiguracion(fichero);
+    EXPECT_EQ(ZRG_FINI::strLeerIni(ini, "LST01_ITEM - Configuracion", "SortKey", "-"), "0");
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST_F(ListView, TheListingGoesToThePrinterOrToAFile)
 {
     rt::ScopedClock reloj(QDateTime(QDate(2008, 3, 14), QTime(9, 5, 7)));
