@@ -588,12 +588,11 @@ void F_SELECCION::Presentar(const QString& p_strTipo)
         for (const rt::Variant& posicion : *colSeleccionados)
             colFilas->add(filaDeclaracion(posicion.toLong()));
     });
-    paso([&] {
-        if (!objGestor->objPresentacion) {
-            rt::MsgBox(SinObjetoPresentacion, rt::vbInformation, strCaption());
-            booFallo = true;
-        }
-    });
+    // A missing bridge is told even after a failing step: that skips only the job's calls.
+    if (!objGestor->objPresentacion) {
+        rt::MsgBox(SinObjetoPresentacion, rt::vbInformation, strCaption());
+        booFallo = true;
+    }
     booEnProceso = true;
     auto colEstado = rt::Collection::create();
     ZRG_BAS::GuardarEstadoControles(m_Ventana.data(), colEstado, true);

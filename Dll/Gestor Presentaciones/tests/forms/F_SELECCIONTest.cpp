@@ -391,6 +391,23 @@ TEST_F(SelectionScreen, WithoutAFilingBridgeNoJobRuns)
     }
 }
 
+TEST_F(SelectionScreen, AFailingStepStillShowsTheMissingBridgeBox)
+{
+    Cargar();
+    gestor->objPresentacion.reset();
+    mostrar([&](F_SELECCION&, QWidget* w) {
+        // The last row shown no longer has its return: taking the rows fails.
+        seleccionar(w, {4});
+        gestor->colDeclaraciones->remove(4);
+        cmd(w, 2)->click();
+        EXPECT_TRUE(cmd(w, 1)->isEnabled());
+        EXPECT_TRUE(lista(w)->isEnabled());
+    });
+    ASSERT_EQ(cajas->calls().size(), 2u) << cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(cajas->calls()[0].title, "cmd Click");
+    EXPECT_EQ(cajas->calls()[1].prompt, "No se ha establecido el objeto presentacion");
+}
+
 TEST_F(SelectionScreen, PaymentMethodChangeTakesOneRowAndSelectsItsPlaceAgain)
 {
     Cargar();
