@@ -553,7 +553,8 @@ QString clsGesPresentacion::strNombreFicheroInternet(std::int16_t p_intEjercicio
 void clsGesPresentacion::ActivarFormularioSeleccion()
 {
     try {
-        if (frmSeleccion && frmSeleccion->ventana())
+        // A screen that has unloaded waits only to be dropped: it is not shown again.
+        if (frmSeleccion && frmSeleccion->booActivo && frmSeleccion->ventana())
             frmSeleccion->Show();
     } catch (...) {
     }

@@ -288,6 +288,11 @@ TEST_F(SelectionScreen, PrintingHandsTheSelectedRowsToTheBridgeWithTheControlsLo
         EXPECT_TRUE(cmd(w, 0)->isEnabled());
         EXPECT_TRUE(lista(w)->isEnabled());
         EXPECT_TRUE(control<QComboBox>(w, "cboSeleccion", 1)->isEnabled());
+
+        // Once closed, the screen that waits to be dropped is not brought back.
+        cmd(w, 4)->click();
+        gestor->booActivarFormularioSeleccion();
+        EXPECT_FALSE(w->isVisible());
     });
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
 }
