@@ -5,6 +5,8 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <optional>
+
 namespace {
 
 QString strTitulo(const char* strPaso)
@@ -45,21 +47,25 @@ void clsOrdenacion::Ordenar(Filas& p_Col, const QString& p_strTipo, std::int16_t
 // Sifts the element at L down the heap that positions L to R form.
 void clsOrdenacion::Criba(std::size_t L, std::size_t R)
 {
+    std::size_t i = L;
+    std::optional<Fila> x;
     rt::trapStep(strTitulo("Criba"), [&] {
-        std::size_t i = L;
         std::size_t j = 2 * i;
-        const Fila x = Elemento(i);
+        x = Elemento(i);
         while (j <= R) {
             if (j < R && booComparar(Elemento(j), Elemento(j + 1)))
                 ++j;
-            if (!booComparar(x, Elemento(j)))
+            if (!booComparar(*x, Elemento(j)))
                 break;
             SustituirElemento(i, Elemento(j));
             i = j;
             j = 2 * i;
         }
-        SustituirElemento(i, x);
     });
+    // Also after a failed comparison the element taken out goes back at the place the
+    // sift reached, so that no row is lost and none is listed twice.
+    if (x)
+        SustituirElemento(i, *x);
 }
 
 void clsOrdenacion::IntercambiarElementos(std::size_t p1, std::size_t p2)

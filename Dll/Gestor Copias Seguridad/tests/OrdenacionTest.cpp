@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Rows {key, name}; the result is the names in their new order.
@@ -73,6 +75,17 @@ TEST(clsOrdenacion, RowWithoutTheFieldIsReportedByTheCallingStep)
     EXPECT_EQ(cajas->titles().first(), "Método de ordenación del montículo:Criba");
     EXPECT_EQ(cajas->calls().front().icon(), rt::vbInformation);
     EXPECT_EQ(filas.size(), 3u);
+}
+
+TEST(clsOrdenacion, AFailedComparisonLosesNoRowAndRepeatsNone)
+{
+    rt::ScopedMsgBoxRecorder cajas;
+    // The sift from the top moves "9" up, then meets the row without the field.
+    const clsOrdenacion::Filas antes{{"a", "1"}, {"b", "9"}, {"c", "5"}, {"d"}};
+    clsOrdenacion::Filas filas = antes;
+    clsOrdenacion().Ordenar(filas, "TXT", 2, false);
+    ASSERT_FALSE(cajas->calls().empty());
+    EXPECT_TRUE(std::is_permutation(filas.begin(), filas.end(), antes.begin(), antes.end()));
 }
 
 }  // namespace
