@@ -15,7 +15,6 @@
 #include "clsValNIF.h"
 #include "clsgestorObjetos.h"
 #include "ctlTextBox.h"
-#include "daoQueryDef.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
@@ -309,10 +308,8 @@ void F_DECLARANTE::ComprobarNif()
     objNif.setBooAutoFormato(true);
     objNif.setStrValor(Texto(NIF));
     PonerTexto(NIF, objNif.strValor());
-    auto consulta = gobjBDEscritura->Dtb()->createQueryDef(QStringLiteral("SELECT NIF FROM DECLARANTES WHERE NIF = :nif"));
-    consulta->setParameter(QStringLiteral("nif"), Texto(NIF));
-    if (!consulta->openRecordset()->eof()) {
-        rt::MsgBox(strObtenerMensaje(QStringLiteral("CLS"), 3, strIdioma), rt::vbInformation, QStringLiteral("Orvanda"));
+    if (ModGrabacion::booExisteDeclarante(Texto(NIF))) {
+        ModGrabacion::MostrarMensaje(QStringLiteral("CLS"), 3, strIdioma);
         PonerTexto(NIF, QString());
         txt[NIF]->Enfocar();
     }

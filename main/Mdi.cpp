@@ -4,6 +4,7 @@
 #include "B_Utilidades_Comun_Ventanas.h"
 #include "CabeceraInstalacion.h"
 #include "F_ATTCON.h"
+#include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
@@ -27,9 +28,18 @@ using FormasInstalacion::Nombrar;
 
 namespace {
 
+// The program's own declarant list.
+QWidget* CrearListaDeclarantes(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)
+{
+    auto* lista = new F_DECLARANTE_LISTA;
+    lista->Datos = p_Datos;
+    lista->strIdioma = p_strIdioma;
+    return lista;
+}
+
 Mdi::CreadorVentana& CreadorListaDeclarantes()
 {
-    static Mdi::CreadorVentana creador;
+    static Mdi::CreadorVentana creador = CrearListaDeclarantes;
     return creador;
 }
 
@@ -80,7 +90,7 @@ void Mdi::CrearMenus()
     QMenuBar* barra = menuBar();
 
     QMenu* MnuDeclarante = Menu(this, QStringLiteral("MnuDeclarante"), QStringLiteral("Declarante_"));
-    QAction* abrir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 1, QStringLiteral("&Abrir_"), false);
+    QAction* abrir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 1, QStringLiteral("&Abrir_"), true);
     QAction* separador = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 2, QStringLiteral("-"), true);
     separador->setSeparator(true);
     QAction* salir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 3, QStringLiteral("&Salir_"), true);
@@ -180,12 +190,17 @@ QMdiSubWindow* Mdi::AbrirVentanaHija(QWidget* p_Ventana)
     return sub;
 }
 
-void Mdi::setCreadorListaDeclarantes(CreadorVentana p_Creador) { CreadorListaDeclarantes() = std::move(p_Creador); }
+void Mdi::setCreadorListaDeclarantes(CreadorVentana p_Creador)
+{
+    CreadorListaDeclarantes() = p_Creador ? std::move(p_Creador) : CrearListaDeclarantes;
+}
 
 void Mdi::setCreadorListaDeclaraciones(CreadorVentana p_Creador)
 {
     CreadorListaDeclaraciones() = std::move(p_Creador);
 }
+
+bool Mdi::booHayListaDeclaraciones() { return static_cast<bool>(CreadorListaDeclaraciones()); }
 
 void Mdi::MnuDec_Click(int p_intIndice)
 {

@@ -18,7 +18,8 @@ class Mdi : public QMainWindow {
 public:
     // The windows that open inside the main window are made by the units that build
     // them, from the records they are handed and the language; without a maker,
-    // nothing opens.
+    // nothing opens. The declarant list has the program's own list as its maker; an
+    // empty maker puts it back.
     using CreadorVentana = std::function<QWidget*(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)>;
 
     Mdi();
@@ -38,6 +39,8 @@ public:
 
     static void setCreadorListaDeclarantes(CreadorVentana p_Creador);
     static void setCreadorListaDeclaraciones(CreadorVentana p_Creador);
+    // Whether a return list can be opened (its maker is set).
+    static bool booHayListaDeclaraciones();
 
     // Menu commands.
     void MnuDec_Click(int p_intIndice);

@@ -7,6 +7,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsListaErrores.h"
 #include "clsgestorObjetos.h"
+#include "daoQueryDef.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
@@ -94,6 +95,13 @@ bool booEjecutar(const rt::CollectionPtr& p_colSQL, int p_lngPosicion, bool p_bo
     dtbEscritura();
     return RALVO_MAIN::gobjBDEscritura->booEjecutarSQL(rt::CStr(p_colSQL->item(p_lngPosicion)), p_booMensajeError,
                                                        p_booMensajeSiDuplicado);
+}
+
+bool booExisteDeclarante(const QString& p_strNif)
+{
+    auto consulta = dtbEscritura()->createQueryDef(QStringLiteral("SELECT NIF FROM DECLARANTES WHERE NIF = :nif"));
+    consulta->setParameter(QStringLiteral("nif"), p_strNif);
+    return !consulta->openRecordset()->eof();
 }
 
 std::int32_t lngFilasAfectadas() { return dtbEscritura()->recordsAffected(); }

@@ -43,6 +43,8 @@ bool booEjecutar(const rt::CollectionPtr& p_colSQL, int p_lngPosicion, bool p_bo
                  bool p_booMensajeSiDuplicado);
 // The open user database; error 91 when there is none.
 dao::DatabasePtr dtbEscritura();
+// Whether table DECLARANTES of the user database has a row with the NIF (bound as a value).
+bool booExisteDeclarante(const QString& p_strNif);
 // Rows that the last statement run on the user database changed.
 std::int32_t lngFilasAfectadas();
 // The message of the program's message table in an information box titled "Orvanda".

@@ -1,11 +1,9 @@
 #include "clsModNifPrivada.h"
 
+#include "ModGrabacion.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FIC.h"
-#include "clsInterfazAlmacDAO36.h"
 #include "clsModNifPublica.h"
-#include "daoQueryDef.h"
-#include "rtError.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
 
@@ -65,11 +63,6 @@ bool clsModNifPrivada::booCargarMensajes()
 bool clsModNifPrivada::booExisteNifDeclarante(const QString& p_strNif)
 {
     return rt::trap(QStringLiteral("Existe Nif Declarante"), false, [&] {
-        if (!RALVO_MAIN::gobjBDEscritura || !RALVO_MAIN::gobjBDEscritura->Dtb())
-            rt::raise(rt::err::ObjectNotSet);
-        auto consulta = RALVO_MAIN::gobjBDEscritura->Dtb()->createQueryDef(
-            QStringLiteral("SELECT NIF FROM DECLARANTES WHERE NIF = :nif"));
-        consulta->setParameter(QStringLiteral("nif"), p_strNif);
-        return !consulta->openRecordset()->eof();
+        return ModGrabacion::booExisteDeclarante(p_strNif);
     });
 }

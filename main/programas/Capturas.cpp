@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -70,14 +71,20 @@ private:
             if (m_intPaso == 2)
                 Guardar(mdi, QStringLiteral("Mdi"));
             else if (m_intPaso == 3)
-                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuAyCons_Click(); });
+                QTimer::singleShot(0, mdi, [mdi] { mdi->MnuDec_Click(1); });
+            else if (m_intPaso == 4)
+                Guardar(mdi, QStringLiteral("Mdi_Declarantes"));
             else if (m_intPaso == 5)
-                mdi->mnuIdEus_Click();
+                mdi->findChild<QMdiArea*>()->closeAllSubWindows();
             else if (m_intPaso == 6)
-                Guardar(mdi, QStringLiteral("Mdi_E"));
-            else if (m_intPaso == 7)
                 QTimer::singleShot(0, mdi, [mdi] { mdi->mnuAyCons_Click(); });
-            else if (m_intPaso == 9) {
+            else if (m_intPaso == 8)
+                mdi->mnuIdEus_Click();
+            else if (m_intPaso == 9)
+                Guardar(mdi, QStringLiteral("Mdi_E"));
+            else if (m_intPaso == 10)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuAyCons_Click(); });
+            else if (m_intPaso == 12) {
                 mdi->mnuIdCas_Click();
                 mdi->close();
             }

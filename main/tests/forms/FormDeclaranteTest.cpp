@@ -1,3 +1,4 @@
+#include "CajasPrueba.h"
 #include "Control.h"
 #include "FormControls.h"
 #include "F_DECLARANTE.h"
@@ -17,8 +18,7 @@ protected:
     void SetUp() override
     {
         RegistrosPrueba::SetUp();
-        RALVO_MAIN::gobjGestorPantallas = std::make_shared<clsGestorPantallas>();
-        ASSERT_TRUE(RALVO_MAIN::gobjGestorPantallas->booCargarGestorPantallas(RALVO_MAIN::gobjBDLectura));
+        cargarPantallas();
         m_form = std::make_unique<F_DECLARANTE>();
     }
     void TearDown() override
@@ -29,15 +29,7 @@ protected:
     ctlTextBox* caja(int i) { return qobject_cast<ctlTextBox*>(forms::findControl(m_form.get(), "txt", i).widget()); }
     QString texto(int i) { return caja(i)->Text(); }
     // The user types into the box and leaves it.
-    void escribir(int i, const QString& valor)
-    {
-        QWidget* interior = caja(i)->focusProxy();
-        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(interior, &entra);
-        caja(i)->Text(valor);
-        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(interior, &sale);
-    }
+    void escribir(int i, const QString& valor) { escribirCaja(caja(i), valor); }
     void abrir(const char* idioma = "C")
     {
         m_form->strIdioma = idioma;

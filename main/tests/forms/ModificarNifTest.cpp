@@ -20,9 +20,7 @@ protected:
     void SetUp() override
     {
         RegistrosPrueba::SetUp();
-        RALVO_MAIN::gstrCarpetaTrabajo = prog();
-        RALVO_MAIN::gobjGestorPantallas = std::make_shared<clsGestorPantallas>();
-        ASSERT_TRUE(RALVO_MAIN::gobjGestorPantallas->booCargarGestorPantallas(RALVO_MAIN::gobjBDLectura));
+        cargarPantallas();
         ejecutar("PRAGMA foreign_keys = ON;"
                  "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE, CP, PRO_COD) VALUES ('12345678Z', 'O''BRIEN JON', '', "
                  "'20001', 20);"
@@ -47,7 +45,10 @@ protected:
         qobject_cast<QLineEdit*>(forms::findControl(&dialogo, "txt", 0).widget())->setText(nuevo);
         dialogo.Cmd_Click(boton);
     }
-    QString declarantes() { return valor("SELECT group_concat(NIF, ',') FROM (SELECT NIF FROM DECLARANTES ORDER BY NIF)"); }
+    QString declarantes()
+    {
+        return valor("SELECT group_concat(NIF, ',') FROM (SELECT NIF FROM DECLARANTES ORDER BY NIF)");
+    }
 
     std::unique_ptr<clsModNifPrivada> m_cambio;
 };

@@ -8,6 +8,7 @@
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
 #include "clsGestorMensajes.h"
+#include "clsGestorPantallas.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 #include "daoDatabase.h"
@@ -44,6 +45,15 @@ protected:
         ASSERT_TRUE(gobjGestorConexSQL->booCargarConexiones(gobjBDLectura));
         gobjGestorConexSQL->colTablasExternas->add(QStringLiteral("PERSONAS"));
         ASSERT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    }
+
+    // For the windows: the screen manager with the real screen rows, and the working
+    // folder where the user database lies.
+    void cargarPantallas()
+    {
+        RALVO_MAIN::gstrCarpetaTrabajo = prog();
+        RALVO_MAIN::gobjGestorPantallas = std::make_shared<clsGestorPantallas>();
+        ASSERT_TRUE(RALVO_MAIN::gobjGestorPantallas->booCargarGestorPantallas(RALVO_MAIN::gobjBDLectura));
     }
 
     // Runs SQL on the user database through a connection of its own, without the

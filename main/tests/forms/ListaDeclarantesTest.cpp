@@ -1,0 +1,227 @@
+#include "CajasPrueba.h"
+#include "Control.h"
+#include "F_DECLARANTE.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "F_NIF.h"
+#include "FormControls.h"
+#include "RegistrosPrueba.h"
+#include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
+#include "ctrlLista.h"
+#include "daoEngine.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString NIF = QStringLiteral("12345678Z");
+
+template <class T>
+T* ventanaAbierta()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+class ListaDeclarantes : public RegistrosPrueba {
+protected:
+    void SetUp() override
+    {
+        RegistrosPrueba::SetUp();
+        cargarPantallas();
+        RALVO_MAIN::gobjGestorRed = copia();
+    }
+    void TearDown() override
+    {
+        if (m_lista)
+            delete m_lista;
+        m_otra.reset();
+        RegistrosPrueba::TearDown();
+    }
+    // A copy of the program on the same working folder.
+    std::shared_ptr<clsGestorRed> copia()
+    {
+        auto red = std::make_shared<clsGestorRed>(prog());
+        EXPECT_TRUE(red->booInicializar(ProgramaPrueba::datos("_Usuarios")));
+        red->strBD_RED = prog("RALVON07.MDB");
+        EXPECT_TRUE(red->booConectarAccesoCompartido());
+        return red;
+    }
+    void declarante(const char* nif, const char* nombre)
+    {
+        ejecutar(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('%1', '%2'); INSERT INTO DECLARANTES "
+                                "(NIF, ACT_CLA, ACT_EPI) VALUES ('%1', '1', '4191');")
+                     .arg(nif, nombre)
+                     .toUtf8()
+                     .constData());
+    }
+    void abrir(const char* idioma = "C")
+    {
+        m_lista = new F_DECLARANTE_LISTA;
+        m_lista->strIdioma = idioma;
+        m_lista->show();
+    }
+    bool habilitado(int i) { return forms::findControl(m_lista, "cmd", i).widget()->isEnabled(); }
+    QString seleccionado()
+    {
+        const auto sel = m_lista->grdDeclarantes()->colElementoSeleccionado();
+        return sel && sel->contains("C010_NIF") ? rt::CStr(sel->item("C010_NIF")) : QString();
+    }
+    QStringList bloqueos()
+    {
+        auto base = dao::Engine::instance().openDatabase(prog("RALVON07.MDB"), false, true);
+        auto rs = base->openRecordset("SELECT VALOR FROM BLOQUEOS WHERE OBJETO = 'DECLARANTE' ORDER BY VALOR");
+        QStringList lista;
+        for (; !rs->eof(); rs->moveNext())
+            lista << rs->field(0).text();
+        return lista;
+    }
+
+    QPointer<F_DECLARANTE_LISTA> m_lista;
+    std::shared_ptr<clsGestorRed> m_otra;
+};
+
+}  // namespace
+
+TEST_F(ListaDeclarantes, VaciaSoloNuevoYSalir)
+{
+    abrir();
+    EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 0);
+    EXPECT_TRUE(habilitado(0));
+    EXPECT_TRUE(habilitado(4));
+    for (int i : {1, 2, 3, 5, 6})
+        EXPECT_FALSE(habilitado(i)) << i;
+    m_lista->cmd_Click(1);  // as a double click on the empty list
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(forms::Control(forms::findControl(m_lista, "lblTitulo", 0)).caption(), "Lista de Declarantes");
+    if (const QByteArray carpeta = qgetenv("KQ_CAPTURAS"); !carpeta.isEmpty()) {
+        declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+        declarante("11111111H", "ARANA GOIKOETXEA ANE");
+        m_lista->cmd_Click(4);
+        abrir("E");
+        m_lista->grab().save(QString::fromLocal8Bit(carpeta) + "/F_DECLARANTE_LISTA.png");
+    }
+}
+
+TEST_F(ListaDeclarantes, NuevoGuardadoRecargaYSeleccionaElNuevo)
+{
+    declarante("11111111H", "ARANA GOIKOETXEA ANE");
+    abrir();
+    QTimer::singleShot(0, [&] {
+        F_DECLARANTE* form = ventanaAbierta<F_DECLARANTE>();
+        ASSERT_TRUE(form);
+        auto caja = [&](int i) { return qobject_cast<ctlTextBox*>(forms::findControl(form, "txt", i).widget()); };
+        escribirCaja(caja(0), "12345678z");
+        escribirCaja(caja(1), "ZUBIRI ETXEBERRIA JON");
+        escribirCaja(caja(13), "1");
+        escribirCaja(caja(14), "4191");
+        form->Cmd_Click(0);
+    });
+    m_lista->cmd_Click(0);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 2);
+    EXPECT_EQ(seleccionado(), NIF);
+    EXPECT_TRUE(bloqueos().isEmpty());
+}
+
+TEST_F(ListaDeclarantes, ModificarFijaSuBloqueoMientrasElFormularioEstaAbierto)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    abrir();
+    QStringList durante;
+    QTimer::singleShot(0, [&] {
+        F_DECLARANTE* form = ventanaAbierta<F_DECLARANTE>();
+        ASSERT_TRUE(form);
+        // Another command releasing this workstation's locks leaves the pinned one.
+        RALVO_MAIN::gobjGestorRed->Desbloquear("DECLARANTE", "");
+        durante = bloqueos();
+        form->Cmd_Click(1);
+    });
+    m_lista->cmd_Click(1);
+    EXPECT_EQ(durante, QStringList{NIF});
+    EXPECT_TRUE(bloqueos().isEmpty());
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+TEST_F(ListaDeclarantes, ModificarUnoBorradoOBloqueadoPorOtroPuesto)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    declarante("11111111H", "ARANA GOIKOETXEA ANE");
+    abrir();
+    m_lista->grdDeclarantes()->Posicionar(nullptr);
+    ASSERT_EQ(seleccionado(), "11111111H");  // sorted by name
+
+    m_otra = copia();
+    ASSERT_TRUE(m_otra->booBloquear("DECLARANTE", "11111111H"));
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booBloquear("DECLARANTE", "00000000T"));
+    m_lista->cmd_Click(1);
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"Otro usuario está modificando este declarante."});
+    EXPECT_EQ(m_cajas->titles(), QStringList{"Lista de Declarantes"});
+    EXPECT_EQ(bloqueos(), QStringList({"00000000T", "11111111H"}));  // this workstation's own lock stays
+    EXPECT_FALSE(ventanaAbierta<F_DECLARANTE>());
+
+    m_cajas->clear();
+    ejecutar("PRAGMA foreign_keys = ON; DELETE FROM PERSONAS WHERE NIF = '11111111H'");
+    m_lista->cmd_Click(1);
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"El declarante ya no existe en la base de datos."});
+    EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 1);
+}
+
+TEST_F(ListaDeclarantes, BorrarPreguntaYConNoNoBorra)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    ejecutar("INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (1, '12345678Z', 2008, '1T')");
+    abrir("E");
+    m_cajas->answer(rt::vbNo);
+    m_lista->cmd_Click(2);
+    EXPECT_EQ(m_cajas->titles(), QStringList{"Aitortzailea ezabatu"});
+    EXPECT_EQ(m_cajas->calls()[0].style, rt::vbYesNo | rt::vbQuestion);
+    EXPECT_EQ(filas("DECLARANTES"), 1);
+    EXPECT_TRUE(bloqueos().isEmpty());
+    m_cajas->answer(rt::vbYes);
+    m_lista->cmd_Click(2);
+    EXPECT_EQ(filas("DECLARANTES"), 0);
+    EXPECT_EQ(filas("DECLARACION110"), 0);
+    EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 0);
+    EXPECT_FALSE(habilitado(1));
+    EXPECT_TRUE(bloqueos().isEmpty());
+}
+
+TEST_F(ListaDeclarantes, ModificarNifConAccesoExclusivo)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    abrir();
+    QTimer::singleShot(0, [&] {
+        F_NIF* dialogo = ventanaAbierta<F_NIF>();
+        ASSERT_TRUE(dialogo);
+        qobject_cast<QLineEdit*>(forms::findControl(dialogo, "txt", 0).widget())->setText("87654321X");
+        dialogo->Cmd_Click(0);
+    });
+    m_lista->cmd_Click(5);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(seleccionado(), "87654321X");
+    EXPECT_EQ(valor("SELECT NIF FROM DECLARANTES"), "87654321X");
+
+    // Another copy connected: no exclusive access, and the list stays as it was.
+    m_otra = copia();
+    m_lista->cmd_Click(5);
+    EXPECT_EQ(m_cajas->prompts().size(), 1);
+    EXPECT_EQ(m_cajas->titles(), QStringList{"Lista de Declarantes"});
+    EXPECT_FALSE(ventanaAbierta<F_NIF>());
+}
+
+TEST_F(ListaDeclarantes, DeclaracionesCierraLaListaYMantieneElBloqueo)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    abrir();
+    m_lista->cmd_Click(3);
+    EXPECT_EQ(bloqueos(), QStringList{NIF});
+    EXPECT_FALSE(m_lista && m_lista->isVisible());
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
