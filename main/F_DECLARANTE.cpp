@@ -1,6 +1,7 @@
 #include "F_DECLARANTE.h"
 
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
 #include "KeyPreview.h"
 #include "ModGrabacion.h"
@@ -80,13 +81,8 @@ F_DECLARANTE::F_DECLARANTE(QWidget* p_Padre) : QWidget(p_Padre), m_objDeclarante
     Fra[0] = new QFrame(this);
     Nombrar(Fra[0], QStringLiteral("Fra"), 0);
     Fra[0]->setGeometry(rectTwips(0, 0, 8895, 4455));
-    lblTitulo = new QLabel(QStringLiteral("Datos del declarante_"), Fra[0]);
-    Nombrar(lblTitulo, QStringLiteral("lblTitulo"), 0);
-    lblTitulo->setGeometry(rectTwips(0, 0, 8895, 435));
-    ModVentanas::EstiloTitulo(lblTitulo);
-    auto* imgEscudo = new QLabel(Fra[0]);
-    Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
-    imgEscudo->setGeometry(rectTwips(60, 60, 315, 315));
+    QLabel* imgEscudo = nullptr;
+    BandaTitulo::Crear(Fra[0], 8895, QStringLiteral("Datos del declarante_"), imgEscudo, lblTitulo);
 
     Fra[1] = new QFrame(Fra[0]);
     Nombrar(Fra[1], QStringLiteral("Fra"), 1);

@@ -1,5 +1,6 @@
 #include "F_DECLARANTE_LISTA.h"
 
+#include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
 #include "F_DECLARANTE.h"
 #include "Mdi.h"
@@ -81,13 +82,8 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* p_Padre)
     Fra = new QFrame(this);
     Nombrar(Fra, QStringLiteral("Fra"), 0);
     Fra->setGeometry(rectTwips(0, 0, 9045, 5685));
-    lblTitulo = new QLabel(QStringLiteral("Lista de Declarantes_"), Fra);
-    Nombrar(lblTitulo, QStringLiteral("lblTitulo"), 0);
-    lblTitulo->setGeometry(rectTwips(0, 0, 9045, 435));
-    ModVentanas::EstiloTitulo(lblTitulo);
-    auto* imgEscudo = new QLabel(Fra);
-    Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
-    imgEscudo->setGeometry(rectTwips(60, 60, 315, 315));
+    QLabel* imgEscudo = nullptr;
+    BandaTitulo::Crear(Fra, 9045, QStringLiteral("Lista de Declarantes_"), imgEscudo, lblTitulo);
 
     m_grdDeclarantes = new ctrlLista(Fra);
     Nombrar(m_grdDeclarantes, QStringLiteral("grdDeclarantes"));
@@ -220,8 +216,11 @@ void F_DECLARANTE_LISTA::CargarLista(bool p_booActualizarContador)
     m_grdDeclarantes->CargarDatos(true, p_booActualizarContador);
 }
 
+// While a declarant form it opened is up, the list takes no further action.
 void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
 {
+    if (m_booEsperando)
+        return;
     m_booCerrar = false;
     bool booNoRecargar = false;
     bool booSeguir = true;
@@ -318,9 +317,11 @@ void F_DECLARANTE_LISTA::NuevoModificar(int p_intIndice, const QString& p_strNif
     connect(form, &QObject::destroyed, this, [&] { booAbierto = false; });
     ModVentanas::MostrarVentana(this, form);
     QPointer<F_DECLARANTE_LISTA> yo(this);
+    m_booEsperando = true;
     ModVentanas::EsperarMientras([&] { return yo && booAbierto; });
     if (!yo)
         return;
+    m_booEsperando = false;
     if (form)
         form->disconnect(this);
     auto seleccion = rt::Collection::create();

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<clsDeclaracion> m_objDeclaracion;
     bool m_booCargado = false;
     bool m_booCerrar = false;
+    bool m_booEsperando = false;  // a declarant form it opened is up
     QFrame* Fra;
     QLabel* lblTitulo;
     ctrlLista* m_grdDeclarantes;

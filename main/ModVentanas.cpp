@@ -4,27 +4,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
 
 namespace ModVentanas {
-
-void EstiloTitulo(QLabel* p_Titulo)
-{
-    QFont letra = p_Titulo->font();
-    letra.setPointSize(12);
-    letra.setBold(true);
-    p_Titulo->setFont(letra);
-    p_Titulo->setAutoFillBackground(true);
-    QPalette paleta = p_Titulo->palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    p_Titulo->setPalette(paleta);
-    p_Titulo->setAlignment(Qt::AlignCenter);
-}
 
 void CentrarMarco(QWidget* p_Form, QWidget* p_Marco, int p_intAltoBoton)
 {

@@ -4,15 +4,12 @@
 #include <QString>
 #include <functional>
 
-class QLabel;
 class QWidget;
 
-// What the declarant windows share: the title band, centring their frame, closing a
-// window that may sit in the main window, and waiting for a modeless window.
+// What the declarant windows share: centring their frame, closing a window that may sit
+// in the main window, and waiting for a modeless window.
 namespace ModVentanas {
 
-// White bold text on navy, 12 points.
-void EstiloTitulo(QLabel* p_Titulo);
 // The frame centred across, and placed so far above the middle as a button is high.
 void CentrarMarco(QWidget* p_Form, QWidget* p_Marco, int p_intAltoBoton);
 // Closes the window, or the child window of the main window that holds it.

@@ -138,9 +138,12 @@ TEST_F(ListaDeclarantes, ModificarFijaSuBloqueoMientrasElFormularioEstaAbierto)
     QTimer::singleShot(0, [&] {
         F_DECLARANTE* form = ventanaAbierta<F_DECLARANTE>();
         ASSERT_TRUE(form);
-        // Another command releasing this workstation's locks leaves the pinned one.
+        // Another command releasing this workstation's locks leaves the pinned one, and
+        // the list takes no action while the form is up.
         RALVO_MAIN::gobjGestorRed->Desbloquear("DECLARANTE", "");
         durante = bloqueos();
+        m_lista->cmd_Click(2);
+        EXPECT_TRUE(m_cajas->calls().empty());
         form->Cmd_Click(1);
     });
     m_lista->cmd_Click(1);
