@@ -2,6 +2,7 @@
 
 #include "basLista.h"
 #include "daoConstants.h"
+#include "daoErrors.h"
 #include "daoField.h"
 #include "daoQueryDef.h"
 #include "rtError.h"
@@ -11,6 +12,7 @@
 #include "Control.h"
 #include "FormControls.h"
 #include "ctrlListaTextos.h"
+#include "frmListaOrdenar.h"
 #include "IniProfile.h"
 #include "Printer.h"
 #include "ZRG_IMP.h"
@@ -22,7 +24,9 @@
 #include "rtStrings.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -159,6 +163,11 @@ ctrlLista::ctrlLista(QWidget* parent)
         }
         m_txtPag->installEventFilter(this);
         connect(m_cmdImprimirLista, &QToolButton::clicked, this, [this] { cmdImprimirLista_Click(); });
+        // The search waits on its window from the event loop itself, not inside the button's
+        // click, so that a host closed during the wait can release the button at once.
+        connect(m_cmdBuscar, &QToolButton::clicked, this,
+                [this] { QTimer::singleShot(0, this, [this] { cmdBuscar_Click(); }); });
+        connect(m_cmdOrden, &QToolButton::clicked, this, [this] { cmdOrden_Click(); });
     });
     GuardarPosicionesBotones(true, 0);
 }
@@ -496,6 +505,9 @@ void ctrlLista::Terminar()
         m_clsListView.GuardarConfiguracion(fichero);
     } catch (const rt::Error&) {
     }
+    // An open search ends at its next poll.
+    if (m_frmBuscar)
+        m_frmBuscar->Estado = frmListaBuscar::Cerrar;
     m_booTerminado = true;
     m_colClaves = rt::Collection::create();
     m_colElementoSeleccionado = nullptr;
@@ -1418,6 +1430,173 @@ void ctrlLista::Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar)
         m_colFilasPagina = filas ? filas : rt::Collection::create();
     });
     rt::setMousePointer(rt::vbDefault);
+}
+
+// ---- Search ----
+
+void ctrlLista::cmdBuscar_Click()
+{
+    if (m_booTerminado)
+        return;
+    if (m_frmBuscar) {
+        // One search window at a time: the open one comes to the front.
+        m_frmBuscar->activateWindow();
+        return;
+    }
+    // The list's events and the host's run during the waits: the control or its state may
+    // be released meanwhile, so nothing of it is touched after a wait before these say so.
+    const QPointer<ctrlLista> yo(this);
+    const QPointer<frmListaBuscar> dialogo = new frmListaBuscar(this);
+    m_frmBuscar = dialogo;
+    dialogo->strTextoBusqueda = m_strTextoBusqueda;
+    dialogo->intIndexCampo = m_intIndexCampo;
+    dialogo->intIndexCoincidir = m_intIndexCoincidir;
+    dialogo->colCampos = m_Definicion;
+    dialogo->intIdioma = std::int16_t(m_intBaseTextos);
+    dialogo->show();
+    for (;;) {
+        EsperaActiva(dialogo, frmListaBuscar::Esperando);
+        if (!yo)
+            return;
+        if (!dialogo) {
+            m_frmBuscar = nullptr;
+            return;
+        }
+        const std::int16_t estado = dialogo->Estado;
+        m_strTextoBusqueda = dialogo->strTextoBusqueda;
+        m_intIndexCampo = dialogo->intIndexCampo;
+        m_intIndexCoincidir = dialogo->intIndexCoincidir;
+        if (estado == frmListaBuscar::Cerrar || m_booTerminado) {
+            delete dialogo.data();
+            m_frmBuscar = nullptr;
+            if (!m_booTerminado) {
+                const auto seleccionadas = m_lsvLista->selectedItems();
+                if (!seleccionadas.isEmpty())
+                    lsvLista_ItemClick(seleccionadas.first());
+            }
+            return;
+        }
+        if (estado == frmListaBuscar::BuscarPrimero || estado == frmListaBuscar::BuscarSiguiente) {
+            try {
+                const QString campo = m_Definicion->item(m_intIndexCampo + 1).as<clsControlLista>()->strOrigenDato();
+                Buscar(m_strTextoBusqueda, campo, m_intIndexCoincidir, estado == frmListaBuscar::BuscarSiguiente);
+            } catch (const rt::Error&) {
+            }
+            // The list's own handlers may have run inside the search's boxes.
+            if (!yo)
+                return;
+            // The text as compared (trimmed, upper case) is the one the next window shows.
+            if (dialogo)
+                dialogo->strTextoBusqueda = m_strTextoBusqueda;
+        }
+        if (!dialogo)
+            continue;
+        dialogo->Estado = frmListaBuscar::Esperando;
+        dialogo->activateWindow();
+    }
+}
+
+// Waits while the window's state is that one: 100 ms at a time, the events running between.
+void ctrlLista::EsperaActiva(const QPointer<frmListaBuscar>& p_frm, std::int16_t p_intEstado)
+{
+    const QPointer<ctrlLista> yo(this);
+    while (yo && p_frm && p_frm->Estado == p_intEstado) {
+        QEventLoop espera;
+        QTimer::singleShot(100, &espera, &QEventLoop::quit);
+        espera.exec();
+    }
+}
+
+void ctrlLista::Buscar(QString& p_strTexto, const QString& p_strCampo, std::int16_t p_intCoincidir,
+                       bool p_booSiguiente)
+{
+    const QString rutina = QStringLiteral("Buscar");
+    paso(rutina, [&] {
+        if (!booHayRegistros())
+            return;
+        // A field the query lacks fails for every record: said once, and nothing is searched.
+        if (!m_rsLista->fieldNames().contains(p_strCampo, Qt::CaseInsensitive))
+            dao::raiseError(dao::err::ItemNotFound);
+        m_rsLista->moveFirst();
+        if (p_booSiguiente) {
+            // After the current row; with none current, from the first record.
+            const int actual = m_lngRegistroActual - 1;
+            if (actual >= m_rsLista->recordCount())
+                return;
+            if (actual >= 0) {
+                m_rsLista->setAbsolutePosition(actual);
+                m_rsLista->moveNext();
+            }
+        }
+        while (!m_rsLista->eof()) {
+            QString valor;
+            paso(rutina, [&] { valor = m_rsLista->field(p_strCampo).text(); });
+            if (intBuscarCadena(p_strTexto, valor, p_intCoincidir) > 0) {
+                m_lngRegistroActual = m_rsLista->absolutePosition() + 1;
+                CargarElementos();
+                SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+                return;
+            }
+            m_rsLista->moveNext();
+        }
+    });
+}
+
+int ctrlLista::intBuscarCadena(QString& p_strTexto, QString& p_strValor, std::int16_t p_intCoincidir)
+{
+    p_strTexto = rt::UCase(rt::Trim(p_strTexto));
+    p_strValor = rt::UCase(rt::Trim(p_strValor));
+    switch (p_intCoincidir) {
+    case 0: return rt::InStr(p_strValor, p_strTexto);
+    case 1: return p_strValor == p_strTexto ? 1 : 0;
+    case 2: return rt::InStr(p_strValor, p_strTexto) == 1 ? 1 : 0;
+    default: return 0;
+    }
+}
+
+// ---- Sort-order window ----
+
+void ctrlLista::cmdOrden_Click()
+{
+    if (m_booTerminado)
+        return;
+    const QPointer<ctrlLista> yo(this);
+    const auto silencio = [](auto&& accion) {
+        try {
+            accion();
+        } catch (const rt::Error&) {
+        }
+    };
+    QPointer<frmListaOrdenar> dialogo = new frmListaOrdenar(this);
+    m_colEtiquetasOrdenables = rt::Collection::create();
+    m_booGuardarOrdenINI = true;
+    dialogo->intIdioma = std::int16_t(m_intBaseTextos);
+    dialogo->colDefinicion = m_Definicion;
+    dialogo->CamposOrdenables = m_colEtiquetasOrdenables;
+    silencio([&] {
+        const rt::CollectionPtr orden = Orden();
+        if (orden && orden->count() > 0) {
+            dialogo->Orden = orden;
+            dialogo->booOrdenEstablecido = true;
+        }
+    });
+    silencio([&] { booObtenerCamposVisibles(*m_colEtiquetasOrdenables); });
+    dialogo->exec();
+    QCoreApplication::processEvents();
+    if (!yo)
+        return;
+    if (dialogo && dialogo->booAceptar && !m_booTerminado) {
+        silencio([&] { setOrden(dialogo->Orden); });
+        silencio([&] {
+            if (booHayRegistros())
+                m_rsLista->moveFirst();
+        });
+        const rt::CollectionPtr seleccionado = m_colElementoSeleccionado;
+        CargarDatos(true, false);
+        m_colElementoSeleccionado = seleccionado;
+        Posicionar(seleccionado);
+    }
+    delete dialogo.data();
 }
 
 // ---- Printing ----

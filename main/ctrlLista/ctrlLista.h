@@ -1,6 +1,7 @@
 #pragma once
 #include "clsControlLista.h"
 #include "clsListView.h"
+#include "frmListaBuscar.h"
 #include "daoDatabase.h"
 #include "daoRecordset.h"
 #include "rtCollection.h"
@@ -181,6 +182,15 @@ public:
     // Switches saving the order in the INI on (the sort dialog's first opening does).
     void GuardarOrdenINI() { m_booGuardarOrdenINI = true; }
 
+    // The search button's click: opens the search window and serves its requests until it
+    // is closed (the list's events keep running meanwhile).
+    void cmdBuscar_Click();
+    // The open search window, if any.
+    frmListaBuscar* frmBuscar() const { return m_frmBuscar.data(); }
+    // The sort button's click: the sort-order window, then the list reloaded in the order
+    // accepted on the record that was current.
+    void cmdOrden_Click();
+
     // The print properties the host sets in BeforePrint.
     QString strTituloImpresion;
     QString strSubTituloImpresion;
@@ -231,6 +241,9 @@ private:
     int tipoColumna(int p_lngPosicion) const;
     QString textoCriterio(const rt::Variant& p_varValor) const;
     void avisoSinINI() const;
+    void EsperaActiva(const QPointer<frmListaBuscar>& p_frm, std::int16_t p_intEstado);
+    void Buscar(QString& p_strTexto, const QString& p_strCampo, std::int16_t p_intCoincidir, bool p_booSiguiente);
+    static int intBuscarCadena(QString& p_strTexto, QString& p_strValor, std::int16_t p_intCoincidir);
     rt::CollectionPtr ObtenerColeccionINI(std::int16_t p_intNumero);
     void Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar);
     void ImprimirListView(const QString& p_strTitulo, const QString& p_strSubTitulo, const QString& p_strModelo,
@@ -307,4 +320,9 @@ private:
     rt::CollectionPtr m_colElementoAnterior = rt::Collection::create();
     rt::CollectionPtr m_colOrden;
     bool m_booGuardarOrdenINI = false;
+    QString m_strTextoBusqueda;
+    std::int16_t m_intIndexCampo = 0;
+    std::int16_t m_intIndexCoincidir = 0;
+    QPointer<frmListaBuscar> m_frmBuscar;
+    rt::CollectionPtr m_colEtiquetasOrdenables = rt::Collection::create();
 };

@@ -44,6 +44,7 @@ public:
     void requery();
 
     int fieldCount() const;
+    const QStringList& fieldNames() const { return m_names; }
     Field field(int index) const;           // 3265 outside 0..count-1
     Field field(const QString& name) const; // 3265 when no field has the name
 
