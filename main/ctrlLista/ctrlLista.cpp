@@ -5,6 +5,7 @@
 #include "daoErrors.h"
 #include "daoField.h"
 #include "daoQueryDef.h"
+#include "daoSpanishCollation.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
@@ -728,12 +729,18 @@ rt::CollectionPtr ctrlLista::colRegistrosAColeccion(const dao::RecordsetPtr& rec
             return filas;
         while ((lngMaximo == -1 || filas->count() < lngMaximo) && !recordset->eof()) {
             auto fila = rt::Collection::create();
-            for (int i = 0; i < recordset->fieldCount(); ++i) {
-                const dao::Field campo = recordset->field(i);
-                fila->add(campo.value(), campo.name());
+            try {
+                for (int i = 0; i < recordset->fieldCount(); ++i) {
+                    const dao::Field campo = recordset->field(i);
+                    fila->add(campo.value(), campo.name());
+                }
+                fila->add(std::int32_t(recordset->absolutePosition() + 1), QStringLiteral("K_CLAVE"));
+                filas->add(fila);
+            } catch (const rt::Error& e) {
+                // A record deleted by another workstation is left out; the others are copied.
+                if (e.number() != dao::err::RecordDeleted)
+                    throw;
             }
-            fila->add(std::int32_t(filas->count() + 1), QStringLiteral("K_CLAVE"));
-            filas->add(fila);
             recordset->moveNext();
         }
         return filas;
@@ -924,7 +931,15 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
     rt::setMousePointer(rt::vbDefault);
 }
 
-void ctrlLista::Clear() { paso(QStringLiteral("Clear"), [&] { m_clsListView.Clear(); }); }
+void ctrlLista::Clear()
+{
+    try {
+        m_clsListView.Clear();
+    } catch (const rt::Error& e) {
+        rt::MsgBox(e.description() + rt::vbCrLf + QStringLiteral("en lsvLista.Clear.") + rt::vbCrLf, rt::vbInformation,
+                   QStringLiteral("Error"));
+    }
+}
 
 int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_rsLista->recordCount() : 0; }
 
@@ -1328,7 +1343,12 @@ rt::CollectionPtr ctrlLista::Orden()
                           QStringLiteral("0"));
     if (numero == QLatin1String("0"))
         return m_colOrden;
-    const double leido = rt::roundHalfEven(rt::Val(numero));
+    // A number that cannot be read (beyond every range) counts as 0, as one beyond 16 bits does.
+    double leido = 0;
+    try {
+        leido = rt::roundHalfEven(rt::Val(numero));
+    } catch (const rt::Error&) {
+    }
     return ObtenerColeccionINI(leido < -32768 || leido > 32767 ? 0 : std::int16_t(leido));
 }
 
@@ -1404,9 +1424,12 @@ void ctrlLista::Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar)
     rt::setMousePointer(rt::vbHourglass);
     QStringList partes;
     paso(rutina, [&] {
+        // Texts sort the Spanish way (letter case and accents aside, "ñ" after "n"), as the
+        // list's engine did; numbers are not touched by a collation.
+        const QString cotejo = QStringLiteral(" COLLATE ") + QLatin1String(dao::SpanishCollationName) + QLatin1Char(' ');
         for (const auto& item : *p_colOrden) {
             const auto entrada = item.as<rt::Collection>();
-            partes << entrada->item(1).toString() + QLatin1Char(' ') + entrada->item(2).toString();
+            partes << entrada->item(1).toString() + cotejo + entrada->item(2).toString();
         }
     });
     const QString texto = partes.join(u',');
@@ -1709,19 +1732,22 @@ void ctrlLista::ImprimirListView(const QString& p_strTitulo, const QString& p_st
     if (!lineas.empty() && conTotales)
         for (std::size_t n = 0; n < columnas.size(); ++n)
             anchos[n] = std::max(anchos[n], int(textoTotal(n).size()));
-    const auto celdas = [&](const std::function<QString(std::size_t)>& texto) {
+    // A value that cannot take its column's form (a percentage without its decimals) prints
+    // as it is, after its box.
+    const auto celdas = [&](const std::function<rt::Variant(std::size_t)>& valor) {
         QString linea;
         for (std::size_t n = 0; n < columnas.size(); ++n) {
             if (columnas[n]->lngAncho() <= 0)
                 continue;
-            QString celda;
-            paso([&] { celda = texto(n); });
+            const rt::Variant v = valor(n);
+            QString celda = v.isNull() ? QString() : v.toString();
+            paso([&] { celda = textoCelda(*columnas[n], v); });
             linea += QLatin1Char(' ') +
                      basLista::strAjustar(celda, 31, lngAlinearColumna(columnas[n]->strAlineacion()), anchos[n]);
         }
         return linea;
     };
-    const QString cabecera = celdas([&](std::size_t n) { return textoCelda(*columnas[n], columnas[n]->strEtiqueta()); });
+    const QString cabecera = celdas([&](std::size_t n) { return rt::Variant(columnas[n]->strEtiqueta()); });
     const QString guiones(cabecera.size() + 10, u'-');
     const auto imprimir = [&](bool negrita, const QString& texto) {
         ZRG_IMP::ImprimirCadena(negrita, texto, p_intTamano);
@@ -1742,7 +1768,7 @@ void ctrlLista::ImprimirListView(const QString& p_strTitulo, const QString& p_st
                             (marcaFila.isEmpty() ? QStringLiteral(" ") : marcaFila.left(1)) +
                             celdas([&](std::size_t n) {
                                 const int i = int(n) + 2;
-                                return textoCelda(*columnas[n], i <= fila->count() ? fila->item(i) : rt::Variant());
+                                return i <= fila->count() ? fila->item(i) : rt::Variant();
                             }));
     }
     if (!lineas.empty() && conTotales) {

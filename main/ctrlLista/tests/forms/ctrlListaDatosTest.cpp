@@ -282,6 +282,7 @@ TEST_F(ListaDatos, TheOrderSavedInTheIniComesBeforeTheHostsOrder)
         {"00", "C010_NIF", "ASC", ""},
         {"abc", "C010_NIF", "ASC", ""},
         {"40000", "C010_NIF", "ASC", ""},
+        {"&H1FFFFFFFF", "C010_NIF", "ASC", ""},  // beyond every range: no order either
         {"0", "C010_NIF", "ASC", "C020_NOMBRE ASC"},
     };
     for (const auto& c : casos) {
