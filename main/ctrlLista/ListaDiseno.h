@@ -2,10 +2,14 @@
 #include "Control.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
 // The list's windows are laid out in twips, 15 to a pixel.
 namespace ListaDiseno {
@@ -33,6 +37,17 @@ inline void centrar(QWidget* p_Ventana)
     const QRect area = pantalla->geometry();
     p_Ventana->move(area.left() + (area.width() - p_Ventana->frameGeometry().width()) / 2,
                     area.top() + (area.height() - p_Ventana->frameGeometry().height()) / 2 + 150 / forms::TwipsPerPixel);
+}
+
+// A picture of 16 by 16 pixels drawn on a transparent ground.
+inline QIcon dibujo(const std::function<void(QPainter&)>& p_Trazar)
+{
+    QPixmap imagen(16, 16);
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    p_Trazar(pintor);
+    return QIcon(imagen);
 }
 
 // A named control (of a control array when p_intIndice is 0 or more) at its place in twips.

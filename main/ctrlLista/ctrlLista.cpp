@@ -14,6 +14,7 @@
 #include "FormControls.h"
 #include "ctrlListaTextos.h"
 #include "frmListaOrdenar.h"
+#include "ListaDiseno.h"
 #include "IniProfile.h"
 #include "Printer.h"
 #include "ZRG_IMP.h"
@@ -104,6 +105,44 @@ QColor colorQt(int p_lngColor, QPalette::ColorRole sistema)
     return QColor(p_lngColor & 0xFF, p_lngColor >> 8 & 0xFF, p_lngColor >> 16 & 0xFF);
 }
 
+// The pictures of the tool and pager buttons.
+QIcon imagenBoton(const char* nombre)
+{
+    const QString boton = QString::fromLatin1(nombre);
+    return ListaDiseno::dibujo([&](QPainter& p) {
+        const QColor azul(0, 0, 128);
+        p.setPen(QPen(azul, 1.5));
+        p.setBrush(Qt::NoBrush);
+        if (boton == QLatin1String("cmdBuscar")) {
+            p.drawEllipse(QRectF(2, 2, 8, 8));
+            p.setPen(QPen(azul, 2.5));
+            p.drawLine(QPointF(9, 9), QPointF(14, 14));
+        } else if (boton == QLatin1String("cmdOrden")) {
+            p.setFont(ListaDiseno::fuente(true));
+            p.drawText(QRectF(0, 0, 9, 8), Qt::AlignCenter, QStringLiteral("A"));
+            p.drawText(QRectF(0, 8, 9, 8), Qt::AlignCenter, QStringLiteral("Z"));
+            p.drawLine(QPointF(12, 2), QPointF(12, 14));
+            p.drawLine(QPointF(12, 14), QPointF(9.5, 11));
+            p.drawLine(QPointF(12, 14), QPointF(14.5, 11));
+        } else if (boton == QLatin1String("cmdImprimirLista")) {
+            p.drawRect(QRectF(4, 1.5, 8, 5));
+            p.setBrush(QColor(192, 192, 192));
+            p.drawRect(QRectF(1.5, 6.5, 13, 5));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(4, 10, 8, 4.5));
+        } else {
+            // The pager: a triangle towards the first or last page, with a bar at the ends.
+            const bool atras = boton == QLatin1String("cmdPrimero") || boton == QLatin1String("cmdAnterior");
+            const bool extremo = boton == QLatin1String("cmdPrimero") || boton == QLatin1String("cmdUltimo");
+            p.setPen(Qt::NoPen);
+            p.setBrush(azul);
+            p.drawPolygon(atras ? QPolygonF({{12, 3}, {12, 13}, {5, 8}}) : QPolygonF({{4, 3}, {4, 13}, {11, 8}}));
+            if (extremo)
+                p.drawRect(atras ? QRectF(2, 3, 2, 10) : QRectF(12, 3, 2, 10));
+        }
+    });
+}
+
 }  // namespace
 
 ctrlLista::ctrlLista(QWidget* parent)
@@ -121,9 +160,8 @@ ctrlLista::ctrlLista(QWidget* parent)
     paso(QStringLiteral("UserControl_Initialize"), [&] {
         colocar(m_lsvLista, {30, 330, 5535, 2235});
         colocar(m_fraNumReg, {0, 15, 3975, 270});
-        QFont negrita(QStringLiteral("MS Sans Serif"));
-        negrita.setPointSizeF(8.25);
-        negrita.setBold(true);
+        setFont(ListaDiseno::fuente());
+        const QFont negrita = ListaDiseno::fuente(true);
         m_lblNReg0->setFont(negrita);
         m_lblNReg0->setText(strTexto(101));
         colocar(m_lblNReg0, {75, 45, 1365, 210});
@@ -138,8 +176,13 @@ ctrlLista::ctrlLista(QWidget* parent)
             const char* nombre;
             int izquierda;
         } paginador[] = {{"cmdPrimero", 75}, {"cmdAnterior", 742}, {"cmdSiguiente", 2826}, {"cmdUltimo", 3510}};
-        for (const auto& boton : paginador)
-            colocar(hijo<QToolButton>(m_fraBotonera, boton.nombre), {boton.izquierda, 45, 540, 285});
+        for (const auto& boton : paginador) {
+            auto* pagina = hijo<QToolButton>(m_fraBotonera, boton.nombre);
+            pagina->setIcon(imagenBoton(boton.nombre));
+            colocar(pagina, {boton.izquierda, 45, 540, 285});
+        }
+        for (QToolButton* herramienta : {m_cmdBuscar, m_cmdOrden, m_cmdImprimirLista})
+            herramienta->setIcon(imagenBoton(herramienta->objectName().toLatin1().constData()));
         m_txtPag = hijo<QLineEdit>(m_fraBotonera, "txtPag");
         m_txtPag->setAlignment(Qt::AlignCenter);
         colocar(m_txtPag, {1424, 45, 1260, 285});

@@ -84,16 +84,7 @@ private:
     }
 };
 
-// A picture of 16 by 16 pixels drawn in the list's colours.
-QIcon dibujo(const std::function<void(QPainter&)>& trazar)
-{
-    QPixmap imagen(16, 16);
-    imagen.fill(Qt::transparent);
-    QPainter pintor(&imagen);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    trazar(pintor);
-    return QIcon(imagen);
-}
+using ListaDiseno::dibujo;
 
 QIcon flecha(bool arriba)
 {

@@ -3,6 +3,7 @@
 #include "daoConstants.h"
 #include "daoCriterion.h"
 #include "daoErrors.h"
+#include "rtError.h"
 
 #include <algorithm>
 
@@ -74,7 +75,15 @@ void Recordset::findFrom(int start, const QString& criterion)
                     return rows().value(row, i);
             raiseError(err::TooFewParameters, QStringLiteral("1"));
         };
-        if (test.matches(field)) {
+        // A row deleted meanwhile meets no criterion.
+        bool meets = false;
+        try {
+            meets = test.matches(field);
+        } catch (const rt::Error& e) {
+            if (e.number() != err::RecordDeleted)
+                throw;
+        }
+        if (meets) {
             m_position = row;
             m_noMatch = false;
             return;

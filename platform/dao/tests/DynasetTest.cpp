@@ -63,6 +63,17 @@ TEST_F(DynasetTest, ChangesThroughAnotherConnectionShowAndDeletedRowsGive3167)
     EXPECT_EQ(other->recordsAffected(), 1);
 }
 
+TEST_F(DynasetTest, FindPassesOverARowDeletedMeanwhile)
+{
+    auto rs = open("SELECT NIF, NOMBRE FROM DECLARANTES ORDER BY NIF");
+    other->execute("DELETE FROM DECLARANTES WHERE NIF = 'A1'");
+    rs->findFirst("NOMBRE = 'CARLOS'");
+    ASSERT_FALSE(rs->noMatch());
+    EXPECT_EQ(rs->field("NIF").text(), "C3");
+    rs->findFirst("NIF = 'A1'");
+    EXPECT_TRUE(rs->noMatch());
+}
+
 TEST_F(DynasetTest, UnkeyedQueriesKeepTheirValues)
 {
     for (const char* sql : {"SELECT DISTINCT NOMBRE FROM DECLARANTES ORDER BY NOMBRE",

@@ -235,6 +235,8 @@ TEST_F(Ordenar, TheSortButtonSavesTheAcceptedOrderAndKeepsTheCurrentRecord)
     ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D020");
     lista->Posicionar(clave);
     const QString primera = lista->lsvLista()->topLevelItem(0)->text(0);
+    lista->Redimensionar(7215, 4905);
+    capturar(lista, "ctrlLista");
 
     // Cancelled after moving fields: nothing changes but the saving switch.
     auto u = usuario();
