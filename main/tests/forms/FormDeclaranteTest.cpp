@@ -1,5 +1,6 @@
 #include "CajasPrueba.h"
 #include "Control.h"
+#include "FlexGrid.h"
 #include "FormControls.h"
 #include "F_DECLARANTE.h"
 #include "RegistrosPrueba.h"
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -92,6 +95,35 @@ TEST_F(FormDeclarante, SeccionYEpigrafeAlSalirDeSusCajas)
     EXPECT_TRUE(forms::findControl(m_form.get(), "cmdL", 3).widget()->isVisibleTo(m_form.get()));
     escribir(13, "0");
     EXPECT_FALSE(forms::findControl(m_form.get(), "cmdL", 3).widget()->isVisibleTo(m_form.get()));
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// The user picks the row of the code in the pick list that the button opens.
+TEST_F(FormDeclarante, LaListaDeSeccionesPoneSeisCerosQueAlSalirSonCinco)
+{
+    abrir();
+    escribir(13, "1");
+    escribir(14, "4191");
+    QTimer::singleShot(0, [] {
+        auto* lista = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(lista);
+        auto* rejilla = qobject_cast<forms::FlexGrid*>(forms::findControl(lista, "grdLista").widget());
+        for (int fila = 0; fila < rejilla->rows(); ++fila)
+            if (rejilla->textMatrix(fila, 0) == "0") {
+                rejilla->setRow(fila);
+                rejilla->setRowSel(fila);
+            }
+        qobject_cast<QPushButton*>(forms::findControl(lista, "cmd", 0).widget())->click();
+    });
+    m_form->cmdL_Click(4);
+    EXPECT_EQ(texto(13), "0");
+    EXPECT_EQ(texto(14), "000000");
+    EXPECT_EQ(texto(15), "");
+    EXPECT_TRUE(caja(15)->Enabled());
+    EXPECT_EQ(caja(13)->strCodigo(), "0");
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(caja(13)->focusProxy(), &sale);
+    EXPECT_EQ(texto(14), "00000");
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 

@@ -228,3 +228,19 @@ TEST_F(ListaDeclarantes, DeclaracionesCierraLaListaYMantieneElBloqueo)
     EXPECT_FALSE(m_lista && m_lista->isVisible());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
+
+// A list open while the user database is opened again (a backup, restore or period
+// change) reads the database the storage interface holds now.
+TEST_F(ListaDeclarantes, LaListaSigueALaBaseDeDatosReabierta)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    abrir();
+    ASSERT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 1);
+    const QString otra = ProgramaPrueba::datos("RALVOW07.MDB");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KQ_CARPETA_PROGRAMA "/RALVOW07.MDB"), otra));
+    ASSERT_TRUE(RALVO_MAIN::gobjBDEscritura->booConectar(otra, false, false));
+    m_lista->cmd_Click(1);  // the declarant is not in the database opened now
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"El declarante ya no existe en la base de datos."});
+    EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 0);
+    EXPECT_EQ(m_lista->grdDeclarantes()->BDWrite(), RALVO_MAIN::gobjBDEscritura->Dtb());
+}
