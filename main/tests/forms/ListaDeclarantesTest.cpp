@@ -8,10 +8,18 @@
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
 #include "ctrlLista.h"
+#include "frmListaBuscar.h"
 #include "daoEngine.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -243,4 +251,64 @@ TEST_F(ListaDeclarantes, LaListaSigueALaBaseDeDatosReabierta)
     EXPECT_EQ(m_cajas->prompts(), QStringList{"El declarante ya no existe en la base de datos."});
     EXPECT_EQ(m_lista->grdDeclarantes()->lngNumRegistros(), 0);
     EXPECT_EQ(m_lista->grdDeclarantes()->BDWrite(), RALVO_MAIN::gobjBDEscritura->Dtb());
+}
+
+// The list's sort and search buttons open their windows over the declarants; the pictures
+// go to KQ_CAPTURAS, or to "capturas" in the test's folder.
+TEST_F(ListaDeclarantes, OrdenarYBuscarDesdeLosBotonesDeLaLista)
+{
+    declarante("12345678Z", "ZUBIRI ETXEBERRIA JON");
+    declarante("11111111H", "ARANA GOIKOETXEA ANE");
+    abrir();
+    ctrlLista* grd = m_lista->grdDeclarantes();
+    const QString carpeta = qEnvironmentVariable("KQ_CAPTURAS", QStringLiteral("capturas"));
+    QDir().mkpath(carpeta);
+    const auto boton = [](QWidget* ventana, const char* nombre, int indice) {
+        qobject_cast<QAbstractButton*>(forms::findControl(ventana, nombre, indice).widget())->click();
+    };
+    EXPECT_EQ(grd->lsvLista()->topLevelItem(0)->text(0), "11111111H");  // by name
+
+    QString ventanaOrden;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        ASSERT_TRUE(d);
+        ventanaOrden = d->objectName();
+        d->grab().save(carpeta + "/frmListaOrdenar.png");
+        boton(d, "cmdOrden", 3);
+        d->findChild<QTreeWidget*>("lvCampos")->findItems("NIF", Qt::MatchExactly).first()->setSelected(true);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            menu->actions()[2]->trigger();  // "Descendente"
+            menu->close();
+        });
+        boton(d, "cmdOrden", 1);
+        boton(d, "cmdOrdenar", 0);
+    });
+    grd->findChild<QToolButton*>("cmdOrden")->click();
+    EXPECT_EQ(ventanaOrden, "frmListaOrdenar");
+    EXPECT_EQ(grd->lsvLista()->topLevelItem(0)->text(0), "12345678Z");
+
+    int paso = 0;
+    QTimer usuario;
+    QObject::connect(&usuario, &QTimer::timeout, [&] {
+        frmListaBuscar* b = grd->frmBuscar();
+        if (!b || b->Estado != frmListaBuscar::Esperando)
+            return;
+        if (paso == 0) {
+            b->findChild<QLineEdit*>("txtBuscar")->setText("arana");
+            qobject_cast<QComboBox*>(forms::findControl(b, "cboBuscar", 0).widget())->setCurrentIndex(1);
+            boton(b, "cmdBuscar", 0);
+        } else if (paso == 1) {
+            b->grab().save(carpeta + "/frmListaBuscar.png");
+            boton(b, "cmdBuscar", 2);
+        }
+        ++paso;
+    });
+    usuario.start(20);
+    grd->findChild<QToolButton*>("cmdBuscar")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paso >= 2 && !grd->frmBuscar(); }, 20000));
+    EXPECT_EQ(seleccionado(), "11111111H");
+    m_lista->grab().save(carpeta + "/F_DECLARANTE_LISTA_busqueda.png");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
