@@ -8,6 +8,7 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -42,7 +43,14 @@ bool clsInterfazAlmacDAO36::booClaveDuplicada() const { return m_SGBD.booClaveDu
 bool clsInterfazAlmacDAO36::booConectar(const QString& p_strBD, bool p_booExclusivo, bool p_booSoloLectura)
 {
     CerrarBD();
-    return m_SGBD.booAbrirBaseDatos(m_Dtb, p_strBD, p_booExclusivo, p_booSoloLectura, p_booExclusivo);
+    if (!m_SGBD.booAbrirBaseDatos(m_Dtb, p_strBD, p_booExclusivo, p_booSoloLectura, p_booExclusivo))
+        return false;
+    if (m_DtbCerrada && QFileInfo(m_DtbCerrada->name()).absoluteFilePath() == QFileInfo(m_Dtb->name()).absoluteFilePath()) {
+        m_DtbCerrada->adoptConnection(*m_Dtb);
+        m_Dtb = m_DtbCerrada;
+    }
+    m_DtbCerrada.reset();
+    return true;
 }
 
 bool clsInterfazAlmacDAO36::booAgregarLista(const QString& p_strNombre, const QString& p_strCampoCodigo,
@@ -105,6 +113,8 @@ void clsInterfazAlmacDAO36::CerrarBD()
             m_Dtb->close();
     } catch (const rt::Error&) {
     }
+    if (m_Dtb)
+        m_DtbCerrada = std::move(m_Dtb);
     m_Dtb.reset();
 }
 

@@ -17,6 +17,8 @@ public:
     clsInterfazAlmacDAO36(const clsInterfazAlmacDAO36&) = delete;
     clsInterfazAlmacDAO36& operator=(const clsInterfazAlmacDAO36&) = delete;
 
+    // The open database. Connecting again to the same file keeps this object, so that
+    // whoever holds it works on the new connection.
     const dao::DatabasePtr& Dtb() const { return m_Dtb; }
     void setDtb(dao::DatabasePtr p_Dtb) { m_Dtb = std::move(p_Dtb); }
 
@@ -49,4 +51,5 @@ private:
 
     clsSGBD m_SGBD;
     dao::DatabasePtr m_Dtb;
+    dao::DatabasePtr m_DtbCerrada;  // the last one closed, taken up again by a connection to its file
 };

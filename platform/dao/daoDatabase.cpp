@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <sqlite3.h>
+#include <utility>
 
 namespace dao {
 
@@ -157,6 +158,20 @@ QueryDefPtr Database::queryDef(const QString& name)
     if (sql.isEmpty())
         raiseError(err::ItemNotFound);
     return std::make_shared<QueryDef>(shared_from_this(), name, sql);
+}
+
+void Database::adoptConnection(Database& other)
+{
+    if (&other == this)
+        return;
+    close();
+    m_path = other.m_path;
+    m_handle = std::exchange(other.m_handle, nullptr);
+    m_lock = std::move(other.m_lock);
+    m_exclusive = other.m_exclusive;
+    m_readOnly = other.m_readOnly;
+    m_recordsAffected = 0;
+    ++m_connectionNumber;
 }
 
 void Database::close()

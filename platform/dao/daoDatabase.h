@@ -60,6 +60,13 @@ public:
     void close();
     bool isOpen() const { return m_handle != nullptr; }
 
+    // Takes over the connection of `other`, a database just opened, which is left closed;
+    // this object's own connection is closed first. Whoever holds this object, and the
+    // dynasets opened on it, work on the new connection from then on.
+    void adoptConnection(Database& other);
+    // Counts the connections taken over.
+    unsigned connectionNumber() const { return m_connectionNumber; }
+
 private:
     friend class QueryDef;
     friend class DynasetRows;
@@ -75,6 +82,7 @@ private:
     bool m_exclusive;
     bool m_readOnly;
     int m_recordsAffected = 0;
+    unsigned m_connectionNumber = 0;
 };
 
 }  // namespace dao

@@ -39,6 +39,7 @@ int selectListStart(const QString& sql)
 DynasetRows::DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters)
     : m_database(std::move(database)), m_sql(std::move(sql)), m_parameters(std::move(parameters))
 {
+    m_readersConnection = m_database->connectionNumber();
     describe();
     readKeys();
 }
@@ -114,11 +115,17 @@ void DynasetRows::readKeys()
 void DynasetRows::requery()
 {
     m_readers.clear();
+    m_readersConnection = m_database->connectionNumber();
     readKeys();
 }
 
 Statement& DynasetRows::reader(int table) const
 {
+    // Statements of a connection the database has since replaced are made again.
+    if (m_readersConnection != m_database->connectionNumber()) {
+        m_readers.clear();
+        m_readersConnection = m_database->connectionNumber();
+    }
     if (m_readers.empty())
         m_readers.resize(m_tables.size());
     auto& slot = m_readers[table];

@@ -50,6 +50,7 @@ private:
     std::vector<long long> m_keys;              // row-major: one row id per table
     std::vector<std::vector<rt::Variant>> m_values;  // the rows of a set that is not keyed
     mutable std::vector<std::unique_ptr<Statement>> m_readers;
+    mutable unsigned m_readersConnection = 0;  // the database's connection they were made on
 };
 
 }  // namespace dao

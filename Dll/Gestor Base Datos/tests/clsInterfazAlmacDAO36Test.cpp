@@ -39,6 +39,36 @@ TEST_F(InterfazTest, ConnectingClosesTheOpenDatabaseFirst)
     EXPECT_TRUE(bd.Dtb()->isReadOnly());
 }
 
+// A window that keeps the database object, and a dynaset it opened, read the file again
+// through the new connection once the same file is connected again, also after a
+// connection that failed in between; another file gets an object of its own.
+TEST_F(InterfazTest, ConnectingTheSameFileAgainKeepsTheDatabaseObject)
+{
+    const dao::DatabasePtr guardada = bd.Dtb();
+    auto filas = guardada->openRecordset("SELECT NIF, NOMBRE FROM DECLARANTES ORDER BY NIF", dao::dbOpenDynaset);
+    EXPECT_EQ(filas->field("NIF").text(), "A1");
+    ASSERT_TRUE(bd.booConectar(usuario, false, false));
+    EXPECT_EQ(bd.Dtb(), guardada);
+    ASSERT_TRUE(guardada->isOpen());
+    {
+        auto otra = dao::Engine::instance().openDatabase(usuario, false, false);
+        otra->execute("UPDATE DECLARANTES SET NOMBRE = 'BEA' WHERE NIF = 'B2'");
+    }
+    filas->moveNext();
+    EXPECT_EQ(filas->field("NOMBRE").text(), "BEA");
+
+    bd.CerrarBD();
+    EXPECT_FALSE(bd.booConectar(dir.filePath("FALTA.MDB"), true, false));
+    ASSERT_TRUE(bd.booConectar(usuario, false, true));
+    EXPECT_EQ(bd.Dtb(), guardada);
+    EXPECT_TRUE(guardada->isReadOnly());
+    EXPECT_EQ(guardada->openRecordset("SELECT COUNT(*) FROM DECLARANTES")->field(0).text(), "3");
+
+    ASSERT_TRUE(bd.booConectar(programa, false, true));
+    EXPECT_NE(bd.Dtb(), guardada);
+    EXPECT_FALSE(guardada->isOpen());
+}
+
 TEST_F(InterfazTest, FileNameIsFoundWithoutRegardToCase)
 {
     QString nombre = dir.filePath("ralvow07.mdb");

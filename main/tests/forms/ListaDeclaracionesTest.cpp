@@ -205,6 +205,7 @@ TEST_F(Lista, ModificarPeriodoReescribeLaDeclaracionYLaVuelveASeleccionar)
     declaracion("2T");
     F_DECLARACION_LISTA* frm = lista();
     seleccionar(frm, 2);
+    const dao::DatabasePtr abierta = RALVO_MAIN::gobjBDEscritura->Dtb();  // as any open list holds it
     QString preseleccion;
     GuionDialogos guion({[&](QWidget* d) {
         preseleccion = control<QComboBox>(d, "CboPeriodo")->currentText();
@@ -215,7 +216,8 @@ TEST_F(Lista, ModificarPeriodoReescribeLaDeclaracionYLaVuelveASeleccionar)
     EXPECT_EQ(preseleccion, "Segundo trimestre");
     EXPECT_EQ(filasGrid(frm), QStringList({"1|1T|Primer trimestre|110|0,00|", "2|3T|Tercer trimestre|110|0,00|"}));
     EXPECT_EQ(seleccionada(frm), "2");
-    EXPECT_TRUE(RALVO_MAIN::gobjBDEscritura->Dtb()->isOpen());
+    EXPECT_EQ(RALVO_MAIN::gobjBDEscritura->Dtb(), abierta);
+    EXPECT_TRUE(abierta->isOpen());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
