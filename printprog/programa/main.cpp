@@ -1,5 +1,6 @@
 // The print program KQM11007: started by the main program with the path of a parameter
 // file; its exit status tells how the run ended.
+#include "F_PREVIEW.h"
 #include "Principal.h"
 #include "QtMsgBox.h"
 #include "SpecialFolders.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     else
         rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
     frmCargarParametros::instalar();
+    F_PREVIEW::instalar();
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
     return Principal::Main(argumentos, win::programDir(),
