@@ -25,6 +25,7 @@ F_LISTA_PAGINAS::F_LISTA_PAGINAS(QWidget* p_Padre) : QDialog(p_Padre)
     setObjectName(QStringLiteral("F_LISTA_PAGINAS"));
     setWindowTitle(QStringLiteral("Lista de páginas _"));
     resize(rectTwips(0, 0, AnchoDiseno, AltoDiseno).size());
+    setFont(VentanasImpresion::fuenteVentana());
     m_lvPaginas = crear<QTreeWidget>(this, "lvPaginas", -1, rectTwips(60, 30, 7545, 5145));
     m_lvPaginas->setUniformRowHeights(true);
     const char* tags[] = {"MSG:ACEPTAR_BOTON", "MSG:CANCELAR_BOTON"};

@@ -59,6 +59,7 @@ F_OPCIMP::F_OPCIMP(QWidget* p_Padre) : QDialog(p_Padre)
     setWindowTitle(QStringLiteral("Opciones de impresión de BORRADORES _"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(rectTwips(0, 0, 7035, 4080).size());
+    setFont(VentanasImpresion::fuenteVentana());
 
     m_fra = crear<QGroupBox>(this, "fra", -1, rectTwips(60, 0, 6915, 3435));
     auto* lblCopias = crear<QLabel>(m_fra, "lbl", 0, rectTwips(120, 300, 2400, 255));

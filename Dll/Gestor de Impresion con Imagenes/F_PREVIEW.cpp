@@ -216,6 +216,7 @@ void F_PREVIEW::Form_Load()
             vestir(1, "CERRAR");
             break;
         case MODO_BORRADOR:
+            vestir(0, "IMPRIMIR");
             m_cmd[0]->hide();
             vestir(1, "CERRAR");
             break;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Control.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,14 @@ T* crear(QWidget* p_Padre, const char* p_strNombre, int p_intIndice, const QRect
         control->setProperty(forms::IndexProperty, p_intIndice);
     control->setGeometry(p_rectTwips);
     return control;
+}
+
+// The windows' own type: MS Sans Serif 8.25 points.
+inline QFont fuenteVentana()
+{
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSizeF(8.25);
+    return fuente;
 }
 
 inline void setTag(QObject* p_Control, const char* p_strTag)
