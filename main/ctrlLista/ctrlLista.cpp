@@ -1569,7 +1569,9 @@ void ctrlLista::EsperaActiva(const QPointer<frmListaBuscar>& p_frm, std::int16_t
     while (yo && p_frm && p_frm->Estado == p_intEstado) {
         QEventLoop espera;
         QTimer::singleShot(100, &espera, &QEventLoop::quit);
-        espera.exec();
+        // A program that is ending runs no more events: the search ends as if closed.
+        if (espera.exec() < 0 && p_frm)
+            p_frm->Estado = frmListaBuscar::Cerrar;
     }
 }
 

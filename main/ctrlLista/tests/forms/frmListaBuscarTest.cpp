@@ -202,3 +202,17 @@ TEST_F(Busqueda, TerminarOrTheHostClosingDuringTheWaitEndsTheSearch)
     ASSERT_TRUE(QTest::qWaitFor([&] { return otra.isNull(); }, 30000));
     EXPECT_TRUE(cajas->calls().empty());
 }
+
+// The program ending while the search waits (its event loops told to quit) ends the search
+// instead of leaving the wait spinning.
+TEST_F(Busqueda, TheProgramEndingDuringTheWaitEndsTheSearch)
+{
+    lista->CargarDatos(true, true);
+    auto u = usuario();
+    u->luego([] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, lista, [this] { lista->findChild<QToolButton*>("cmdBuscar")->click(); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(u->terminado());
+    EXPECT_EQ(lista->frmBuscar(), nullptr);
+    EXPECT_TRUE(cajas->calls().empty());
+}
