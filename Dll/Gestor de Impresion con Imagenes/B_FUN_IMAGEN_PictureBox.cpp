@@ -103,6 +103,8 @@ void CargarCamposPic(printer::PictureBox& p_picBox, const CollectionPtr&, const 
             if (!p_colPagina)
                 rt::raise(rt::err::ObjectNotSet);
             colCampos = p_colPagina->item(QStringLiteral("CAMPOS")).as<Collection>();
+            if (!colCampos)
+                rt::raise(rt::err::ObjectRequired);
         }))
         return;
     for (const rt::Variant& item : *colCampos) {

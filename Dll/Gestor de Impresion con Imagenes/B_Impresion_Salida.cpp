@@ -108,6 +108,8 @@ void ImprimirPaginaMemorizada(const ClsProcesadorImpresion& p_objPi, const Colle
         if (!p_colPagina)
             rt::raise(rt::err::ObjectNotSet);
         colCampos = p_colPagina->item(QStringLiteral("CAMPOS")).as<Collection>();
+        if (!colCampos)
+            rt::raise(rt::err::ObjectRequired);
         colPropiedades = p_colPagina->item(QStringLiteral("PROPIEDADES")).as<Collection>();
         if (!B_FUN_IMAGEN::booObtenerPreimpreso(p_colDOC, p_colPagina, p_strCarpetaImagenes, strPreimpreso, false)) {
             rt::MsgBox(QStringLiteral("No se pudo localizar el preimpreso de la página: ") +
@@ -205,6 +207,11 @@ bool booImprimirDocumentoFichero(const ClsProcesadorImpresion& p_objPi, const QS
                 ImprimirPaginaEnDocumento(p_objPi, colDOC, colPagina);
                 B_PRINTER::Impresora_NuevaPagina();
             }
+        }
+        // A second DOC record after the last page was read over by that page's load.
+        if (!booError && lngSegundoDOC >= 0) {
+            AvisarDosDOC();
+            booError = true;
         }
         fichero->close();
         return true;

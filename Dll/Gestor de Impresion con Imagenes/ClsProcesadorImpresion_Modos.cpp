@@ -84,6 +84,8 @@ bool ClsProcesadorImpresion::booIniciarDOC_ModoFichero(const QString& p_strTipoE
     return rt::trap(QStringLiteral("booIniciarDOC_ModoFichero"), false, [&] {
         strGrupo.clear();
         strIDContenido.clear();
+        if (!m_colCarpetasTemporales)
+            rt::raise(rt::err::ObjectNotSet);
         const QString strBase = ZRG_FIC::strDirectorioTemporal();
         const QString strZRA = ZRG_FIC::strComponerRuta(strBase, QStringLiteral("ZRA"));
         if (strBase.isEmpty() || !booCarpetaPrivada(strZRA)) {

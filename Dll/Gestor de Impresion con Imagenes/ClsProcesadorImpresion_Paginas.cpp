@@ -26,6 +26,15 @@ std::int32_t lngComprobado(std::int64_t p_valor)
     return static_cast<std::int32_t>(p_valor);
 }
 
+// The collection that the item holds; the run time's error when it holds none.
+CollectionPtr colObjeto(const rt::Variant& p_Item)
+{
+    CollectionPtr col = p_Item.as<Collection>();
+    if (!col)
+        rt::raise(rt::err::ObjectRequired);
+    return col;
+}
+
 // The rows cut into page chunks in order: the first of `p_lngPrimero` rows, the others of
 // `p_lngSiguientes`; a chunk is closed when it reaches its size just after a row was added
 // (a size of 0 never closes one). The open chunk is added when it holds rows or when no
@@ -182,7 +191,7 @@ bool ClsProcesadorImpresion::booImprimirPagina_y_Anexos(const QString& p_strCodi
             return;
         lngImpresiones = lngMaxTrozos;
         for (const rt::Variant& item : *colTrozos) {
-            const CollectionPtr trozos = item.as<Collection>();
+            const CollectionPtr trozos = colObjeto(item);
             while (trozos->count() < lngMaxTrozos)
                 trozos->add(Collection::create());
         }
@@ -195,10 +204,8 @@ bool ClsProcesadorImpresion::booImprimirPagina_y_Anexos(const QString& p_strCodi
                     if (booError)
                         return;
                     const QString strLista = item.as<clsListaImpresion>()->strID_Lista;
-                    const rt::Variant& totales =
-                        p_colDatosImpresionListas->item(strLista).as<Collection>()->item(TOTALES);
-                    colDatosPagina->add(colEntrada(colTrozos->item(strLista).as<Collection>()->item(k), totales),
-                                        strLista);
+                    const rt::Variant& totales = colObjeto(p_colDatosImpresionListas->item(strLista))->item(TOTALES);
+                    colDatosPagina->add(colEntrada(colObjeto(colTrozos->item(strLista))->item(k), totales), strLista);
                 });
             }
             if (!booImprimirPagina(p_strCodigoPagina, p_colDatosMAC, colDatosPagina, p_booImprimirSiempre,
@@ -214,7 +221,7 @@ bool ClsProcesadorImpresion::booImprimirPagina_y_Anexos(const QString& p_strCodi
             const auto anexo = objPagina(rt::UCase(rt::Trim(lista->strID_PaginaAnexo)));
             if (!anexo)
                 return;
-            const CollectionPtr trozos = colTrozos->item(lista->strID_Lista).as<Collection>();
+            const CollectionPtr trozos = colObjeto(colTrozos->item(lista->strID_Lista));
             for (int j = 2; j <= trozos->count(); ++j) {
                 const CollectionPtr trozo = trozos->item(j).as<Collection>();
                 if (!trozo || trozo->count() == 0)

@@ -44,15 +44,24 @@ CollectionPtr colEntradaLista(const CollectionPtr& p_colDatosListas, const QStri
     });
 }
 
+// The collection that the item holds; the run time's error when it holds none.
+CollectionPtr colObjeto(const rt::Variant& p_Item)
+{
+    CollectionPtr col = p_Item.as<Collection>();
+    if (!col)
+        rt::raise(rt::err::ObjectRequired);
+    return col;
+}
+
 // Whether a list's entry brings elements to print: a "SIMPLE" list its DATOS, a
 // "DETALLE" list the DATOS of its first sublist.
 bool booListaConDatos(const clsListaImpresion& p_Lista, const Collection& p_colEntrada)
 {
     if (p_Lista.strSublista_Tipo == u"SIMPLE")
-        return p_colEntrada.item(DATOS).as<Collection>()->count() > 0;
+        return colObjeto(p_colEntrada.item(DATOS))->count() > 0;
     if (p_Lista.strSublista_Tipo == u"DETALLE")
         return p_colEntrada.count() > 0 &&
-               p_colEntrada.item(1).as<Collection>()->item(DATOS).as<Collection>()->count() > 0;
+               colObjeto(colObjeto(p_colEntrada.item(1))->item(DATOS))->count() > 0;
     return false;
 }
 

@@ -46,6 +46,11 @@ QString definiciones()
     f += filaPagina("D1", "PLI", 9, "", "", "V", "N");
     f += filaCampoImpresion("PLI", 1000, 500, 71, 8, "") + filaCampoImpresion("PLI", 1000, 2000, 72, 4, "N", "S") +
          filaCampoImpresion("PLI", 3000, 2000, 73, 4, "N", "S");
+    // A "DETALLE" list with an annex page of its own.
+    f += filaPagina("D1", "PDA", 11, "", "", "V", "N") +
+         filaListaImpresion("PDA", "LDA", 2, 200, "PXD", 4, 1, 900, "DETALLE");
+    f += filaCampoImpresion("PDA", 1000, 4000, 95, 5, "", "", "LDA", "DETALLE");
+    f += filaPagina("D1", "PXD", 12, "", "A", "V", "N");
     // A vital page for the test print.
     f += filaPagina("D1", "PT", 10) + filaCampoImpresion("PT", 700, 900, 12, 5);
     return f;
@@ -238,6 +243,47 @@ TEST_F(PaginasTest, AListWithoutItsRowsIsReported)
     EXPECT_EQ(boxes->prompts(),
               QStringList{"No se encontró la colección de datos de la lista 'LA' en la colección "
                           "p_colDatosImpresionListas"});
+}
+
+TEST_F(PaginasTest, ListEntriesOfTheWrongShapeGiveABoxAndPrintNothing)
+{
+    auto datosTexto = rt::Collection::create();
+    datosTexto->add(QStringLiteral("x"), "DATOS");
+    datosTexto->add(mac({}), "TOTALES");
+    auto sublistaTexto = rt::Collection::create();
+    sublistaTexto->add(QStringLiteral("x"));
+    struct Caso {
+        const char* nombre;
+        const char* pagina;
+        const char* lista;
+        rt::Variant entrada;
+        bool conAnexos;
+        const char* titulo;
+    };
+    const std::vector<Caso> casos{
+        {"a SIMPLE list whose DATOS is a text", "PL", "L1", datosTexto, false, "Imprimir Pagina"},
+        {"a DETALLE list whose first sublist is a text", "PD", "LD", sublistaTexto, false, "Imprimir Pagina"},
+        {"a DETALLE entry that is a text, same-page annex", "PD", "LD", QStringLiteral("x"), true,
+         "booImprimirPagina_ConAnexos"},
+        {"a DETALLE entry that is a text, own annex page", "PDA", "LDA", QStringLiteral("x"), true,
+         "booImprimirPagina_ConAnexos"},
+    };
+    for (const Caso& caso : casos) {
+        auto listas = rt::Collection::create();
+        listas->add(caso.entrada, caso.lista);
+        const auto salida = pi.objProcesadorImpresion_ModoFichero("", "", true);
+        boxes->clear();
+        bool impresa = false;
+        const bool resultado = caso.conAnexos
+                                   ? salida->booImprimirPagina_y_Anexos(caso.pagina, mac({}), listas, false, impresa)
+                                   : salida->booImprimirPagina(caso.pagina, mac({}), listas, false, impresa);
+        EXPECT_EQ(resultado, !caso.conAnexos) << caso.nombre;
+        EXPECT_FALSE(impresa) << caso.nombre;
+        ASSERT_FALSE(boxes->calls().empty()) << caso.nombre;
+        EXPECT_EQ(boxes->calls()[0].title, caso.titulo) << caso.nombre << " " << boxes->prompts().join("|").toStdString();
+        salida->FinalizarDocumento();
+        EXPECT_TRUE(resumen(salida->strFicheroDOC()).isEmpty()) << caso.nombre;
+    }
 }
 
 TEST_F(PaginasTest, ListingRowsGoOneStepLowerEachAndAreTakenFromTheList)

@@ -165,6 +165,15 @@ TEST_F(ModosTest, DestroyingTheFoldersRemovesThoseOfEveryCopy)
     EXPECT_TRUE(boxes->calls().empty());
 }
 
+TEST_F(ModosTest, WithoutAFolderListFileModeFailsWithABoxAndLeavesNoFolder)
+{
+    pi.setColCarpetasTemporales(nullptr);
+    EXPECT_FALSE(pi.objProcesadorImpresion_ModoFichero("A", "", true));
+    EXPECT_EQ(boxes->titles(), QStringList{"booIniciarDOC_ModoFichero"});
+    EXPECT_TRUE(tmp.carpetas().isEmpty());
+    pi.DestruirCarpetasTemporales();
+}
+
 TEST_F(ModosTest, ClosingTheDocumentRemovesItsFolderAndKeepsItListed)
 {
     const auto copia = pi.objProcesadorImpresion_ModoFichero("A", "", true);

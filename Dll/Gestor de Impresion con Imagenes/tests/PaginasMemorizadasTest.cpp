@@ -149,6 +149,48 @@ TEST_F(MemorizadasTest, APageWithoutBackgroundOrThatCannotLoadIsLeftOutAndThePri
     EXPECT_EQ(impresora->texts()[0].text, "si");
 }
 
+TEST_F(MemorizadasTest, ASecondDocRecordAfterTheLastPageStopsThePrintToo)
+{
+    const QString f = fichero("doc.txt", {doc(), pag("HOJA1", 1), cam(1, 2, "antes"), doc()});
+    EXPECT_FALSE(pi.booImprimir_DocFichero(f, "Laser", true));
+    EXPECT_EQ(boxes->prompts(), QStringList{"El archivo contiene 2 registros de tipo 'DOC '."});
+    EXPECT_EQ(impresora->calls(), QStringList({"picture", "text", "newPage", "endDoc"}));
+}
+
+TEST_F(MemorizadasTest, ATruncatedFilePrintsItsWholePagesAndReportsTheCutOne)
+{
+    QByteArray datos = rt::toCp1252(QStringList{doc(), pag("HOJA1", 1), cam(1, 2, "uno"), pag("HOJA3", 2),
+                                                cam(1, 2, "dos"), cam(3, 4, "tres")}
+                                        .join("\r\n"));
+    // Cut inside the last value: the value record lacks its value and type, each reported.
+    escribir("cortado.txt", datos.left(datos.size() - 15));
+    pi.booImprimir_DocFichero(ruta("cortado.txt"), "Laser", true);
+    EXPECT_EQ(boxes->prompts(), QStringList({"No se encontró la propiedad 'VALOR'.", "No se encontró la propiedad 'TIPO'."}));
+    // Cut inside the page's first value: the page has fewer values than it says.
+    escribir("cortado.txt", datos.left(datos.size() - 50));
+    boxes->clear();
+    EXPECT_FALSE(pi.booImprimir_DocFichero(ruta("cortado.txt"), "Laser", true));
+    ASSERT_EQ(boxes->calls().size(), 2u);
+    EXPECT_TRUE(boxes->calls()[1].prompt.startsWith("Error al cargar la página 'PAG: COD_PAGINA='HOJA3'"));
+    ASSERT_EQ(impresora->texts().size(), 4u);
+    EXPECT_EQ(impresora->texts()[3].text, "uno");
+}
+
+TEST_F(MemorizadasTest, APageWhoseValuesAreNoListGivesABoxAndDrawsNothing)
+{
+    rt::CollectionPtr colDOC;
+    const auto p = pagina({pag("HOJA1", 0)}, colDOC);
+    ASSERT_TRUE(p);
+    p->remove("CAMPOS");
+    p->add(QStringLiteral("x"), "CAMPOS");
+    B_Impresion::ImprimirPaginaIndependiente(pi, colDOC, p, "Laser", false, "");
+    EXPECT_TRUE(impresora->calls().isEmpty()) << impresora->calls().join("|").toStdString();
+    printer::RecordingPictureBox caja;
+    B_FUN_IMAGEN::CargarCamposPic(caja, colDOC, p);
+    EXPECT_TRUE(caja.drawn().empty());
+    EXPECT_EQ(boxes->titles(), QStringList({"ImprimirPaginaMemorizada", "CargarCamposPic"}));
+}
+
 TEST_F(MemorizadasTest, AnInvalidCopyPageIsItsOwnJobWithTheStampUnderTheValues)
 {
     rt::CollectionPtr colDOC;
