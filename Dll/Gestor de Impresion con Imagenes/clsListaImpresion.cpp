@@ -10,6 +10,8 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <limits>
+
 using rt::Collection;
 using rt::CollectionPtr;
 
@@ -45,7 +47,10 @@ CollectionPtr colMiembro(const Collection& p_colDatos, const QString& p_strClave
 
 std::int32_t clsListaImpresion::lngCapacidad() const
 {
-    return (lngSublista_Numero + 1) * lngLineas;
+    const std::int64_t capacidad = (static_cast<std::int64_t>(lngSublista_Numero) + 1) * lngLineas;
+    if (capacidad < std::numeric_limits<std::int32_t>::min() || capacidad > std::numeric_limits<std::int32_t>::max())
+        rt::raise(rt::err::Overflow);
+    return static_cast<std::int32_t>(capacidad);
 }
 
 rt::CollectionPtr clsListaImpresion::colCampos() const

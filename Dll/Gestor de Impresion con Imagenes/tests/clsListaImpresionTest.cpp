@@ -3,6 +3,7 @@
 #include "F_PROCESADOR_DOC.h"
 #include "clsListaImpresion.h"
 #include "rtCodePage.h"
+#include "rtError.h"
 #include "rtMsgBox.h"
 
 #include <QDir>
@@ -130,6 +131,11 @@ TEST_F(ListaTest, GeometryFromTheDefinitionRow)
     clsListaImpresion otra;
     EXPECT_TRUE(otra.booCargar(*pi.objPagina("P1"), fila, defs.dtb, "CAMPOS"));
     EXPECT_EQ(otra.lngCapacidad(), 30);
+    // A capacity beyond 32 bits is an overflow error, not a wrapped number.
+    clsListaImpresion enorme;
+    enorme.lngLineas = 100000;
+    enorme.lngSublista_Numero = 100000;
+    EXPECT_THROW(enorme.lngCapacidad(), rt::Error);
     EXPECT_EQ(otra.strCampoLibre, "LIBRE");
     ASSERT_EQ(boxes->calls().size(), 1u);
     EXPECT_EQ(boxes->calls()[0].prompt, "Error al cargar el subtipo de lista: 'OTRO'.");
