@@ -455,6 +455,9 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
         p_lngContadorGrabado = rt::CLng(valor);
     }
     delete contenedor.data();
+    // The area restored this window when the form's came up maximised over it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMaximized();
 }
 
 void F_DECLARACION_LISTA::grdDeclaraciones_DblClick()

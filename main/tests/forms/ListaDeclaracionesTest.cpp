@@ -1,3 +1,4 @@
+#include "F_DECLARANTE_LISTA.h"
 #include "PantallasDeclaracion.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
@@ -303,4 +304,43 @@ TEST_F(Lista, LasPantallasDanSusTextosEnLosDosIdiomas)
                                                 caja))
             << casilla;
     }
+}
+
+// As a user goes: the declarant menu's list, its Returns button, then a new return
+// stored and listed with its result; the pictures go to KQ_CAPTURAS when it is set.
+TEST_F(Lista, DesdeElMenuDeDeclarantesSeLlegaAUnaDeclaracionGuardada)
+{
+    RALVO_MAIN::gobjGestorRed = std::make_shared<clsGestorRed>(prog());
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booInicializar(ProgramaPrueba::datos("_Usuarios")));
+    RALVO_MAIN::gobjGestorRed->strBD_RED = prog("RALVON07.MDB");
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booConectarAccesoCompartido());
+    const QString capturas = qEnvironmentVariable("KQ_CAPTURAS");
+    mdi()->MnuDec_Click(1);
+    auto* declarantes = m_mdi->findChild<F_DECLARANTE_LISTA*>();
+    ASSERT_TRUE(declarantes);
+    declarantes->cmd_Click(3);
+    auto listas = m_mdi->findChildren<F_DECLARACION_LISTA*>();
+    ASSERT_EQ(listas.size(), 1);
+    F_DECLARACION_LISTA* frm = listas.first();
+    GuionDialogos guion({[&](QWidget* d) {
+        control<QComboBox>(d, "CboPeriodo")->setCurrentIndex(12);
+        if (!capturas.isEmpty())
+            d->grab().save(capturas + "/F_PERIODO.png");
+        pulsar(d, "Cmd", 0);
+    }});
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        escribir(f, 1, "2");
+        escribir(f, 12, "2400");
+        escribir(f, 23, "360");
+        if (!capturas.isEmpty())
+            m_mdi->grab().save(capturas + "/F_DECLARACION110.png");
+        pulsar(f, "cmd", 0);
+    });
+    frm->cmd_Click(0);
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(filasGrid(frm), QStringList{"1|1T|Primer trimestre|110|360,00|"});
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(frm->parentWidget())->isMaximized());
+    if (!capturas.isEmpty())
+        m_mdi->grab().save(capturas + "/F_DECLARACION_LISTA.png");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
