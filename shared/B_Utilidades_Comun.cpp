@@ -71,13 +71,15 @@ bool EscribirIniFichero(const QString& strFichero, const QString& strSeccion, co
 }
 
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
-                      [[maybe_unused]] std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso)
+                      [[maybe_unused]] std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso,
+                      bool booAtenderEventos)
 {
     const QString strNombre = rt::Trim(strPrograma);
     if (strNombre.isEmpty())
         return true;
     return rt::trap(QStringLiteral("booLanzarProceso"), false, [&] {
-        const win::ProcessRun proceso = win::startProcess(win::executablePath(strNombre), colArgumentos, booEsperar);
+        const win::ProcessRun proceso = win::startProcess(win::executablePath(strNombre), colArgumentos, booEsperar,
+                                                            booAtenderEventos);
         if (p_Proceso)
             *p_Proceso = proceso;
         if (proceso.processId == 0)

@@ -31,6 +31,7 @@ bool EscribirIniFichero(const QString& strFichero, const QString& strSeccion, co
 // opens its own windows normally. With `p_Proceso` the caller also learns how the run
 // ended (a crash, the exit code).
 bool booLanzarProceso(const QString& strPrograma, const QStringList& colArgumentos, bool booEsperar,
-                      std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso = nullptr);
+                      std::int32_t lngEstiloVentana, win::ProcessRun* p_Proceso = nullptr,
+                      bool booAtenderEventos = false);
 
 }  // namespace B_Utilidades_Comun

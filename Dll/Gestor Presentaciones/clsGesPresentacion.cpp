@@ -467,11 +467,15 @@ void clsGesPresentacion::MostrarMensajeSinOpcionCambioFP(const QString& p_strMen
     }
 }
 
-bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos)
+bool clsGesPresentacion::booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos,
+                                                  std::int32_t* p_lngCodigoSalida)
 {
     try {
         win::ProcessRun proceso;
-        const bool booLanzado = B_Utilidades_Comun::booLanzarProceso(p_strPrograma, p_colArgumentos, true, 1, &proceso);
+        const bool booLanzado =
+            B_Utilidades_Comun::booLanzarProceso(p_strPrograma, p_colArgumentos, true, 1, &proceso, true);
+        if (p_lngCodigoSalida)
+            *p_lngCodigoSalida = proceso.exitCode;
         // A print program that ended by a crash wrote no trustworthy errors file.
         return booLanzado && !proceso.crashed;
     } catch (...) {

@@ -78,9 +78,11 @@ public:
     void MostrarMensajeDomiciliacionCartaPago(std::int16_t p_intDomi, std::int16_t p_intCP, bool& p_booCancelado,
                                               QWidget* p_Formulario);
     void MostrarMensajeSinOpcionCambioFP(const QString& p_strMensaje);
-    // Starts the print program with its arguments (no shell) and waits until it ends;
-    // False when it cannot be started or ends by a crash.
-    bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos);
+    // Starts the print program with its arguments (no shell) and waits until it ends,
+    // processing the program's events meanwhile; False when it cannot be started or ends
+    // by a crash. The exit code goes to p_lngCodigoSalida when given.
+    bool booLlamarModuloImpresion(const QString& p_strPrograma, const QStringList& p_colArgumentos,
+                                  std::int32_t* p_lngCodigoSalida = nullptr);
     // Shows the text file (the print program's errors file) in a new viewer, modally.
     void booMostrarFichero(const QString& p_strFichero);
     rt::Variant booActivarFormularioSeleccion();

@@ -3,6 +3,7 @@
 #include "Capturas.h"
 #include "F_DECLARACION_LISTA.h"
 #include "Mdi.h"
+#include "PuentePresentacionDeclaracion.h"
 #include "QtMsgBox.h"
 #include "RALVO_MAIN.h"
 #include "rtMsgBox.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     forms::QtMsgBox::install();
     Capturas::Instalar();
     F_DECLARACION_LISTA::Registrar();
+    PuentePresentacionDeclaracion::Registrar();
 
     RALVO_MAIN::Main();
     int intResultado = 0;

@@ -3,6 +3,7 @@
 #include "SpecialFolders.h"
 #include "rtError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -37,7 +38,7 @@ bool programExists(const QString& program)
 
 }  // namespace
 
-ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait)
+ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait, bool pumpEvents)
 {
     QProcess process;
     process.setProgram(program);
@@ -56,7 +57,13 @@ ProcessRun startProcess(const QString& program, const QStringList& arguments, bo
     if (!process.waitForStarted(-1))
         failToStart(program);
     run.processId = process.processId();
-    process.waitForFinished(-1);
+    if (pumpEvents && QCoreApplication::instance()) {
+        while (process.state() != QProcess::NotRunning)
+            if (!process.waitForFinished(50))
+                QCoreApplication::processEvents();
+    } else {
+        process.waitForFinished(-1);
+    }
     run.finished = process.state() == QProcess::NotRunning;
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();

@@ -17,6 +17,8 @@ struct ProcessRun {
 // PATH. The program folder override (KQ_PROGRAM_DIR) is not handed down: the started
 // program has a folder of its own. Raises rt::Error 53 when the program cannot be
 // found, 70 when the file may not be run, and 75 when it cannot be started otherwise.
-ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait);
+// With `pumpEvents` the wait keeps processing the application's events, so that its
+// windows repaint while the program runs.
+ProcessRun startProcess(const QString& program, const QStringList& arguments, bool wait, bool pumpEvents = false);
 
 }  // namespace win

@@ -383,7 +383,9 @@ TEST_F(PrintProgramStart, WaitsAndHandsTheParameterFileAsOneArgument)
     const QString parametros = dir.filePath("carpeta con blancos/~Param.ini");
     EXPECT_TRUE(gestor.booLlamarModuloImpresion(PROGRAMA_AYUDANTE, {parametros}));
     EXPECT_EQ(argumentos(), QStringList{parametros});
-    EXPECT_TRUE(gestor.booLlamarModuloImpresion(PROGRAMA_AYUDANTE, {"salir-3"}));
+    std::int32_t codigo = -1;
+    EXPECT_TRUE(gestor.booLlamarModuloImpresion(PROGRAMA_AYUDANTE, {"salir-3"}, &codigo));
+    EXPECT_EQ(codigo, 3);
     EXPECT_TRUE(cajas->calls().empty());
 }
 
