@@ -40,6 +40,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <optional>
 
@@ -558,12 +559,11 @@ void ClsPresentacion::ContarFormasPago(std::int16_t& p_intDomiciliaciones, std::
     rt::trapStep(QStringLiteral("Calculo Forma Pago"), [&] {
         for (std::int32_t i = 1; i <= p_colFilas->count(); ++i) {
             const auto colFila = fila(p_colFilas, i);
-            // A box 39 that cannot be read counts as something to pay.
-            bool booPagar = true;
-            try {
-                booPagar = curFila(colFila, QStringLiteral("PARTIDA39")) > rt::Currency();
-            } catch (const rt::Error&) {
-            }
+            // A box 39 that is no amount counts as something to pay.
+            const QString strResultado = rt::Trim(strFila(colFila, QStringLiteral("PARTIDA39")));
+            static const QRegularExpression importe(QStringLiteral("^[-+]?[0-9.]*[0-9](,[0-9]*)?$"));
+            const bool booPagar = !importe.match(strResultado).hasMatch() ||
+                                  FuncConversionYColecciones::curCurrencyPAN_MEM(strResultado, 2) > rt::Currency();
             if (!booPagar)
                 continue;
             if (!rt::Trim(strFila(colFila, QStringLiteral("ENTIDAD"))).isEmpty())
@@ -701,7 +701,7 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
         paso([&] {
             objGes = std::make_shared<clsGesPresentacion>();
             objGes->strIdioma = strIdioma;
-            objGes->strBD = RALVO_MAIN::gstrCarpetaTrabajo + QStringLiteral("\\RALVOW07.MDB");
+            objGes->strBD = ZRG_FIC::strComponerRuta(RALVO_MAIN::gstrCarpetaTrabajo, QStringLiteral("RALVOW07.MDB"));
             objGes->strCaption = QString();
             objGes->strConsulta = QStringLiteral("LST03");
             objGes->strFicConfiguracion = RALVO_MAIN::gstrFicheroINI;
@@ -839,7 +839,7 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
                                        const QString& p_strNombre, std::int32_t p_lngNumero) {
         const auto objLista = RALVO_MAIN::gobjGestorErrores->objCrearListaErrores();
         RALVO_MAIN::gobjGesVal110->strIdioma = strIdioma;
-        if (!RALVO_MAIN::gobjGesVal110->booValidarDeclarante(p_Trabajo, objLista)) {
+        if (!RALVO_MAIN::gobjGesVal110->booValidarDeclarante(registro(p_Trabajo, DECLARANTE), objLista)) {
             booDeclaranteFallido = true;
             AgregarErroresDeclarante(objGes, objLista, p_strNif, p_strNombre, p_lngNumero);
         }

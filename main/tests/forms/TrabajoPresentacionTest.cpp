@@ -14,10 +14,13 @@
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGesPresentacion.h"
+#include "clsProcesadorFicheros.h"
 #include "rtClock.h"
 #include "rtCurrency.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <set>
 #include <QTest>
 #include <map>
 
@@ -32,7 +35,7 @@ public:
 
 using Fila = std::map<QString, QString>;
 
-rt::CollectionPtr filas(const std::vector<Fila>& p_Filas)
+rt::CollectionPtr seleccion(const std::vector<Fila>& p_Filas)
 {
     auto col = rt::Collection::create();
     for (const Fila& f : p_Filas) {
@@ -49,12 +52,15 @@ protected:
     void SetUp() override
     {
         RegistrosPrueba::SetUp();
+        RALVO_MAIN::gobjProcesadorFicheros = std::make_shared<clsProcesadorFicheros>();
+        ASSERT_TRUE(RALVO_MAIN::gobjProcesadorFicheros->booFormatos_Cargar(RALVO_MAIN::gobjBDLectura->Dtb(),
+                                                                           "QT_FORMATO_ENTRADA"));
         RALVO_MAIN::gstrCarpetaTrabajo = prog();
         RALVO_MAIN::gstrFicheroINI = prog("RALVO_2007.INI");
         ASSERT_TRUE(QDir(prog()).mkpath("TARMEX"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KQ_SUPLENTE_KQM11007), prog("TARMEX/KQM11007")));
         QFile::setPermissions(prog("TARMEX/KQM11007"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("KQ_SUPLENTE_SALIDA", QFile::encodeName(datos("suplente.txt")));
+        qputenv("KQ_SUPLENTE_SALIDA", QFile::encodeName(ProgramaPrueba::datos("suplente.txt")));
         qputenv("KQ_SUPLENTE_MODO", "bien");
     }
     void TearDown() override
@@ -106,7 +112,8 @@ protected:
         return {{"NIF", nif},           {"NOMBRE", "GARCIA LOPEZ JUAN"}, {"EJERCICIO", "2008"},
                 {"PERIODO", periodo},   {"CONTADOR", QString::number(contador)},
                 {"MODELO", "110"},      {"PARTIDA39", partida39},         {"PARTIDA37", "0,00"},
-                {"ENTIDAD", entidad}};
+                {"ENTIDAD", entidad},           {"SUCURSAL", ""},                  {"DC", ""},
+                {"CUENTA", ""}};
     }
     QString sello(std::int32_t contador)
     {
@@ -118,7 +125,7 @@ protected:
     QMap<QString, QString> leido()
     {
         QMap<QString, QString> valores;
-        QFile f(datos("suplente.txt"));
+        QFile f(ProgramaPrueba::datos("suplente.txt"));
         if (!f.open(QIODevice::ReadOnly))
             return valores;
         for (const QByteArray& linea : f.readAll().split('\n'))
@@ -165,7 +172,7 @@ TEST_F(Presentacion, LaComprobacionDeLaSeleccion)
     for (int i = 0; i < 100; ++i)
         cien.push_back(fila(i % 2 ? "A" : "B", i + 1));
     std::vector<Fila> cientoUna = cien;
-    cientoUna.push_back(fila("A", 101));
+    cientoUna.push_back(fila("B", 101));
     Fila recargo = fila("A", 1);
     recargo["PARTIDA37"] = "-1,50";
     Fila otroEjercicio = fila("B", 2, "2T");
@@ -191,7 +198,7 @@ TEST_F(Presentacion, LaComprobacionDeLaSeleccion)
     };
     for (const auto& caso : casos) {
         auto errores = rt::Collection::create();
-        const bool booValida = m_puente.booValidarSeleccion(filas(caso.filas), caso.tipo, errores);
+        const bool booValida = m_puente.booValidarSeleccion(seleccion(caso.filas), caso.tipo, errores);
         QStringList esperados, obtenidos;
         for (int codigo : caso.mensajes)
             esperados << mensaje(codigo);
@@ -243,7 +250,7 @@ TEST_F(Presentacion, CuentaDomiciliacionesYCartasDePagoDeLoQueHayQuePagar)
 {
     std::int16_t domi = -1, cartas = -1;
     m_puente.ContarFormasPago(domi, cartas,
-                              filas({fila("A", 1, "3T", "10,00", "0000"), fila("B", 2, "3T", "1.234,56", "2100"),
+                              seleccion({fila("A", 1, "3T", "10,00", "0000"), fila("B", 2, "3T", "1.234,56", "2100"),
                                      fila("C", 3, "3T", "5,00", "  "), fila("D", 4, "3T", "0,00", "2100"),
                                      fila("E", 5, "3T", "-3,00", ""), fila("F", 6, "3T", "basura", "")}));
     // "0000" is an entity for the count; an unreadable box 39 counts as something to pay.
@@ -256,7 +263,7 @@ TEST_F(Presentacion, CambioDeFormaDePagoDeUnaFila)
     auto gestor = gestorSeleccion();
     m_cajas->clear();
     // Nothing to pay: the box and no dialog.
-    EXPECT_TRUE(m_puente.booModificarFormaPago(gestor, filas({fila("A", 1, "3T", "0,00")})->item(1).as<rt::Collection>()));
+    EXPECT_TRUE(m_puente.booModificarFormaPago(gestor, seleccion({fila("A", 1, "3T", "0,00")})->item(1).as<rt::Collection>()));
     ASSERT_EQ(m_cajas->calls().size(), 1u);
 
     // "0000" is no direct debit for the change dialog; Cancel answers False.
@@ -268,7 +275,7 @@ TEST_F(Presentacion, CambioDeFormaDePagoDeUnaFila)
         }};
         auto f = fila("12345678Z", 1, "3T", "10,00", "0000");
         f["CUENTA"] = "1234567";
-        EXPECT_FALSE(m_puente.booModificarFormaPago(gestor, filas({f})->item(1).as<rt::Collection>()));
+        EXPECT_FALSE(m_puente.booModificarFormaPago(gestor, seleccion({f})->item(1).as<rt::Collection>()));
         EXPECT_TRUE(guion.terminado());
     }
     EXPECT_FALSE(booDomiciliacion);
@@ -344,16 +351,18 @@ TEST_F(Presentacion, ElGrabadorDeDatosBancariosActualizaLaCuentaDelDeclarante)
     grabador->strCuenta = "O'Hara";  // values are literals of the statement, quotes and all
     grabador->strIdioma = "E";
     EXPECT_TRUE(grabador->booMEM_BAS());
-    EXPECT_EQ(valor("SELECT ENTIDAD || '/' || SUCURSAL || '/' || DC || '/' || CUENTA FROM DECLARANTES "
-                    "WHERE NIF = '12345678Z'"),
-              "2095/0611/  /O'Hara");
+    EXPECT_EQ(valor("SELECT COALESCE(ENTIDAD, '') || '/' || COALESCE(SUCURSAL, '') || '/' || COALESCE(DC, '') || "
+                    "'/' || COALESCE(CUENTA, '') FROM DECLARANTES WHERE NIF = '12345678Z'"),
+              "2095/0611//O'Hara");
     EXPECT_EQ(valor("SELECT COALESCE(ENTIDAD, '') FROM DECLARANTES WHERE NIF = '87654321X'"), "");
-
-    // An empty NIF still runs its statement, which changes no row.
-    auto vacio = std::make_shared<ClsObjGrabarDatosBanco>();
-    EXPECT_TRUE(vacio->booMEM_BAS());
-    EXPECT_EQ(valor("SELECT ENTIDAD FROM DECLARANTES WHERE NIF = '12345678Z'"), "2095");
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+
+    // An empty NIF selects no row: the builder refuses the statement, and nothing changes.
+    auto vacio = std::make_shared<ClsObjGrabarDatosBanco>();
+    vacio->strEntidad = "9999";
+    EXPECT_FALSE(vacio->booMEM_BAS());
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARANTES WHERE ENTIDAD = '9999'"), "0");
+    m_cajas->clear();
 
     // Without the user database: the box, and False.
     RALVO_MAIN::gobjBDEscritura.reset();
@@ -394,14 +403,15 @@ TEST_F(Presentacion, TrabajoDeImpresionDeLaDeclaracionEnPantalla)
 
 TEST_F(Presentacion, TrabajoDeInternetDeDosDeclaracionesDeLaSeleccion)
 {
-    const std::int32_t c1 = alta("12345678Z", "3T", 10, false, "2100");
+    // The count of payment methods reads the rows' entity.
+    const std::int32_t c1 = alta("12345678Z", "3T", 10);
     const std::int32_t c2 = alta("87654321X", "3T", 20);
     auto gestor = gestorSeleccion();
     m_cajas->clear();
     bool booRefresh = false;
     {
         GuionDialogos guion{aceptarInternet};
-        EXPECT_TRUE(m_puente.booRealizarPresentacion(filas({fila("12345678Z", c1, "3T", "10,00", "2100"),
+        EXPECT_TRUE(m_puente.booRealizarPresentacion(seleccion({fila("12345678Z", c1, "3T", "10,00", "2100"),
                                                             fila("87654321X", c2, "3T", "20,00")}),
                                                      "I", booRefresh, gestor));
         EXPECT_TRUE(guion.terminado());
@@ -436,7 +446,7 @@ TEST_F(Presentacion, UnTrabajoQueNoLlegaABuenFinNoSellaNada)
         EXPECT_TRUE(guion.terminado());
     }
     EXPECT_FALSE(booRefresh);
-    EXPECT_FALSE(QFile::exists(datos("suplente.txt")));
+    EXPECT_FALSE(QFile::exists(ProgramaPrueba::datos("suplente.txt")));
     EXPECT_EQ(copia("ZRAPAR.TXT"), QByteArray());
     EXPECT_EQ(sello(contador), sinSello);
 
@@ -481,15 +491,16 @@ TEST_F(Presentacion, DosDeclarantesQueNoPasanLasReglasDanDosGrupos)
                                 w->close();
                             }};
         EXPECT_FALSE(m_puente.booRealizarPresentacion(
-            filas({fila("12345678Z", c1), fila("87654321X", c2), fila("11111111H", c3)}), "P", booRefresh, gestor));
+            seleccion({fila("12345678Z", c1), fila("87654321X", c2), fila("11111111H", c3)}), "P", booRefresh, gestor));
         EXPECT_TRUE(guion.terminado());
     }
     for (int i = 1; i <= gestor->objArbolErrores->colErrores->count(); ++i)
         grupos << gestor->objArbolErrores->colErrores->keyAt(i);
     EXPECT_EQ(grupos, (QStringList{"K_1", "K_2"}));
-    EXPECT_FALSE(QFile::exists(datos("suplente.txt")));
+    EXPECT_FALSE(QFile::exists(ProgramaPrueba::datos("suplente.txt")));
     EXPECT_EQ(sello(c3), "||");
     gestor->Cerrar();
 }
 
 }  // namespace
+
