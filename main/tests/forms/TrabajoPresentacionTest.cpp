@@ -394,7 +394,8 @@ TEST_F(Presentacion, TrabajoDeImpresionDeLaDeclaracionEnPantalla)
     // the month's name in the return's data.
     const QByteArray datosCopia = copia("ZRADAT.TXT");
     EXPECT_TRUE(datosCopia.contains("R04")) << datosCopia.constData();
-    EXPECT_TRUE(datosCopia.contains("DONOSTIA")) << datosCopia.constData();
+    // From the return form the data file's reference stays empty.
+    EXPECT_TRUE(datosCopia.contains("R04" + QByteArray(10, ' ') + "DONOSTIA")) << datosCopia.constData();
     EXPECT_TRUE(datosCopia.contains("5 Octubre") || datosCopia.contains("5Octubre")) << datosCopia.constData();
     EXPECT_FALSE(copia("ZRAPAR.TXT").contains("FICHEROINTERNET"));
     EXPECT_TRUE(copia("ZRAERR.TXT").contains("094"));
@@ -430,6 +431,28 @@ TEST_F(Presentacion, TrabajoDeInternetDeDosDeclaracionesDeLaSeleccion)
     // The selection screen's manager is left open.
     EXPECT_TRUE(gestor->objArbolErrores);
     EXPECT_FALSE(m_puente.booZerbinetMostrado);
+    gestor->Cerrar();
+}
+
+TEST_F(Presentacion, EnUnaVersionDePruebasLaReferenciaDeCadaDeclaracionEsSuContador)
+{
+    QCoreApplication::setApplicationVersion("1.0.3");
+    alta("12345678Z", "2T", 10);
+    const std::int32_t c2 = alta("12345678Z", "3T", 10);
+    const std::int32_t c3 = alta("87654321X", "3T", 10);
+    auto gestor = gestorSeleccion();
+    bool booRefresh = false;
+    {
+        GuionDialogos guion{aceptarImpresion};
+        EXPECT_TRUE(m_puente.booRealizarPresentacion(seleccion({fila("12345678Z", c2), fila("87654321X", c3)}), "P",
+                                                     booRefresh, gestor));
+        EXPECT_TRUE(guion.terminado());
+    }
+    QStringList referencias;
+    for (const QByteArray& linea : copia("ZRADAT.TXT").split('\n'))
+        if (linea.startsWith("R04"))
+            referencias << QString::fromLatin1(linea.mid(3, 10)).trimmed();
+    EXPECT_EQ(referencias, (QStringList{QString::number(c2), QString::number(c3)}));
     gestor->Cerrar();
 }
 
