@@ -1,4 +1,6 @@
 #pragma once
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -8,8 +10,11 @@ class QWidget;
 // the window's title in white on navy.
 namespace BandaTitulo {
 
+// The program's shield: a blue field with a white band and a gold border.
+QPixmap Escudo(QSize p_Tamano);
+
 // Creates `imgEscudo` and `lblTitulo(0)` in the frame; the title ends at `p_intDerecha`
-// (twips).
+// (twips). The emblem is the program's window icon, or the shield while it has none.
 void Crear(QWidget* p_Marco, int p_intDerecha, const QString& p_strCaption, QLabel*& p_imgEscudo,
            QLabel*& p_lblTitulo);
 

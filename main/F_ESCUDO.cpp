@@ -1,11 +1,10 @@
 #include "F_ESCUDO.h"
 
+#include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -20,31 +19,6 @@ constexpr int ALTO = 6360;
 constexpr int ANCHO_PANEL = 4140;
 const QColor GRIS_CLARO(224, 224, 224);
 const QColor GRIS(192, 192, 192);
-
-// The shield at the top of the window: a blue field with a white band and a gold border.
-QPixmap Escudo(QSize p_Tamano)
-{
-    QPixmap imagen(p_Tamano);
-    imagen.fill(Qt::transparent);
-    QPainter pintor(&imagen);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    const QRectF caja = QRectF(QPointF(0, 0), QSizeF(p_Tamano)).adjusted(3, 3, -3, -3);
-    QPainterPath escudo;
-    escudo.moveTo(caja.topLeft());
-    escudo.lineTo(caja.topRight());
-    escudo.lineTo(caja.right(), caja.top() + caja.height() * 0.55);
-    escudo.quadTo(caja.right(), caja.bottom() - caja.height() * 0.12, caja.center().x(), caja.bottom());
-    escudo.quadTo(caja.left(), caja.bottom() - caja.height() * 0.12, caja.left(), caja.top() + caja.height() * 0.55);
-    escudo.closeSubpath();
-    pintor.fillPath(escudo, QColor(0, 51, 153));
-    pintor.setClipPath(escudo);
-    pintor.fillRect(QRectF(caja.left(), caja.top() + caja.height() * 0.38, caja.width(), caja.height() * 0.16),
-                    Qt::white);
-    pintor.setClipping(false);
-    pintor.setPen(QPen(QColor(204, 153, 0), 3));
-    pintor.drawPath(escudo);
-    return imagen;
-}
 
 QLabel* Etiqueta(QWidget* p_Padre, const QString& p_strNombre, int p_intIndice, QRect p_Twips)
 {
@@ -70,7 +44,7 @@ F_ESCUDO::F_ESCUDO(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     Nombrar(imgEscudo, QStringLiteral("imgEscudo"));
     const QRect lugar = rectTwips((ANCHO - 900) / 2, 120, 900, 1080);
     imgEscudo->setGeometry(lugar);
-    imgEscudo->setPixmap(Escudo(lugar.size()));
+    imgEscudo->setPixmap(BandaTitulo::Escudo(lugar.size()));
 
     for (int lado = 0; lado < 2; ++lado) {
         const int izquierda = lado == 0 ? 240 : ANCHO - 240 - ANCHO_PANEL;
