@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -114,6 +116,37 @@ TEST_F(ListaDeclarantes, VaciaSoloNuevoYSalir)
         m_lista->cmd_Click(4);
         abrir("E");
         m_lista->grab().save(QString::fromLocal8Bit(carpeta) + "/F_DECLARANTE_LISTA.png");
+    }
+}
+
+// The program sets no window icon: the emblem beside the title is the shield, in the
+// emblem's place, with its blue field in the middle.
+TEST_F(ListaDeclarantes, ElEmblemaSeVeSinIconoDeVentana)
+{
+    ASSERT_TRUE(QApplication::windowIcon().isNull());
+    abrir();
+    auto* emblema = qobject_cast<QLabel*>(forms::findControl(m_lista, "imgEscudo").widget());
+    ASSERT_TRUE(emblema);
+    const QImage imagen = emblema->pixmap().toImage();
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.size(), emblema->size());
+    const QColor centro = imagen.pixelColor(imagen.width() / 2, imagen.height() / 4);
+    EXPECT_EQ(centro.alpha(), 255);
+    EXPECT_GT(centro.blue(), centro.red());
+}
+
+// In Basque each button of the list has an access key of its own.
+TEST_F(ListaDeclarantes, EnEuskeraCadaBotonTieneSuTecla)
+{
+    abrir("E");
+    QStringList teclas;
+    for (int i = 0; i <= 6; ++i) {
+        const QString texto = qobject_cast<QPushButton*>(forms::findControl(m_lista, "cmd", i).widget())->text();
+        const qsizetype amp = texto.indexOf('&');
+        ASSERT_GE(amp, 0) << texto.toStdString();
+        const QString tecla = texto.mid(amp + 1, 1).toLower();
+        EXPECT_FALSE(teclas.contains(tecla)) << texto.toStdString();
+        teclas << tecla;
     }
 }
 
