@@ -393,6 +393,57 @@ TEST_F(PreviewBorradorTest, PrintingStopsAtThePageThatCannotBeRead)
     EXPECT_TRUE(v->colPaginaMostrada());
 }
 
+// The file changes under the open window: cut short after its index was built, or cut in
+// the middle of a record before it opens. Each unreadable page gets a box and the window
+// goes on.
+TEST_F(PreviewVentanaTest, ATruncatedFileGetsABoxAndTheWindowStaysUsable)
+{
+    const QString ruta = fichero.escribir(3);
+    auto v = abrir(ruta);
+    ASSERT_EQ(v->colIndicePaginas()->count(), 3);
+    QFile f(ruta);
+    const qint64 lngTercera = B_FUN_IMAGEN::strPropiedadObjeto(v->colIndicePaginas()->item(3).as<rt::Collection>(), "SEEK").toLongLong();
+    ASSERT_TRUE(f.resize(lngTercera + 10));
+    v->cmdPaginacion_Click(3);
+    EXPECT_EQ(boxes->titles().size(), 1u) << boxes->prompts().join("|").toStdString();
+    EXPECT_EQ(v->lngPaginaActual(), 3);
+    EXPECT_FALSE(v->colPaginaMostrada());
+    EXPECT_TRUE(caja(*v)->isEnabled());
+    EXPECT_EQ(navegacion(*v), "110011");
+    boxes->clear();
+    v->cmdPaginacion_Click(4);  // no page on show: no options, no print
+    EXPECT_TRUE(boxes->calls().empty());
+    v->cmdPaginacion_Click(0);
+    EXPECT_TRUE(v->colPaginaMostrada());
+    // The file gone: the draft of a listed page stops with a box.
+    ASSERT_TRUE(QFile::remove(ruta));
+    boxes->clear();
+    alAbrirse<F_OPCIMP>([](F_OPCIMP* opciones) {
+        control<QRadioButton>(opciones, "optOpciones", 1)->click();
+        control<QPushButton>(opciones, "cmd", 0)->click();
+    });
+    v->cmdPaginacion_Click(4);
+    EXPECT_EQ(boxes->titles().size(), 1u) << boxes->prompts().join("|").toStdString();
+    EXPECT_TRUE(boton(*v, 4)->isEnabled());
+    control<QPushButton>(v.get(), "cmd", 1)->click();
+    EXPECT_FALSE(v->booActivo());
+
+    const QString cortado = fichero.escribir(2);
+    QFile g(cortado);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    const qint64 lngUltimoCampo = g.readAll().lastIndexOf("\nCAM:");
+    g.close();
+    ASSERT_GT(lngUltimoCampo, 0);
+    ASSERT_TRUE(g.resize(lngUltimoCampo + 3));  // the last page's value cut inside its record
+    boxes->clear();
+    auto w = abrir(cortado);
+    EXPECT_TRUE(w->colPaginaMostrada());
+    w->cmdPaginacion_Click(3);
+    EXPECT_FALSE(w->colPaginaMostrada());
+    EXPECT_EQ(boxes->prompts(), QStringList({"Error al cargar la página, se esperaba cargar 1, pero se cargaron 0."}));
+    EXPECT_TRUE(control<QPushButton>(w.get(), "cmd", 1)->isEnabled());
+}
+
 TEST_F(PreviewVentanaTest, ThePageListJumpsToThePickedPage)
 {
     auto v = abrir(fichero.escribir(4));
