@@ -478,8 +478,14 @@ void F_DECLARACION110::cmd_Click(int p_intIndice)
             }) ||
             !booGrabada)
             return;
-    } else if (!paso([&] { Presentar(datos, p_intIndice == IMPRIMIR ? QStringLiteral("P") : QStringLiteral("I")); })) {
-        return;
+    } else {
+        bool booPresentada = false;
+        if (!paso([&] {
+                booPresentada =
+                    booPresentar(datos, p_intIndice == IMPRIMIR ? QStringLiteral("P") : QStringLiteral("I"));
+            }) ||
+            !booPresentada)
+            return;
     }
     datos.reset();
     booAceptado = true;
@@ -489,7 +495,7 @@ void F_DECLARACION110::cmd_Click(int p_intIndice)
 
 // The job runs on the values on screen, with every control of the window disabled
 // meanwhile; the controls get back their own state whatever the job did.
-void F_DECLARACION110::Presentar(const rt::CollectionPtr& p_Datos, const QString& p_strTipo)
+bool F_DECLARACION110::booPresentar(const rt::CollectionPtr& p_Datos, const QString& p_strTipo)
 {
     if (!Creador())
         rt::raise(rt::err::ObjectNotSet);
@@ -501,7 +507,7 @@ void F_DECLARACION110::Presentar(const rt::CollectionPtr& p_Datos, const QString
     if (!objPresentacion->booValidarSeleccion(p_Datos, p_strTipo, colErrores, true)) {
         rt::MsgBox(colErrores->count() > 0 ? rt::CStr(colErrores->item(1)) : QString(), rt::vbInformation,
                    windowTitle());
-        return;
+        return false;
     }
     clsManejadorControles objControles;
     objControles.GuardarEstadoControles(this);
@@ -515,6 +521,7 @@ void F_DECLARACION110::Presentar(const rt::CollectionPtr& p_Datos, const QString
         activateWindow();
         setFocus();
     }
+    return true;
 }
 
 void F_DECLARACION110::Descargar()

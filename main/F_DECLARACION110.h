@@ -68,7 +68,8 @@ private:
     void MEM_PAN(const rt::CollectionPtr& p_Datos);
     void ActualizarFechas();
     void Calcular(const rt::CollectionPtr& p_Datos);
-    void Presentar(const rt::CollectionPtr& p_Datos, const QString& p_strTipo);
+    // False when the filing bridge refused the selection: the job did not run.
+    bool booPresentar(const rt::CollectionPtr& p_Datos, const QString& p_strTipo);
     rt::CollectionPtr Declaracion() const;
 
     clsDeclaracion objDeclaracion;

@@ -129,6 +129,9 @@ TEST_F(Formulario, UnaPresentacionRechazadaMuestraSuPrimerErrorConElTituloDeLaVe
     EXPECT_TRUE(m_puente->realizados.isEmpty());
     EXPECT_EQ(m_cajas->prompts(), QStringList{"La casilla 37 debe ser cero."});
     EXPECT_EQ(m_cajas->titles(), QStringList{"Declaración"});
+    // A refused selection is no completed click.
+    EXPECT_FALSE(f->booAceptado);
+    EXPECT_TRUE(f->booActivo);
 }
 
 TEST_F(Formulario, SinPuenteDePresentacionNoSePuedeImprimirNiPresentar)
