@@ -1555,7 +1555,8 @@ void ctrlLista::cmdBuscar_Click()
             if (dialogo)
                 dialogo->strTextoBusqueda = m_strTextoBusqueda;
         }
-        if (!dialogo)
+        // A close asked for during the search (the host's handlers may run Terminar) is kept.
+        if (!dialogo || dialogo->Estado == frmListaBuscar::Cerrar || m_booTerminado)
             continue;
         dialogo->Estado = frmListaBuscar::Esperando;
         dialogo->activateWindow();

@@ -216,3 +216,35 @@ TEST_F(Busqueda, TheProgramEndingDuringTheWaitEndsTheSearch)
     EXPECT_EQ(lista->frmBuscar(), nullptr);
     EXPECT_TRUE(cajas->calls().empty());
 }
+
+// A host whose row handler ends the list while a hit is being shown: the close that Terminar
+// asks for is kept, so the search ends without the user having to close its window again.
+TEST_F(Busqueda, TerminarFromTheHostDuringASearchEndsIt)
+{
+    lista->CargarDatos(true, true);
+    bool armado = false;
+    QObject::connect(lista, &ctrlLista::BeforeShow, lista, [&](rt::CollectionPtr, QString&) {
+        if (armado) {
+            armado = false;
+            lista->Terminar();
+        }
+    });
+    Usuario u([this] { return !dialogo() || dialogo()->Estado == frmListaBuscar::Esperando; });
+    bool seguiaAbierta = false;
+    u.luego([&] {
+        escribir("com 5");
+        combo(0)->setCurrentText("Nombre comercial");
+        combo(1)->setCurrentIndex(1);
+        armado = true;
+        boton(0)->click();  // record 55, on another page: its rows are shown again
+    });
+    u.luego([&] {
+        seguiaAbierta = dialogo() != nullptr;
+        if (dialogo())
+            boton(2)->click();
+    });
+    abrirYEsperar(u);
+    EXPECT_FALSE(armado);
+    EXPECT_FALSE(seguiaAbierta);
+    EXPECT_TRUE(cajas->calls().empty());
+}
