@@ -183,6 +183,8 @@ std::int16_t frmListaBuscar::intIndiceCampo(const QString& strEtiqueta)
 {
     std::int16_t indice = 0;
     paso("intIndiceCampo", [&] {
+        if (!colCampos)
+            rt::raise(rt::err::ObjectNotSet);
         std::int16_t posicion = 0;
         for (const auto& item : *colCampos) {
             if (item.as<clsControlLista>()->strEtiqueta() == strEtiqueta) {

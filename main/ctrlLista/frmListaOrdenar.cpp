@@ -253,6 +253,8 @@ void frmListaOrdenar::Form_Load()
     if (!booOrdenEstablecido)
         return;
     rt::trapStep(titulo, [&] {
+        if (!Orden)
+            rt::raise(rt::err::ObjectNotSet);
         for (const auto& item : *Orden) {
             const auto entrada = item.as<rt::Collection>();
             const QString direccion = entrada->item(QStringLiteral("TIPO_ORDEN")).toString();
@@ -452,6 +454,8 @@ void frmListaOrdenar::cmdOrdenar_Click(int Index)
     bool error = false;
     rt::trap(QStringLiteral("Acción"), false, [&] {
         // The order handed in is emptied and filled in place: the list holds that same one.
+        if (!Orden)
+            rt::raise(rt::err::ObjectNotSet);
         while (Orden->count() > 0)
             Orden->remove(1);
         for (int i = 0; i < m_lvOrden->topLevelItemCount(); ++i) {

@@ -248,3 +248,18 @@ TEST_F(Busqueda, TerminarFromTheHostDuringASearchEndsIt)
     EXPECT_FALSE(seguiaAbierta);
     EXPECT_TRUE(cajas->calls().empty());
 }
+
+// A window handed no columns says so in its boxes and still hands back the request.
+TEST_F(Busqueda, AWindowWithoutColumnsShowsItsBoxes)
+{
+    frmListaBuscar d;
+    d.strTextoBusqueda = "abc";
+    d.show();
+    EXPECT_EQ(d.Estado, frmListaBuscar::Esperando);
+    d.cmdBuscar_Click(0);
+    EXPECT_EQ(d.Estado, frmListaBuscar::BuscarPrimero);
+    EXPECT_EQ(d.intIndexCampo, 0);
+    ASSERT_EQ(cajas->prompts().size(), 3u);
+    EXPECT_TRUE(cajas->prompts()[0].endsWith("en frmListaBuscar.Form_Load.\r\n"));
+    EXPECT_TRUE(cajas->prompts()[2].endsWith("en frmListaBuscar.intIndiceCampo.\r\n"));
+}

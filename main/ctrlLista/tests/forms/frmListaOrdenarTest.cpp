@@ -321,3 +321,18 @@ TEST_F(OrdenarEtiquetaRepetida, TheLabelStandsForTheFirstColumn)
     boton(d.get(), 0);
     EXPECT_EQ(orden(d->Orden), "C040_ZONA ASC");
 }
+
+// A window handed no order object says so in its boxes and stays open instead of failing.
+TEST_F(Ordenar, AWindowWithoutAnOrderObjectShowsItsBoxes)
+{
+    auto d = std::make_unique<frmListaOrdenar>();
+    d->colDefinicion = lista->Definicion();
+    d->CamposOrdenables = etiquetas();
+    d->Orden = nullptr;
+    d->booOrdenEstablecido = true;
+    d->show();
+    boton(d.get(), 0);
+    EXPECT_FALSE(d->booAceptar);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(cajas->titles(), QStringList({"Carga de Pantalla", "Acción"}));
+}
