@@ -263,7 +263,8 @@ void frmListaOrdenar::Form_Load()
                 if (c->item(QStringLiteral("CAMPO_BD")).toString() != entrada->item(QStringLiteral("CAMPO")).toString())
                     continue;
                 const QString etiqueta = c->item(QStringLiteral("DESCRIPCION")).toString();
-                if (!etiqueta.isEmpty())
+                // A field saved twice is shown once, so that a label stands in one list only.
+                if (!etiqueta.isEmpty() && m_lvOrden->findItems(etiqueta, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
                     Agregar(m_lvOrden, etiqueta,
                             direccion == QLatin1String("ASC") ? 1 : (direccion == QLatin1String("DESC") ? 2 : 0));
                 break;

@@ -336,3 +336,25 @@ TEST_F(Ordenar, AWindowWithoutAnOrderObjectShowsItsBoxes)
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(cajas->titles(), QStringList({"Carga de Pantalla", "Acción"}));
 }
+
+// A field that an order (hand-edited in the INI) holds twice is shown once, with its first
+// direction; moved back, it leaves the sort list, and the accepted order holds it no more.
+TEST_F(Ordenar, AFieldOrderedTwiceIsShownOnce)
+{
+    auto dado = rt::Collection::create();
+    clsControlLista definidor;
+    definidor.booEstablecerOrden("C010_NIF", *dado, "DESC");
+    definidor.booEstablecerOrden("C025_COMERCIAL", *dado, "ASC");
+    definidor.booEstablecerOrden("C010_NIF", *dado, "ASC");
+    auto d = abrir(dado);
+    QTreeWidget* campos = lv(d.get(), "lvCampos");
+    QTreeWidget* ordenLv = lv(d.get(), "lvOrden");
+    EXPECT_EQ(elementos(ordenLv), "NIF-, Nombre comercial+");
+    seleccionar(ordenLv, {"NIF"});
+    flecha(d.get(), 2);
+    EXPECT_EQ(elementos(ordenLv), "Nombre comercial+");
+    EXPECT_NE(item(campos, "NIF"), nullptr);
+    boton(d.get(), 0);
+    EXPECT_EQ(orden(dado), "C025_COMERCIAL ASC");
+    EXPECT_TRUE(cajas->calls().empty());
+}
