@@ -1,6 +1,7 @@
 #include "clsMain.h"
 
 #include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
 #include "FilePaths.h"
 #include "FuncionesBasicas.h"
 #include "FuncionesBasicas_Importacion.h"
@@ -15,6 +16,7 @@
 #include "clsProcesadorFicheros.h"
 #include "clsQT110.h"
 #include "clsgestorObjetos.h"
+#include "SpecialFolders.h"
 #include "rtDate.h"
 #include "rtFileErrors.h"
 #include "rtFormat.h"
@@ -59,7 +61,11 @@ clsMain::clsMain(dao::DatabasePtr p_Dtb, QString p_strLineaComandos, QString p_s
     booParametrosAceptados = true;
 }
 
-clsMain::~clsMain() = default;
+clsMain::~clsMain()
+{
+    if (m_ProcesadorHoja)
+        rt::trapStep(QStringLiteral("Leer Fichero de Datos"), [&] { m_ProcesadorHoja->DestruirCarpetasTemporales(); });
+}
 
 void clsMain::setIntNumeroDeclaracionProceso(std::int16_t p_intNumeroDeclaracion)
 {
@@ -289,6 +295,7 @@ bool clsMain::booLeerFicheroDatos(const std::shared_ptr<IGestorProgreso>& p_Gest
     });
 
     bool booColectiva = false;
+    QString strModelo;
     rt::LineInput lector(fichero);
     while (booAbierto && !cancelado() && !booErrorEjecucion) {
         QString strLinea;
@@ -309,6 +316,7 @@ bool clsMain::booLeerFicheroDatos(const std::shared_ptr<IGestorProgreso>& p_Gest
                 clsProcesadorFicheros->strFTO_ExtraerCampo(strLinea, QStringLiteral("TIPO_REG"), QString(), 0, QString());
             if (strTipo != QStringLiteral("R01"))
                 return;
+            strModelo = strLinea.mid(3, 3);
             booColectiva = colRegistros->count() > 0;
             const auto colValores = rt::Collection::create();
             const bool booTratada =
@@ -338,19 +346,10 @@ bool clsMain::booLeerFicheroDatos(const std::shared_ptr<IGestorProgreso>& p_Gest
             if (p_GestorProgreso)
                 p_GestorProgreso->setCurProgreso(rt::Currency());
         });
-        if (!rt::Trim(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty()) {
-            paso([&] {
-                if (p_GestorProgreso)
-                    p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("113"), MEN));
-                eventos();
-                // The Internet filing file cannot be built by this version: the batch fails.
-                AgregarErrorEjecucion(QStringLiteral("107"), GRV, rt::Trim(strMensaje(QStringLiteral("107"), GRV)),
-                                      REFERENCIA_EJECUCION, colErrores);
-                booErrorEjecucion = true;
-                if (p_GestorProgreso)
-                    p_GestorProgreso->setCurProgreso(p_GestorProgreso->curProgreso() + rt::Currency::fromLong(50));
-            });
-        }
+        bool booInternet = false;
+        paso([&] { booInternet = !rt::Trim(clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"))).isEmpty(); });
+        if (booInternet && !booLoteInternet(colDeclaraciones, colErrores, strModelo, p_GestorProgreso))
+            booErrorEjecucion = true;
     }
 
     const bool booCancelado = cancelado();
@@ -392,14 +391,7 @@ bool clsMain::booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const r
     };
     clsQT110 declaracion;
     paso([&] {
-        declaracion.clsGestorObjetos = clsGestorObjetos;
-        declaracion.clsProcesadorFicheros = clsProcesadorFicheros;
-        declaracion.clsProcesadorPDF = clsProcesadorPDF;
-        declaracion.clsGestorParametros = clsGestorParametros;
-        declaracion.clsGestorXML = clsGestorXML;
-        declaracion.clsGestorErrores = clsGestorErrores;
-        declaracion.clsGestorMensajes = clsGestorMensajes;
-        declaracion.clsGestorProgreso = p_GestorProgreso;
+        AsignarGestores(declaracion, p_GestorProgreso);
         declaracion.booColectiva = p_booColectiva;
     });
     if (p_Registros->count() == 0 || (p_GestorProgreso && p_GestorProgreso->booCancelado()))
@@ -441,4 +433,90 @@ bool clsMain::booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const r
     if (booFallo || (p_GestorProgreso && p_GestorProgreso->booCancelado()))
         m_booDeclaracionFallida = true;
     return !booFallo;
+}
+
+void clsMain::AsignarGestores(clsQT110& p_Declaracion, const std::shared_ptr<IGestorProgreso>& p_GestorProgreso)
+{
+    p_Declaracion.clsGestorObjetos = clsGestorObjetos;
+    p_Declaracion.clsProcesadorFicheros = clsProcesadorFicheros;
+    p_Declaracion.clsProcesadorPDF = clsProcesadorPDF;
+    p_Declaracion.clsGestorParametros = clsGestorParametros;
+    p_Declaracion.clsGestorXML = clsGestorXML;
+    p_Declaracion.clsGestorErrores = clsGestorErrores;
+    p_Declaracion.clsGestorMensajes = clsGestorMensajes;
+    p_Declaracion.clsGestorProgreso = p_GestorProgreso;
+    p_Declaracion.Dtb = m_Dtb;
+}
+
+bool clsMain::booLoteInternet(const rt::CollectionPtr& p_colDeclaraciones, const rt::CollectionPtr& p_colErrores,
+                              const QString& p_strModelo, const std::shared_ptr<IGestorProgreso>& p_GestorProgreso)
+{
+    const QString titulo = QStringLiteral("Leer Fichero de Datos");
+    bool booError = false;
+    const auto paso = [&](auto&& p_Paso) {
+        if (!rt::trapStep(titulo, p_Paso))
+            booError = true;
+    };
+    const auto cancelado = [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); };
+    const auto eventos = [&] {
+        if (p_GestorProgreso)
+            p_GestorProgreso->ProcesarEventos();
+    };
+    QString strFicheroInternet;
+    paso([&] {
+        strFicheroInternet = clsGestorParametros->strParametro(QStringLiteral("F_INTERNET"));
+        if (p_GestorProgreso)
+            p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("113"), MEN));
+    });
+    clsQT110 lote;
+    const auto colXML = rt::Collection::create();
+    paso([&] { AsignarGestores(lote, p_GestorProgreso); });
+    paso(eventos);
+    if (!cancelado())
+        paso([&] {
+            if (!lote.booValidarModeloEjercicioPeriodoXML(p_colDeclaraciones, p_colErrores, colXML))
+                booError = true;
+        });
+    paso(eventos);
+    paso([&] {
+        if (m_ProcesadorHoja)
+            return;
+        auto procesador = std::make_shared<::ClsProcesadorImpresion>();
+        if (procesador->booIniciar(m_Dtb, clsGestorParametros->strParametro(QStringLiteral("IDIOMA")), p_strModelo,
+                                   ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("_WMF")),
+                                   QStringLiteral("KQM11007"), VersionPrograma::intMayor(),
+                                   VersionPrograma::intMenor(), VersionPrograma::intRevision(),
+                                   QStringLiteral("QT_DEFIMP_DOCUMENTOS"), QStringLiteral("QT_DEFIMP_PAGINAS"),
+                                   QStringLiteral("QT_DEFIMP_CAMPOS"), QStringLiteral("QT_DEFIMP_LISTAS"),
+                                   QStringLiteral("QT_MENSAJES_PROIMP")))
+            m_ProcesadorHoja = std::move(procesador);
+        else
+            booError = true;
+    });
+    if (!booError && !rt::Trim(strFicheroInternet).isEmpty())
+        paso([&] {
+            if (ZRG_FIC::strExtraerExtension(strFicheroInternet) == colXML->item(1).toString())
+                return;
+            booError = true;
+            AgregarErrorEjecucion(QStringLiteral("208"), GRV, rt::Trim(strMensaje(QStringLiteral("208"), GRV)),
+                                  REFERENCIA_EJECUCION, p_colErrores);
+        });
+    if (!cancelado() && !booError)
+        paso([&] {
+            lote.setIntNumeroDeclaracionProceso(intContadorDeclaraciones);
+            if (!lote.booGenerarFicheroInternet(strFicheroInternet, p_colDeclaraciones, p_colErrores, colXML))
+                booError = true;
+        });
+    paso(eventos);
+    if (!cancelado() && !booError)
+        paso([&] {
+            const auto hoja = m_ProcesadorHoja->objProcesadorImpresion_ModoFichero("I", REFERENCIA_EJECUCION, true);
+            if (!hoja || !lote.booImprimirHojaInternet(p_colDeclaraciones, hoja, REFERENCIA_EJECUCION))
+                booError = true;
+        });
+    paso([&] {
+        if (p_GestorProgreso)
+            p_GestorProgreso->setCurProgreso(p_GestorProgreso->curProgreso() + rt::Currency::fromLong(50));
+    });
+    return !booError;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 
 class ClsGestorErrores;
+class ClsProcesadorImpresion;
+class clsQT110;
 class IGestorProgreso;
 class clsGestorParametros;
 class clsGestor_XML;
@@ -54,6 +56,11 @@ private:
     bool booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const rt::CollectionPtr& p_colValores,
                               const rt::CollectionPtr& p_colErrores,
                               const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booColectiva);
+    // The Internet batch after the last declaration: its check, the filing file and the sheet.
+    bool booLoteInternet(const rt::CollectionPtr& p_colDeclaraciones, const rt::CollectionPtr& p_colErrores,
+                         const QString& p_strModelo, const std::shared_ptr<IGestorProgreso>& p_GestorProgreso);
+    // Hands the run's managers to a declaration processor.
+    void AsignarGestores(clsQT110& p_Declaracion, const std::shared_ptr<IGestorProgreso>& p_GestorProgreso);
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo);
     QString strCopia(const QString& p_strNombre) const;
     void AgregarErrorEjecucion(const QString& p_strCodigo, const QString& p_strTipo, const QString& p_strDescripcion,
@@ -69,6 +76,9 @@ private:
     bool booParametrosAceptados = true;
     std::int16_t intNumeroDeclaracionProceso = 0;
     std::int16_t intContadorDeclaraciones = 0;
+
+    // The print engine of the Internet sheet, started once for the batch's model.
+    std::shared_ptr<::ClsProcesadorImpresion> m_ProcesadorHoja;
 
     dao::DatabasePtr m_Dtb;
     QString m_strLineaComandos;

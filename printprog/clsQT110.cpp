@@ -1,6 +1,7 @@
 #include "clsQT110.h"
 
 #include "ClsGestorErrores.h"
+#include "ClsProcesadorImpresion.h"
 #include "FuncionesBasicas.h"
 #include "IGestorProgreso.h"
 #include "KQM07_PrintParams/clsGestorMensajes.h"
@@ -25,7 +26,11 @@ const QString TITULO_PROCESAR = QStringLiteral("Procesar Declaración");
 
 clsQT110::clsQT110() = default;
 
-clsQT110::~clsQT110() = default;
+clsQT110::~clsQT110()
+{
+    if (m_ProcesadorImpresion)
+        rt::trapStep(QStringLiteral("Imprimir Declaración"), [&] { m_ProcesadorImpresion->DestruirCarpetasTemporales(); });
+}
 
 void clsQT110::setIntNumeroDeclaracionProceso(std::int16_t p_intNumeroDeclaracion)
 {
@@ -282,26 +287,4 @@ bool clsQT110::booEvaluarCondiciones(const rt::CollectionPtr& p_Registros, const
             booCorrecto = false;
     }
     return booCorrecto;
-}
-
-bool clsQT110::booEtapaNoDisponible(const QString& p_strEtapa)
-{
-    AgregarError(QStringLiteral("999"), GRV,
-                 QStringLiteral("Etapa no disponible en esta versión del programa: ") + p_strEtapa, m_strReferencia,
-                 m_colErrores);
-    return false;
-}
-
-bool clsQT110::booAcumularDeclaracionInternet(const rt::CollectionPtr&, const rt::CollectionPtr&, QString&)
-{
-    return booEtapaNoDisponible(QStringLiteral("booAcumularDeclaracionInternet"));
-}
-
-bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr&, const QString&,
-                                      const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool, const QString&)
-{
-    // After a cancellation nothing is printed, and that is no failure.
-    if (p_GestorProgreso && p_GestorProgreso->booCancelado())
-        return true;
-    return booEtapaNoDisponible(QStringLiteral("booImprimirDeclaracion"));
 }

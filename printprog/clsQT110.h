@@ -1,4 +1,5 @@
 #pragma once
+#include "daoDatabase.h"
 #include "rtCollection.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <vector>
 
 class ClsGestorErrores;
+class ClsProcesadorImpresion;
 class IGestorProgreso;
 class clsGestorParametros;
 class clsGestor_XML;
@@ -36,6 +38,8 @@ public:
     std::shared_ptr<::ClsGestorErrores> clsGestorErrores;
     std::shared_ptr<KQM07_PrintParams::clsGestorMensajes> clsGestorMensajes;
     std::shared_ptr<IGestorProgreso> clsGestorProgreso;
+    // The program database, from which the print engine loads the print layouts.
+    dao::DatabasePtr Dtb;
     // The data file holds more than one declaration.
     bool booColectiva = false;
 
@@ -66,6 +70,20 @@ public:
     QString strConvertirValorFIC(const QString& p_strTipo, const QString& p_strValor);
     // The version literal with the ZRA digit and "2007" run together ("V1.0 22007").
     QString strLitVerOriRang();
+
+    // The Internet batch at the end of the run: one model, one exercise, one period and
+    // no NIF twice (each failure an error record of the run), then the five control values
+    // of its first declaration in p_colXML.
+    bool booValidarModeloEjercicioPeriodoXML(const rt::CollectionPtr& p_colDatosInternet,
+                                             const rt::CollectionPtr& p_colErrores, const rt::CollectionPtr& p_colXML);
+    // The filing file from the declarations gathered; a failure is one error record.
+    bool booGenerarFicheroInternet(const QString& p_strFicheroInternet, const rt::CollectionPtr& p_colDatosInternet,
+                                   const rt::CollectionPtr& p_colErrores, const rt::CollectionPtr& p_colXML);
+    // The Internet sheet of the batch laid out on the file-mode processor, then previewed
+    // or printed. Also True when the run was cancelled before it was printed.
+    bool booImprimirHojaInternet(const rt::CollectionPtr& p_colValores,
+                                 const std::shared_ptr<::ClsProcesadorImpresion>& p_objProcImp,
+                                 const QString& p_strReferencia);
 
 private:
     // A condition on the records: kind, position (above 0: the record there must be of
@@ -118,11 +136,24 @@ private:
     static void BorrarFichero(const QString& p_strFichero);
     bool booAcumularDeclaracionInternet(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_colPDF,
                                         QString& p_strFicheroDOC);
+    // The copies: the administration copy with the barcode, previewed or printed, then
+    // the declarant copies; in Internet mode one declarant copy of the Internet pages,
+    // copied to p_strFicheroDOC and not printed.
     bool booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
                                 const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
                                 const QString& p_strFicheroDOC);
-    // Records that this version cannot yet run the stage, failing the declaration.
-    bool booEtapaNoDisponible(const QString& p_strEtapa);
+    // Lays out one copy, its pages chosen by their NET mark, on the file-mode processor.
+    bool booImprInteresadoAdministracion(bool p_booAdministracion, const rt::CollectionPtr& p_colValores,
+                                         const QString& p_strReferencia,
+                                         const std::shared_ptr<IGestorProgreso>& p_GestorProgreso,
+                                         const std::shared_ptr<::ClsProcesadorImpresion>& p_objProcImp,
+                                         bool p_booInternet);
+    // Deletes the barcode picture and empties OTROS.PDF_BMP_01.
+    void QuitarCodigoBarras(const rt::CollectionPtr& p_colValores);
+    // The print engine of the declaration's model, made and started on first use.
+    bool booIniciarProcesador(const QString& p_strModelo);
+    bool booAgregarNIF(const QString& p_strNIF, QStringList& p_colNIF);
+    bool booCargarColeccionListado(const rt::CollectionPtr& p_colDatosInternet, const rt::CollectionPtr& p_colListas);
 
     QString strMensaje(const QString& p_strCodigo, const QString& p_strTipo);
     QString strIdioma();
@@ -135,4 +166,5 @@ private:
     QString m_strReferencia;
     // The stamp maker of the declaration while its values are computed.
     std::unique_ptr<clsReferencia> m_Referencia;
+    std::shared_ptr<::ClsProcesadorImpresion> m_ProcesadorImpresion;
 };

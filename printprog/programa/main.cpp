@@ -2,6 +2,7 @@
 // file; its exit status tells how the run ended.
 #include "F_PREVIEW.h"
 #include "Principal.h"
+#include "QtPrinterDirectory.h"
 #include "QtMsgBox.h"
 #include "SpecialFolders.h"
 #include "clsProgresoVentana.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
     frmCargarParametros::instalar();
     F_PREVIEW::instalar();
+    printer::useSystemPrinters();
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
     return Principal::Main(argumentos, win::programDir(),

@@ -115,6 +115,11 @@ int EjecucionPrueba::EjecutarPrograma(QString* salida)
     auto entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert("QT_QPA_PLATFORM", "offscreen");
     entorno.remove("KQ_PROGRAM_DIR");
+    // The virtual printer "PDF" writes into the test's folder, never the user's documents.
+    if (!entorno.contains("KQ_PDF_DIR")) {
+        QDir().mkpath(dir.filePath("pdf"));
+        entorno.insert("KQ_PDF_DIR", dir.filePath("pdf"));
+    }
     proceso.setProcessEnvironment(entorno);
     proceso.start(QStringLiteral(KQM11007_EXE), {parametros});
     if (!proceso.waitForFinished(120000) || proceso.exitStatus() != QProcess::NormalExit)

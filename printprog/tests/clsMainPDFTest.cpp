@@ -1,5 +1,5 @@
 // A sound return through every stage that is built, with the flags of the parameter file.
-#include "EjecucionPrueba.h"
+#include "ImpresionPrueba.h"
 
 #include "rtCodePage.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using EjecucionPDF = EjecucionPrueba;
+using EjecucionPDF = ImpresionPrueba;
 
 // The barcode's origin reads the parameter file's ZRA flag exactly: only "S".
 TEST_F(EjecucionPDF, LaMarcaZRADelFicheroDeParametrosLlegaAlCodigoDeBarras)
@@ -18,7 +18,7 @@ TEST_F(EjecucionPDF, LaMarcaZRADelFicheroDeParametrosLlegaAlCodigoDeBarras)
         char origen;
     } casos[] = {{"ZRA=S", '1'}, {"ZRA=s", '2'}, {"ZRA=N", '2'}, {"IDIOMA=C", '2'}};
     for (const auto& c : casos) {
-        EscribirParametros({c.linea});
+        EscribirParametros({c.linea, "IMPRESORA=LASER"});
         QFile::remove(programa + "/ZRAPDF.TXT");
         Ejecutar();
         QFile f(programa + "/ZRAPDF.TXT");
@@ -26,13 +26,13 @@ TEST_F(EjecucionPDF, LaMarcaZRADelFicheroDeParametrosLlegaAlCodigoDeBarras)
         const QByteArray registro = f.readAll();
         ASSERT_EQ(registro.size(), 843);
         EXPECT_EQ(registro.at(139), c.origen) << c.linea;
+        EXPECT_EQ(Codigos(), QStringList({"094", "098", "209"})) << c.linea << cajas->prompts().join(" | ").toStdString();
     }
-    // The stages up to the barcode ran; the copies are not built yet.
+    // Every stage ran, the copies last.
     EXPECT_EQ(progreso->pasos.mid(0, 5), QStringList({"Comprobando el formato de los registros",
                                                       "Comprobando las condiciones de los registros",
                                                       "Cargando la declaración", "Validando la declaración",
                                                       "Generando el código de barras"}));
-    EXPECT_EQ(Codigos(), QStringList({"094", "999", "099", "210"}));
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ protected:
         return d.booValidarTopesImportes(*objetos, "DEC110", propiedad, "7", valor, tipo, lista);
     }
     bool Calcular(bool internet, bool zra = false) { return d.booObtenerValoresCalculados(valores, internet, zra); }
+    bool Acumular(const rt::CollectionPtr& declaracion, const rt::CollectionPtr& colPDF, QString& fichero)
+    {
+        return d.booAcumularDeclaracionInternet(declaracion, colPDF, fichero);
+    }
     bool FicheroPDF(bool internet, clsPDF& pdf, const rt::CollectionPtr& colPDF)
     {
         return d.booObtenerFicheroPDF(valores, internet, false, pdf, colPDF);

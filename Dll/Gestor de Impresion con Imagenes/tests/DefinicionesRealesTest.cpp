@@ -35,7 +35,13 @@ TEST_F(DefinicionesRealesTest, BothDocumentsLoadEveryPageListAndField)
                 ASSERT_TRUE(pi.colCamposPagina(pagina)) << pagina.toStdString();
                 for (const rt::Variant& lista : *pi.objPagina(pagina)->colListas())
                     EXPECT_TRUE(lista.as<clsListaImpresion>()->colCampos());
+                // The print program reads the NET mark of every page: a page without it shows a box.
+                EXPECT_FALSE(pi.objPagina(pagina)->strMarca("NET").isEmpty()) << pagina.toStdString();
             }
+            QStringList especiales;
+            for (int i = 1; i <= pi.lngNumPaginas(); ++i)
+                especiales << pi.objPagina(pi.strCodigoPagina(i))->strEspecial;
+            EXPECT_EQ(especiales, QStringList({"", "", "I", "C", "L", ""})) << documento;
             EXPECT_EQ(pi.colPaginasAnexo()->count(), 1);
             EXPECT_EQ(pi.objPagina(QString(documento) + "A")->strMarca("NET"), "N");
             EXPECT_EQ(pi.objPagina(QString(documento) + "I")->strMarca("NET"), "S");

@@ -1,0 +1,92 @@
+// The copies of the worked return through the whole run: print jobs, pages, copy labels,
+// the barcode and the preview decisions.
+#include "ImpresionPrueba.h"
+
+#include "clsMain.h"
+
+namespace {
+
+const QString ADM = QStringLiteral("Ejemplar para la Administración");
+const QString INT = QStringLiteral("Ejemplar para el interesado");
+
+using Copias = ImpresionPrueba;
+
+TEST_F(Copias, TrabajosEjemplaresYCodigoDeBarrasSegunLasOpciones)
+{
+    const struct {
+        const char* caso;
+        QStringList parametros;
+        int declaraciones;
+        bool previewImprime;
+        int previews;
+        std::vector<QStringList> trabajos;  // the copy labels of each job
+    } casos[] = {
+        {"cuatro trabajos", {"COPIASADMINISTRACION=2", "COPIASINTERESADO=3", "SOLO_UN_DOC=N"}, 1, true, 0,
+         {{ADM}, {INT}, {INT}, {INT}}},
+        {"un solo trabajo", {"COPIASADMINISTRACION=2", "COPIASINTERESADO=3", "SOLO_UN_DOC=X"}, 1, true, 0,
+         {{ADM, INT, INT, INT}}},
+        {"solo la administración", {"COPIASADMINISTRACION=1", "COPIASINTERESADO=0", "SOLO_UN_DOC=X"}, 1, true, 0,
+         {{ADM}}},
+        {"sin administración no hay preview",
+         {"COPIASADMINISTRACION=0", "COPIASINTERESADO=2", "SOLO_UN_DOC=N", "PREVISUALIZAR=X"}, 1, false, 0,
+         {{INT}, {INT}}},
+        {"preview que imprime", {"COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=N", "PREVISUALIZAR=X"},
+         1, true, 1, {{ADM}, {INT}}},
+        {"preview cerrada sin imprimir",
+         {"COPIASADMINISTRACION=1", "COPIASINTERESADO=2", "SOLO_UN_DOC=X", "PREVISUALIZAR=X"}, 1, false, 1, {}},
+        {"varias declaraciones sin preview",
+         {"COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X", "PREVISUALIZAR=X"}, 2, false, 0,
+         {{ADM, INT}, {ADM, INT}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto laser = std::make_unique<printer::ScopedRecordingPrinters>(QStringList{"LASER"});
+        preview = {};
+        preview.imprimir = c.previewImprime;
+        QStringList lineas;
+        for (int i = 0; i < c.declaraciones; ++i)
+            lineas << DeclaracionEjemplo();
+        EscribirDatos(lineas);
+        EscribirParametros(QStringList{"IMPRESORA=LASER"} + c.parametros);
+        EXPECT_EQ(Ejecutar(), clsMain::Correcto) << Codigos().join(",").toStdString();
+        EXPECT_EQ(Codigos().last(), "209");
+        EXPECT_EQ(preview.mostradas, c.previews);
+        const auto trabajos = Trabajos(*laser->printer("LASER"), true);
+        ASSERT_EQ(trabajos.size(), c.trabajos.size());
+        EXPECT_EQ(laser->printer("LASER")->documentsEnded(), int(c.trabajos.size()));
+        for (std::size_t t = 0; t < trabajos.size(); ++t) {
+            EXPECT_EQ(trabajos[t].ejemplares, c.trabajos[t]) << t;
+            EXPECT_EQ(trabajos[t].paginas, c.trabajos[t].size()) << t;
+            // The barcode goes on the administration copy only.
+            EXPECT_EQ(trabajos[t].codigosBarras, int(c.trabajos[t].count(ADM))) << t;
+        }
+        EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(Copias, LaPreviewRecibeLaReferenciaYLaImpresora)
+{
+    EscribirDatos(DeclaracionConReferencia("MIREF"));
+    EscribirParametros({"IMPRESORA=LASER", "PREVISUALIZAR=X", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1"});
+    EXPECT_EQ(Ejecutar(), clsMain::Correcto);
+    EXPECT_EQ(preview.mostradas, 1);
+    EXPECT_EQ(rt::Trim(preview.referencia), "MIREF");
+    EXPECT_EQ(preview.impresora, "LASER");
+}
+
+// An engine that cannot start (the page backgrounds are missing) fails the declaration
+// after its box; the run ends in 210 and its exit status says so.
+TEST_F(Copias, UnaImpresionFallidaFallaLaDeclaracionYElResultado)
+{
+    ASSERT_TRUE(QDir(programa + "/_WMF").removeRecursively());
+    EscribirDatos(DeclaracionEjemplo());
+    EscribirParametros({"IMPRESORA=LASER"});
+    EXPECT_EQ(Ejecutar(), clsMain::ConErrores);
+    const QStringList codigos = Codigos();
+    ASSERT_GE(codigos.size(), 3);
+    EXPECT_EQ(codigos.mid(codigos.size() - 2), QStringList({"099", "210"}));
+    EXPECT_TRUE(cajas->prompts().join(" ").contains("_WMF")) << cajas->prompts().join(" | ").toStdString();
+    EXPECT_EQ(Laser()->documentsEnded(), 0);
+}
+
+}  // namespace
