@@ -5,6 +5,7 @@
 #include "Mdi.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "QtMsgBox.h"
+#include "QtPrinterDirectory.h"
 #include "RALVO_MAIN.h"
 #include "rtMsgBox.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(KQ_VERSION));
     rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
     forms::QtMsgBox::install();
+    // The system's printers and the virtual printer "PDF", for the listings and the returns.
+    printer::useSystemPrinters();
     Capturas::Instalar();
     F_DECLARACION_LISTA::Registrar();
     PuentePresentacionDeclaracion::Registrar();

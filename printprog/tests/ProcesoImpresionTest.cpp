@@ -1,0 +1,121 @@
+// The built program started as the filing bridge starts it, printing on the virtual
+// printer "PDF": the copies of the worked return read back from the PDF, with the
+// barcode decoded from the rendered first page; and an Internet run with its filing
+// file and its sheet.
+#include "EjecucionPrueba.h"
+#include "FicheroInternetPrueba.h"
+
+#include "StormDcl.h"
+#include "ZxingReader.h"
+#include "clsMain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+bool hayHerramienta(const char* nombre)
+{
+    return !QStandardPaths::findExecutable(QString::fromLatin1(nombre)).isEmpty();
+}
+
+class ProcesoImpresion : public EjecucionPrueba {
+protected:
+    void SetUp() override
+    {
+        EjecucionPrueba::SetUp();
+        if (!hayHerramienta("pdftotext") || !hayHerramienta("pdftoppm"))
+            GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+        carpetaPdf = dir.filePath("pdf");
+        QDir().mkpath(carpetaPdf);
+    }
+    QStringList Pdfs() const
+    {
+        QStringList rutas;
+        for (const QString& f : QDir(carpetaPdf).entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            rutas << QDir(carpetaPdf).filePath(f);
+        return rutas;
+    }
+    // With KQ_CAPTURAS set, the PDF is also copied into that folder to be looked at.
+    static QString Texto(const QString& pdf)
+    {
+        if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty())
+            QFile::copy(pdf, QDir(capturas).filePath(QFileInfo(pdf).fileName()));
+        QProcess p;
+        p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The first page rendered to a PNG picture.
+    QString PrimeraPagina(const QString& pdf) const
+    {
+        const QString base = dir.filePath("pagina");
+        QProcess p;
+        p.start("pdftoppm", {"-f", "1", "-l", "1", "-r", "300", "-gray", "-png", "-singlefile", pdf, base});
+        p.waitForFinished(120000);
+        return base + ".png";
+    }
+    QString carpetaPdf;
+};
+
+TEST_F(ProcesoImpresion, LasCopiasSeLeenDelPdfYElCodigoDeBarrasSeDescodifica)
+{
+    EscribirDatos(DeclaracionEjemplo());
+    EscribirParametros({"IMPRESORA=PDF", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X"});
+    QString salida;
+    ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+    const QStringList codigos = Codigos();
+    ASSERT_GE(codigos.size(), 2);
+    EXPECT_EQ(codigos.mid(codigos.size() - 2), QStringList({"098", "209"}));
+
+    const QStringList pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(",").toStdString();
+    const QString texto = Texto(pdfs[0]);
+    const QStringList paginas = texto.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 2) << texto.toStdString();
+    EXPECT_TRUE(paginas[0].contains("Ejemplar para la Administración")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("Ejemplar para el interesado")) << paginas[1].toStdString();
+    for (const QString& pagina : paginas) {
+        EXPECT_TRUE(pagina.contains("12345678Z"));
+        EXPECT_TRUE(pagina.contains("GARCIA LOPEZ JUAN"));
+        EXPECT_TRUE(pagina.contains("1.000,00")) << pagina.toStdString();
+        EXPECT_TRUE(pagina.contains("150,00"));
+    }
+
+    if (!hayHerramienta("ZXingReader"))
+        GTEST_SKIP() << "ZXingReader is not installed";
+    const QByteArray simbolo = zxing::decodePdf417(PrimeraPagina(pdfs[0]));
+    ASSERT_FALSE(simbolo.isEmpty());
+    QByteArray claro;
+    ASSERT_EQ(storm::explode(simbolo, claro), 0u);
+    const QByteArray registro = claro.mid(100);
+    EXPECT_TRUE(registro.startsWith("PDF1101102008")) << registro.left(40).toStdString();
+    EXPECT_TRUE(registro.contains("12345678Z"));
+}
+
+TEST_F(ProcesoImpresion, PorInternetEscribeElFicheroDePresentacionYImprimeLaHoja)
+{
+    const QString internet = dir.filePath("12345678Z.110");
+    EscribirDatos(DeclaracionEjemplo());
+    EscribirParametros({"IMPRESORA=PDF", "FICHEROINTERNET=" + internet});
+    QString salida;
+    ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+    EXPECT_EQ(Codigos(), QStringList({"094", "098", "209"}));
+
+    const auto fichero = LeerFicheroInternet(internet, dir.filePath("fuera"));
+    ASSERT_TRUE(fichero.leido);
+    EXPECT_EQ(fichero.nifs, QStringList({"12345678Z"}));
+    EXPECT_TRUE(fichero.hashCorrecto);
+
+    // Only the sheet is printed, and it names the file.
+    const QStringList pdfs = Pdfs();
+    ASSERT_EQ(pdfs.size(), 1) << pdfs.join(",").toStdString();
+    const QString texto = Texto(pdfs[0]);
+    EXPECT_EQ(texto.split(u'\f', Qt::SkipEmptyParts).size(), 1);
+    EXPECT_TRUE(texto.contains("12345678Z.110")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("GARCIA LOPEZ JUAN"));
+}
+
+}  // namespace
