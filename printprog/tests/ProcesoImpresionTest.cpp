@@ -10,9 +10,11 @@
 #include "clsMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <iostream>
 
 namespace {
 
@@ -116,6 +118,25 @@ TEST_F(ProcesoImpresion, PorInternetEscribeElFicheroDePresentacionYImprimeLaHoja
     EXPECT_EQ(texto.split(u'\f', Qt::SkipEmptyParts).size(), 1);
     EXPECT_TRUE(texto.contains("12345678Z.110")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("GARCIA LOPEZ JUAN"));
+}
+
+// Not a timed test: the whole program on 100 returns, one administration copy each, to set
+// beside the time the PDF back end alone needs for 100 pages of form 110.
+TEST_F(ProcesoImpresion, BenchmarkCienDeclaracionesEnPdf)
+{
+    QStringList lineas;
+    for (int i = 0; i < 100; ++i)
+        lineas << DeclaracionEjemplo();
+    EscribirDatos(lineas);
+    EscribirParametros({"IMPRESORA=PDF", "COPIASADMINISTRACION=1", "COPIASINTERESADO=0", "SOLO_UN_DOC=N"});
+    QElapsedTimer reloj;
+    reloj.start();
+    QString salida;
+    ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+    const qint64 ms = reloj.elapsed();
+    RecordProperty("milliseconds", static_cast<int>(ms));
+    std::cout << "100 returns printed to PDF by the print program: " << ms << " ms\n";
+    EXPECT_EQ(Pdfs().size(), 100);
 }
 
 }  // namespace
