@@ -3,14 +3,18 @@
 #include "B_Utilidades_Comun.h"
 #include "B_Utilidades_Comun_Ventanas.h"
 #include "CabeceraInstalacion.h"
+#include "ClsImportador.h"
 #include "F_ATTCON.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
+#include "ZRG_FIC.h"
+#include "clsDeclarante.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
+#include "rtMsgBox.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
 
@@ -101,8 +105,12 @@ void Mdi::CrearMenus()
     QMenu* mnuUtil = Menu(this, QStringLiteral("mnuUtil"), QStringLiteral("Utilidades_"));
     Accion(mnuUtil, QStringLiteral("mnuHacerCS"), 0, QStringLiteral("Hacer Copia de Seguridad_"), false);
     Accion(mnuUtil, QStringLiteral("mnuRecuperarCS"), 0, QStringLiteral("Recuperar Copia de Seguridad_"), false);
-    Accion(mnuUtil, QStringLiteral("mnuImportarIVA"), 0, QStringLiteral("Importar Declarantes IVA_"), false);
-    Accion(mnuUtil, QStringLiteral("mnuImportar190"), 0, QStringLiteral("Importar Declarantes 190_"), false);
+    QAction* mnuImportarIVA =
+        Accion(mnuUtil, QStringLiteral("mnuImportarIVA"), 0, QStringLiteral("Importar Declarantes IVA_"), true);
+    QAction* mnuImportar190 =
+        Accion(mnuUtil, QStringLiteral("mnuImportar190"), 0, QStringLiteral("Importar Declarantes 190_"), true);
+    connect(mnuImportarIVA, &QAction::triggered, this, &Mdi::mnuImportarIVA_Click);
+    connect(mnuImportar190, &QAction::triggered, this, &Mdi::mnuImportar190_Click);
     QMenu* mnuIdioma = Menu(this, QStringLiteral("mnuIdioma"), QStringLiteral("Idioma_"));
     m_mnuIdCas = Accion(mnuIdioma, QStringLiteral("mnuIdCas"), 0, QStringLiteral("Castellano_"), true);
     m_mnuIdEus = Accion(mnuIdioma, QStringLiteral("mnuIdEus"), 0, QStringLiteral("Euskera_"), true);
@@ -209,6 +217,45 @@ void Mdi::MnuDec_Click(int p_intIndice)
             ListaDeclarantes(rt::Collection::create());
         else if (p_intIndice == 3)
             close();
+    });
+}
+
+void Mdi::mnuImportar190_Click()
+{
+    Importar({QStringLiteral("QD07"), QStringLiteral("IMPORTAR_T190_001"),
+              QStringLiteral("SELECT NIF,NOMBRE FROM PERSONAS WHERE NIF IN (SELECT NIF FROM RETENEDOR) ORDER BY NOMBRE"),
+              QStringLiteral("SELMAW07.MDB"), QStringLiteral("190"), 9, QStringLiteral("Importar Decalarantes 190")});
+}
+
+void Mdi::mnuImportarIVA_Click()
+{
+    Importar({QStringLiteral("QF07"), QStringLiteral("IMPORTAR_TIVA_001"),
+              QStringLiteral("SELECT NIF, NOMBRE FROM PERSONAS") + QStringLiteral(" ORDER BY NOMBRE"),
+              QStringLiteral("TORNAW07.MDB"), QStringLiteral("IVA"), 8, QStringLiteral("Importar Decalarantes IVA")});
+}
+
+// The chosen declarants of a sibling program come in; no exclusive access is needed, and
+// no open window is refreshed.
+void Mdi::Importar(const Importacion& p_Importacion)
+{
+    rt::trapStep(p_Importacion.strTitulo, [&] {
+        auto colDatos = rt::Collection::create();
+        ClsImportador objImportador;
+        objImportador.objDeclarante = std::make_shared<clsDeclarante>();
+        objImportador.strIdioma = m_strIdioma;
+        objImportador.strCodigoPrograma = p_Importacion.strCodigoPrograma;
+        objImportador.colConexionImportacion->add(p_Importacion.strConexion);
+        objImportador.strConsultaRecuperacion = p_Importacion.strConsulta;
+        objImportador.strNombreBaseDatosAnterior = p_Importacion.strBaseDatos;
+        objImportador.strTipo = p_Importacion.strTipo;
+        objImportador.strBaseDestino =
+            ZRG_FIC::strComponerRuta(RALVO_MAIN::gstrCarpetaTrabajo, QStringLiteral("RALVOW07.MDB"));
+        if (!objImportador.booRecuperarDeclarantes(colDatos) || colDatos->count() == 0)
+            return;
+        if (!objImportador.booCargadeTablas(colDatos))
+            return;
+        rt::MsgBox(RALVO_MAIN::strObtenerMensaje(QStringLiteral("IMPORTAR"), p_Importacion.lngMensaje, m_strIdioma),
+                   rt::vbInformation, windowTitle());
     });
 }
 

@@ -44,6 +44,8 @@ public:
 
     // Menu commands.
     void MnuDec_Click(int p_intIndice);
+    void mnuImportarIVA_Click();
+    void mnuImportar190_Click();
     void mnuIdCas_Click();
     void mnuIdEus_Click();
     void mnuAyCons_Click();
@@ -53,7 +55,15 @@ protected:
     void closeEvent(QCloseEvent* p_Evento) override;
 
 private:
+    // What tells the two imports from the sibling programs apart.
+    struct Importacion {
+        QString strCodigoPrograma, strConexion, strConsulta, strBaseDatos, strTipo;
+        std::int32_t lngMensaje;
+        QString strTitulo;
+    };
+
     void CrearMenus();
+    void Importar(const Importacion& p_Importacion);
     QAction* Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
                     bool p_booHabilitada);
     void Cargar();

@@ -2,6 +2,7 @@
 
 #include "B_Utilidades_Comun.h"
 #include "ClsConfInstalacion.h"
+#include "ClsImportador.h"
 #include "F_INICIO.h"
 #include "Mdi.h"
 #include "SpecialFolders.h"
@@ -9,6 +10,7 @@
 #include "ZRG_FINI.h"
 #include "clsDefError.h"
 #include "clsDefCampo.h"
+#include "clsDeclarante.h"
 #include "clsGesVal110.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorErrores.h"
@@ -257,9 +259,20 @@ void Main()
         gobjProcesadorFicheros = std::make_shared<clsProcesadorFicheros>();
         return gobjProcesadorFicheros->booFormatos_Cargar(gobjBDLectura->Dtb(), QStringLiteral("QT_FORMATO_ENTRADA"));
     });
-    // The first-run import of last year's declarants joins the sequence with its library.
-    Q_UNUSED(booPrimeraVez);
-    Q_UNUSED(booPrimerPuesto);
+    // On the first run at the first workstation, last year's declarants are brought in;
+    // an import that fails or finds nothing does not fail the start-up.
+    if (booPrimeraVez && booPrimerPuesto) {
+        arranque.PasoVigilado([&] {
+            ClsImportador objImportador;
+            objImportador.objDeclarante = std::make_shared<clsDeclarante>();
+            objImportador.strIdioma = strIdioma;
+            objImportador.strCodigoPrograma = QStringLiteral("KQ06");
+            objImportador.strBaseDestino = ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, BD_ESCRITURA);
+            objImportador.strNombreBaseDatosAnterior = QStringLiteral("RALVOW06.MDB");
+            objImportador.booRecuperarDeclarantes(rt::Collection::create());
+            return true;
+        });
+    }
     arranque.Paso([&] {
         if (frmInicio)
             frmInicio->Descargar();

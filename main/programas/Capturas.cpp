@@ -84,10 +84,14 @@ private:
                 Guardar(mdi, QStringLiteral("Mdi_E"));
             else if (m_intPaso == 10)
                 QTimer::singleShot(0, mdi, [mdi] { mdi->mnuAyCons_Click(); });
-            else if (m_intPaso == 12) {
+            else if (m_intPaso == 12)
                 mdi->mnuIdCas_Click();
+            else if (m_intPaso == 13)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuImportar190_Click(); });
+            else if (m_intPaso == 15)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuImportarIVA_Click(); });
+            else if (m_intPaso == 17)
                 mdi->close();
-            }
         }
     }
 

@@ -113,12 +113,15 @@ protected:
     rt::ScopedMsgBoxRecorder m_cajas;
 };
 
+// Without last year's program recorded the user is asked whether to look for its data.
 TEST_F(Arranque, PrimeraVezLocalAbreLaVentanaSobreUnaCarpetaDeTrabajoNueva)
 {
+    m_cajas->answer(rt::vbNo);
     GuionDialogos guion{local(), bienvenida()};
     Mdi* mdi = arrancar(guion);
     ASSERT_TRUE(mdi);
-    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(m_cajas->prompts().first().startsWith("No se ha encontrado la instalación del programa del ejercicio"));
     EXPECT_EQ(mdi->windowTitle(), "Orvanda - Modelos 110, 111 - 2008 (v1.0)");
     EXPECT_EQ(mdi->strIdioma(), "C");  // no "Idioma" in the INI
     EXPECT_TRUE(mdi->isMaximized());
@@ -145,6 +148,7 @@ TEST_F(Arranque, InstalacionEnRedSobreUnaCarpetaConBlancosYMinusculas)
 {
     const QString red = m_raiz.filePath("Datos Compartidos/red de la oficina");
     ASSERT_TRUE(QDir().mkpath(red));
+    m_cajas->answer(rt::vbNo);
     GuionDialogos guion{enRed(), carpeta(red), bienvenida()};
     Mdi* mdi = arrancar(guion);
     ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
@@ -154,6 +158,42 @@ TEST_F(Arranque, InstalacionEnRedSobreUnaCarpetaConBlancosYMinusculas)
     EXPECT_EQ(QDir(red + "/_Usuarios").entryList({"Usuario_*.TXT"}, QDir::Files).size(), 1);
     EXPECT_EQ(leer("Instalacion", "TipoInstalacion"), "RED");
     EXPECT_EQ(leer("Instalacion", "CarpetaRed"), red);
+    cerrar(mdi);
+}
+
+// Last year's declarants come in on the first run at the first workstation only: a
+// second workstation finds the network folder already set up.
+TEST_F(Arranque, LaPrimeraVezEnElPrimerPuestoImportaLosDeclarantesDelAñoAnterior)
+{
+    const QString anterior = m_raiz.filePath("KQ06");
+    ASSERT_TRUE(QDir().mkpath(anterior));
+    ZRG_FINI::EscribirIni(m_raiz.filePath("windows/ZRA.INI"), "PROGRAMAS DE AYUDA", "KQ06", anterior + "/RALVO.EXE");
+    ASSERT_TRUE(QFile::copy(prog("RALVOW07.MDB"), anterior + "/RALVOW06.MDB"));
+    ejecutar(anterior + "/RALVOW06.MDB",
+             "INSERT INTO PERSONAS (NIF, NOMBRE, PRO_COD, PRO_DES) VALUES ('12345678Z', 'DE ANTES', 1, 'ALAVA');"
+             "INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z');");
+    const QString red = m_raiz.filePath("red");
+    ASSERT_TRUE(QDir().mkpath(red));
+    auto declarantes = [&] {
+        auto rs = RALVO_MAIN::gobjBDEscritura->Dtb()->openRecordset(
+            "SELECT COUNT(*) || ' ' || IFNULL(MAX(PRO_DES), '') FROM PERSONAS");
+        return rs->field(0).text();
+    };
+    {
+        GuionDialogos guion{enRed(), carpeta(red), bienvenida()};
+        Mdi* mdi = arrancar(guion);
+        ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
+        EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+        EXPECT_EQ(declarantes(), "1 ARABA");
+        ejecutar(red + "/RALVOW07.MDB", "DELETE FROM PERSONAS");
+        cerrar(mdi);
+        RALVO_MAIN::FinalizarGestorRed();
+    }
+    ZRG_FINI::EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("S"));
+    GuionDialogos guion{enRed(), carpeta(red), bienvenida()};
+    Mdi* mdi = arrancar(guion);
+    ASSERT_TRUE(mdi) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(declarantes(), "0 ") << "a second workstation imports nothing";
     cerrar(mdi);
 }
 
