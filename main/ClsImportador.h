@@ -5,6 +5,7 @@
 #include <memory>
 
 class IDeclaranteImportacion;
+class clsInterfazAlmacDAO36;
 
 // Brings declarants into the user database from another database: the previous year's
 // user database of this program ("ANTERIOR", whole tables copied), or the database of
@@ -40,7 +41,7 @@ private:
     QString strTipoNormalizado() const;
     QString strBuscarOrigen() const;
     bool booCopiarTablasAnteriores() const;
-    bool booLeerElegidos(const std::shared_ptr<class clsInterfazAlmacDAO36>& p_Origen, const rt::CollectionPtr& p_Datos);
+    bool booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>& p_Origen, const rt::CollectionPtr& p_Datos);
 
     QString strBaseOrigen;
 };

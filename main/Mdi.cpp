@@ -10,10 +10,14 @@
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
+#include "ZRG_FINI.h"
 #include "clsDeclarante.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "clsGestorMarImpRV.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
@@ -51,6 +55,18 @@ Mdi::CreadorVentana& CreadorListaDeclaraciones()
 {
     static Mdi::CreadorVentana creador;
     return creador;
+}
+
+const QString BD_USUARIO = QStringLiteral("RALVOW07.MDB");
+
+// The identity tag written into each backup archive and required of an archive to be
+// restored: this program's own unless the program INI names another.
+QString strClaveCopia()
+{
+    return ZRG_FINI::strLeerIni(ZRG_FIC::strComponerRuta(win::programDir(), QCoreApplication::applicationName() +
+                                                                              QStringLiteral(".INI")),
+                                QStringLiteral("CopiaSeguridad"), QStringLiteral("Clave"),
+                                QStringLiteral("KQ07RALVO1102008"));
 }
 
 // Runs the step, ignoring whatever it throws.
@@ -103,8 +119,12 @@ void Mdi::CrearMenus()
     barra->addMenu(MnuDeclarante);
 
     QMenu* mnuUtil = Menu(this, QStringLiteral("mnuUtil"), QStringLiteral("Utilidades_"));
-    Accion(mnuUtil, QStringLiteral("mnuHacerCS"), 0, QStringLiteral("Hacer Copia de Seguridad_"), false);
-    Accion(mnuUtil, QStringLiteral("mnuRecuperarCS"), 0, QStringLiteral("Recuperar Copia de Seguridad_"), false);
+    QAction* mnuHacerCS =
+        Accion(mnuUtil, QStringLiteral("mnuHacerCS"), 0, QStringLiteral("Hacer Copia de Seguridad_"), true);
+    QAction* mnuRecuperarCS =
+        Accion(mnuUtil, QStringLiteral("mnuRecuperarCS"), 0, QStringLiteral("Recuperar Copia de Seguridad_"), true);
+    connect(mnuHacerCS, &QAction::triggered, this, &Mdi::mnuHacerCS_Click);
+    connect(mnuRecuperarCS, &QAction::triggered, this, &Mdi::mnuRecuperarCS_Click);
     QAction* mnuImportarIVA =
         Accion(mnuUtil, QStringLiteral("mnuImportarIVA"), 0, QStringLiteral("Importar Declarantes IVA_"), true);
     QAction* mnuImportar190 =
@@ -218,6 +238,125 @@ void Mdi::MnuDec_Click(int p_intIndice)
         else if (p_intIndice == 3)
             close();
     });
+}
+
+// The whole user database goes into an archive the user names; no other copy of the
+// program may use it meanwhile, and it is closed while it is read.
+void Mdi::mnuHacerCS_Click()
+{
+    using namespace RALVO_MAIN;
+    if (!booAccesoExclusivo())
+        return;
+    const QString TITULO = QStringLiteral("Hacer Copia");
+    rt::trapStep(TITULO, [&] { gobjBDEscritura->CerrarBD(); });
+    rt::trapStep(TITULO, [&] {
+        clsGestorCopiaSeguridad objCopia;
+        objCopia.strIdioma = m_strIdioma;
+        objCopia.strClave = strClaveCopia();
+        objCopia.strModelo = QStringLiteral("110");
+        objCopia.intEjercicio = 2008;
+        objCopia.strCarpetaTrabajo = gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        if (!objCopia.booAgregarFichero(QString(), BD_USUARIO))
+            return;
+        QString strArchivo;
+        bool booCancelado = false;
+        if (!objCopia.booSalvar(strArchivo, booCancelado))
+            Avisar(strObtenerMensaje(QStringLiteral("PAN"), 17, m_strIdioma) + u' ' + strArchivo);
+        else if (!booCancelado)
+            Avisar(strObtenerMensaje(QStringLiteral("PAN"), 15, m_strIdioma) + u' ' + strArchivo);
+    });
+    AccesoCompartido(booReabrirBD(), TITULO);
+}
+
+// An archive of this program takes the place of the user database; the declarant,
+// declarant-return and return rows of the archive are carried over into the current
+// design of the database.
+void Mdi::mnuRecuperarCS_Click()
+{
+    using namespace RALVO_MAIN;
+    if (!booAccesoExclusivo())
+        return;
+    const QString TITULO = QStringLiteral("Recuperar Copia");
+    bool booFallo = false;
+    rt::trapStep(TITULO, [&] { gobjBDEscritura->CerrarBD(); });
+    rt::trapStep(TITULO, [&] {
+        clsGestorCopiaSeguridad objCopia;
+        objCopia.strIdioma = m_strIdioma;
+        objCopia.strClave = strClaveCopia();
+        objCopia.strCarpetaTrabajo = gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        objCopia.strBDLectura = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("RALVOR07.MDB"));
+        objCopia.strFIni = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("RALVO_2007.INI"));
+        objCopia.colConsultas->add(QStringLiteral("RESUMEN_DECLARANTES"));
+        const std::pair<const char*, bool> TABLAS[] = {
+            {"T_VERSION", false},     {"T_DESTINOS", false},         {"PERSONAS", true},
+            {"DECLARANTES", true},    {"DECLARACION110", true},      {"MARCAS_IMPORTACION", false},
+            {"EJERCICIO", false},     {"LISTA_PERIODOS", false},
+        };
+        for (const auto& [strTabla, booDatos] : TABLAS)
+            objCopia.objConversorBD->booAgregarTabla(QString::fromLatin1(strTabla), booDatos);
+        // Without its file in the list the manager would refuse every archive.
+        objCopia.booAgregarFichero(QString(), BD_USUARIO);
+        setEnabled(false);
+        bool booCancelado = false;
+        const bool booRestaurada = rt::trap(TITULO, false, [&] { return objCopia.booRestaurar(booCancelado, true); });
+        setEnabled(true);
+        if (!booRestaurada) {
+            booFallo = true;
+            Avisar(strObtenerMensaje(QStringLiteral("PAN"), 18, m_strIdioma));
+        } else if (!booCancelado) {
+            Avisar(strObtenerMensaje(QStringLiteral("PAN"), 16, m_strIdioma));
+        }
+    });
+    setEnabled(true);
+    const bool booReabierta = booReabrirBD();
+    AccesoCompartido(booReabierta, TITULO);
+    if (booReabierta && !booFallo)
+        rt::trapStep(TITULO, [&] {
+            clsGestorMarImpRV objMarcas;
+            objMarcas.booComprobarBD(gobjBDEscritura->Dtb());
+        });
+}
+
+bool Mdi::booAccesoExclusivo()
+{
+    const bool booConcedido = rt::trap(QString(), false, [] {
+        return !RALVO_MAIN::gobjGestorRed || RALVO_MAIN::gobjGestorRed->booConectarAccesoExclusivo();
+    });
+    if (!booConcedido)
+        Avisar(RALVO_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 6, m_strIdioma));
+    return booConcedido;
+}
+
+void Mdi::Avisar(const QString& p_strTexto) { rt::MsgBox(p_strTexto, rt::vbInformation, windowTitle()); }
+
+bool Mdi::booReabrirBD()
+{
+    return rt::trap(QString(), false, [] {
+        return RALVO_MAIN::gobjBDEscritura->booConectar(
+            ZRG_FIC::strComponerRuta(RALVO_MAIN::gstrCarpetaTrabajo, BD_USUARIO), false, false);
+    });
+}
+
+// The other copies may use the program again, and the locks that open forms pin are
+// taken again. Without its user database the program cannot go on: it says so and ends.
+void Mdi::AccesoCompartido(bool p_booReabierta, const QString& p_strTitulo)
+{
+    rt::trapStep(p_strTitulo, [] {
+        if (RALVO_MAIN::gobjGestorRed)
+            RALVO_MAIN::gobjGestorRed->booConectarAccesoCompartido();
+    });
+    if (p_booReabierta)
+        return;
+    rt::MsgBox(QStringLiteral("No se ha podido abrir de nuevo la base de datos del usuario. El programa se cerrará."),
+               rt::vbCritical, windowTitle());
+    m_mdiArea->closeAllSubWindows();
+    close();
+    if (isVisible()) {
+        hide();
+        QCoreApplication::exit(1);
+    }
 }
 
 void Mdi::mnuImportar190_Click()

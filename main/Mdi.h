@@ -44,6 +44,8 @@ public:
 
     // Menu commands.
     void MnuDec_Click(int p_intIndice);
+    void mnuHacerCS_Click();
+    void mnuRecuperarCS_Click();
     void mnuImportarIVA_Click();
     void mnuImportar190_Click();
     void mnuIdCas_Click();
@@ -64,6 +66,10 @@ private:
 
     void CrearMenus();
     void Importar(const Importacion& p_Importacion);
+    bool booAccesoExclusivo();
+    void Avisar(const QString& p_strTexto);
+    bool booReabrirBD();
+    void AccesoCompartido(bool p_booReabierta, const QString& p_strTitulo);
     QAction* Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
                     bool p_booHabilitada);
     void Cargar();

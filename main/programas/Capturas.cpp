@@ -91,6 +91,10 @@ private:
             else if (m_intPaso == 15)
                 QTimer::singleShot(0, mdi, [mdi] { mdi->mnuImportarIVA_Click(); });
             else if (m_intPaso == 17)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuHacerCS_Click(); });
+            else if (m_intPaso == 19)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->mnuRecuperarCS_Click(); });
+            else if (m_intPaso == 21)
                 mdi->close();
         }
     }

@@ -1,7 +1,10 @@
 // The main program: the start-up, then the main window's loop; when the program ends,
 // the network interface's end of life.
 #include "Capturas.h"
+#include "ClsLLamarInforme.h"
 #include "F_DECLARACION_LISTA.h"
+#include "F_ELEGIR.h"
+#include "F_GUARDAR.h"
 #include "Mdi.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "QtMsgBox.h"
@@ -23,6 +26,9 @@ int main(int argc, char** argv)
     Capturas::Instalar();
     F_DECLARACION_LISTA::Registrar();
     PuentePresentacionDeclaracion::Registrar();
+    F_GUARDAR::Registrar();
+    F_ELEGIR::Registrar();
+    ClsLLamarInforme::Registrar();
 
     RALVO_MAIN::Main();
     int intResultado = 0;

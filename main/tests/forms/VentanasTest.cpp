@@ -96,10 +96,9 @@ TEST_F(Ventanas, CaptionsMenusYCambioDeIdioma)
     EXPECT_TRUE(cas->isChecked());
     EXPECT_FALSE(eus->isChecked());
     // Items whose work the program does not have yet are shown disabled.
-    for (const char* nombre : {"mnuHacerCS", "mnuRecuperarCS", "MnuImpresion", "mnuEscribir", "mnuContestacion",
-                               "mnuRecurso"})
+    for (const char* nombre : {"MnuImpresion", "mnuEscribir", "mnuContestacion", "mnuRecurso"})
         EXPECT_FALSE(forms::findControl(ventana, QString::fromLatin1(nombre), 0).enabled()) << nombre;
-    for (const char* nombre : {"mnuImportarIVA", "mnuImportar190"})
+    for (const char* nombre : {"mnuHacerCS", "mnuRecuperarCS", "mnuImportarIVA", "mnuImportar190"})
         EXPECT_TRUE(forms::findControl(ventana, QString::fromLatin1(nombre), 0).enabled()) << nombre;
     EXPECT_TRUE(forms::findControl(ventana, "MnuDec", 3).enabled());
     EXPECT_TRUE(forms::findControl(ventana, "mnuAyCons", 0).enabled());

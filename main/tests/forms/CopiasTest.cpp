@@ -1,0 +1,275 @@
+// The backup and restore commands of the main window, run in the started program with
+// the real backup manager behind doubles of its file dialogs and contents report.
+#include "GuionDialogos.h"
+#include "IDialogoElegir.h"
+#include "IDialogoGuardar.h"
+#include "IInformeCopia.h"
+#include "Mdi.h"
+#include "ProgramaPrueba.h"
+#include "RALVO_MAIN.h"
+#include "ZRG_FINI.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "clsGestorRed.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "daoDatabase.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace {
+
+// What the user answers in the manager's dialogs, and what the command left behind.
+struct Usuario {
+    QString archivo;          // the archive chosen to write or to read; "" cancels
+    bool aceptarInforme = true;
+    std::function<void()> alMostrar;  // runs while the dialog is up (the user database closed)
+    bool ventanaHabilitada = true;
+};
+
+class Guardar : public IDialogoGuardar {
+public:
+    explicit Guardar(Usuario& u) : m_u(u) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void setStrArchivoDefecto(const QString&) override {}
+    void Mostrar() override
+    {
+        if (m_u.alMostrar)
+            m_u.alMostrar();
+    }
+    bool booAceptar() const override { return !m_u.archivo.isEmpty(); }
+    QString strArchivoEscogido() const override { return m_u.archivo; }
+
+private:
+    Usuario& m_u;
+};
+
+class Elegir : public IDialogoElegir {
+public:
+    explicit Elegir(Usuario& u) : m_u(u) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void AddExtension(const QString&, const QString&, const QString&) override {}
+    void Mostrar() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* mdi = qobject_cast<Mdi*>(w))
+                m_u.ventanaHabilitada = mdi->isEnabled();
+    }
+    bool booAceptar() const override { return !m_u.archivo.isEmpty(); }
+    QString strArchivoEscogido() const override { return m_u.archivo; }
+
+private:
+    Usuario& m_u;
+};
+
+class Informe : public IInformeCopia {
+public:
+    explicit Informe(Usuario& u) : m_u(u) {}
+    bool booAgregarConsultas(const QString&) override { return true; }
+    void MostrarFormularioInforme() override { booAceptar = m_u.aceptarInforme; }
+
+private:
+    Usuario& m_u;
+};
+
+// A second copy of the program in a process of its own, connected to the network database.
+class OtraCopia {
+public:
+    OtraCopia(const QString& programa, const QString& usuarios, const QString& bd)
+    {
+        m_proceso.start(KQ_COPIA_RED, {programa});
+        EXPECT_TRUE(m_proceso.waitForStarted());
+        EXPECT_EQ(orden("inicializar " + usuarios), "1");
+        linea();
+        EXPECT_EQ(orden("bd " + bd), "ok");
+        EXPECT_EQ(orden("compartido"), "1");
+    }
+    ~OtraCopia()
+    {
+        orden("fin");
+        m_proceso.closeWriteChannel();
+        if (!m_proceso.waitForFinished(5000))
+            m_proceso.kill();
+        m_proceso.waitForFinished();
+    }
+    QString orden(const QString& texto)
+    {
+        m_proceso.write((texto + "\n").toUtf8());
+        return linea();
+    }
+
+private:
+    QString linea()
+    {
+        while (!m_proceso.canReadLine())
+            if (!m_proceso.waitForReadyRead(10000))
+                return "<sin respuesta>";
+        return QString::fromUtf8(m_proceso.readLine()).trimmed();
+    }
+    QProcess m_proceso;
+};
+
+class Copias : public ProgramaPrueba {
+protected:
+    void SetUp() override
+    {
+        ProgramaPrueba::SetUp();
+        const QString ini = prog("RALVO_2007.INI");
+        ZRG_FINI::EscribirIni(ini, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
+        ZRG_FINI::EscribirIni(ini, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"),
+                              QStringLiteral("LOCAL"));
+        for (const char* bd : {"RALVOW07.MDB", "RALVON07.MDB"})
+            ASSERT_TRUE(QFile::copy(prog(QString::fromLatin1(bd)), datos(QString::fromLatin1(bd))));
+        ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'GUARDADO');"
+                 "INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z');");
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto([this] { return std::make_unique<Guardar>(m_u); });
+        clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([this] { return std::make_unique<Elegir>(m_u); });
+        clsGestorCopiaSeguridad::setFabricaInformeDefecto([this] { return std::make_unique<Informe>(m_u); });
+        GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
+        RALVO_MAIN::Main();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
+                m_mdi = mdi;
+        ASSERT_TRUE(m_mdi);
+        ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booFijarBloqueo("DECLARANTE", "12345678Z"));  // an open form's
+        m_cajas->clear();
+    }
+    void TearDown() override
+    {
+        if (m_mdi)
+            m_mdi->close();
+        QTest::qWait(10);
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto({});
+        clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto({});
+        clsGestorCopiaSeguridad::setFabricaInformeDefecto({});
+        ProgramaPrueba::TearDown();
+    }
+    void ejecutar(const char* sql, const QString& bd = {})
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(bd.isEmpty() ? datos("RALVOW07.MDB") : bd).constData(), &db),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // A value read through the program's own connection to the user database.
+    QString valor(const QString& sql)
+    {
+        auto rs = RALVO_MAIN::gobjBDEscritura->Dtb()->openRecordset(sql);
+        return rs->eof() ? QString() : rs->field(0).text();
+    }
+    bool tablaMarcas() { return RALVO_MAIN::gobjBDEscritura->Dtb()->tableExists("MARCAS_IMPORTACION"); }
+    QString archivo() const { return m_raiz.filePath("copia.ZRA"); }
+    // The command has given the shared access back: another copy can connect, and the
+    // lock pinned before the command is held again.
+    void compartidoDevuelto()
+    {
+        OtraCopia otra(prog(), enlace("_Usuarios"), enlace("RALVON07.MDB"));
+        EXPECT_EQ(otra.orden("exclusivo"), "0");
+        EXPECT_EQ(otra.orden("bloquear DECLARANTE 12345678Z"), "0");
+    }
+    // The helper's commands are split at blanks: a path to the data folder without them.
+    QString enlace(const QString& nombre)
+    {
+        const QString corto = m_raiz.filePath("d");
+        if (!QFileInfo::exists(corto))
+            QFile::link(datos(), corto);
+        return corto + "/" + nombre;
+    }
+
+    Usuario m_u;
+    QPointer<Mdi> m_mdi;
+    rt::ScopedMsgBoxRecorder m_cajas;
+};
+
+TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)
+{
+    OtraCopia otra(prog(), enlace("_Usuarios"), enlace("RALVON07.MDB"));
+    m_u.archivo = archivo();
+    for (auto orden : {&Mdi::mnuHacerCS_Click, &Mdi::mnuRecuperarCS_Click}) {
+        m_cajas->clear();
+        (m_mdi->*orden)();
+        ASSERT_EQ(m_cajas->calls().size(), 1u);
+        EXPECT_EQ(m_cajas->prompts().first(),
+                  "No se puede realizar la operación: otro usuario está utilizando el programa.");
+        EXPECT_EQ(m_cajas->titles().first(), m_mdi->windowTitle());
+    }
+    EXPECT_FALSE(QFile::exists(archivo()));
+    EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "GUARDADO") << "the user database stayed open";
+    EXPECT_EQ(otra.orden("bloquear DECLARANTE 11111111H"), "1") << "the other copy still works shared";
+    EXPECT_EQ(otra.orden("bloquear DECLARANTE 12345678Z"), "0");
+}
+
+// The archive written holds the user database as it was; restoring it brings back the
+// rows changed since, the main window disabled meanwhile, and the marks table checked.
+TEST_F(Copias, LaCopiaEscritaSeRecuperaYDevuelveElAccesoCompartido)
+{
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_EQ(m_cajas->calls().size(), 1u);
+    EXPECT_EQ(m_cajas->prompts().first(), "Copia de seguridad realizada en " + archivo());
+    EXPECT_TRUE(QFile::exists(archivo()));
+    EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "GUARDADO") << "reopened";
+    compartidoDevuelto();
+
+    ejecutar("UPDATE PERSONAS SET NOMBRE = 'CAMBIADO'; DROP TABLE MARCAS_IMPORTACION;");
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_cajas->prompts().first(), "La copia de seguridad se ha recuperado correctamente.");
+    EXPECT_FALSE(m_u.ventanaHabilitada);
+    EXPECT_TRUE(m_mdi->isEnabled());
+    EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "GUARDADO");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARANTES"), "1");
+    EXPECT_TRUE(tablaMarcas());
+    compartidoDevuelto();
+}
+
+TEST_F(Copias, UnaCopiaConOtraEtiquetaSeRechazaYUnaCanceladaMiraLasMarcas)
+{
+    ZRG_FINI::EscribirIni(prog("RALVO_2007.INI"), "CopiaSeguridad", "Clave", "OTRO-PROGRAMA-07");
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    ZRG_FINI::EscribirIni(prog("RALVO_2007.INI"), "CopiaSeguridad", "Clave", std::nullopt);
+    ejecutar("DROP TABLE MARCAS_IMPORTACION;");
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    ASSERT_FALSE(m_cajas->calls().empty());
+    EXPECT_EQ(m_cajas->prompts().last(), "No se ha podido recuperar la copia de seguridad.");
+    EXPECT_FALSE(tablaMarcas()) << "no marks check after a failed restore";
+    EXPECT_TRUE(m_mdi->isEnabled());
+
+    m_u.archivo.clear();
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(tablaMarcas()) << "a cancelled restore checks the marks";
+    compartidoDevuelto();
+}
+
+// The user database lost while it was closed: the program says so and ends.
+TEST_F(Copias, SinBaseDeDatosAlReabrirElProgramaTermina)
+{
+    m_u.archivo = archivo();
+    m_u.alMostrar = [this] {
+        QFile basura(datos("RALVOW07.MDB"));
+        ASSERT_TRUE(basura.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        basura.write(QByteArray(4096, 'x'));
+    };
+    m_cajas->answer(rt::vbCancel);
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_FALSE(m_cajas->calls().empty());
+    EXPECT_EQ(m_cajas->prompts().last(),
+              "No se ha podido abrir de nuevo la base de datos del usuario. El programa se cerrará.");
+    EXPECT_TRUE(!m_mdi || !m_mdi->isVisible());
+    EXPECT_FALSE(RALVO_MAIN::gobjBDEscritura) << "the program's objects were released";
+    compartidoDevuelto();
+}
+
+}  // namespace
