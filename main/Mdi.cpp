@@ -7,6 +7,7 @@
 #include "F_ATTCON.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
+#include "IGestorPresentacion.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
@@ -67,6 +68,18 @@ QString strClaveCopia()
                                                                               QStringLiteral(".INI")),
                                 QStringLiteral("CopiaSeguridad"), QStringLiteral("Clave"),
                                 QStringLiteral("KQ07RALVO1102008"));
+}
+
+Mdi::CreadorPuente& CreadorPuenteRegistrado()
+{
+    static Mdi::CreadorPuente creador;
+    return creador;
+}
+
+std::function<std::unique_ptr<IGestorPresentacion>()>& CreadorGestorRegistrado()
+{
+    static std::function<std::unique_ptr<IGestorPresentacion>()> creador = &IGestorPresentacion::Crear;
+    return creador;
 }
 
 // Runs the step, ignoring whatever it throws.
@@ -142,7 +155,10 @@ void Mdi::CrearMenus()
     mnuUtil->addMenu(mnuIdioma);
     barra->addMenu(mnuUtil);
 
-    barra->addAction(Accion(this, QStringLiteral("MnuImpresion"), 0, QStringLiteral("Impresión/Internet_"), false));
+    QAction* MnuImpresion = Accion(this, QStringLiteral("MnuImpresion"), 0, QStringLiteral("Impresión/Internet_"),
+                                   static_cast<bool>(CreadorPuenteRegistrado()));
+    connect(MnuImpresion, &QAction::triggered, this, &Mdi::MnuImpresion_Click);
+    barra->addAction(MnuImpresion);
 
     QMenu* mnuOtrasOpciones = Menu(this, QStringLiteral("mnuOtrasOpciones"), QStringLiteral("Otras Opciones_"));
     Accion(mnuOtrasOpciones, QStringLiteral("mnuEscribir"), 0, QStringLiteral("Escrito de Rectificación_"), false);
@@ -357,6 +373,55 @@ void Mdi::AccesoCompartido(bool p_booReabierta, const QString& p_strTitulo)
         hide();
         QCoreApplication::exit(1);
     }
+}
+
+// The selection screen from which returns are printed or filed over the Internet; the
+// filing manager opens the user database with a connection of its own, shared, while
+// the program's own stays open.
+void Mdi::MnuImpresion_Click()
+{
+    using namespace RALVO_MAIN;
+    if (!booAccesoExclusivo())
+        return;
+    const QString TITULO = QStringLiteral("Menu Impresión/Internet");
+    rt::trapStep(TITULO, [&] {
+        if (!CreadorPuenteRegistrado())
+            return;
+        std::unique_ptr<IGestorPresentacion> objGestor = CreadorGestorRegistrado()();
+        std::shared_ptr<IPresentacion> objPuente = CreadorPuenteRegistrado()(m_strIdioma);
+        objGestor->strIdioma = m_strIdioma;
+        objGestor->strBD = ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, BD_USUARIO);
+        objGestor->strCaption = strObtenerMensaje(QStringLiteral("PAN"), 20, m_strIdioma);
+        objGestor->strConsulta = QStringLiteral("LST03");
+        objGestor->strFicConfiguracion =
+            ZRG_FIC::strComponerRuta(win::programDir(), QCoreApplication::applicationName() + QStringLiteral(".INI"));
+        objGestor->booExclusivo = false;
+        objGestor->booHabilitarFormaPago = true;
+        objGestor->objPresentacion = objPuente;
+        const QString strBDL = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("RALVOR07.MDB"));
+        if (objGestor->booCargarConfiguracion(strBDL)) {
+            setEnabled(false);
+            rt::trap(TITULO, false, [&] { return objGestor->booMostrarPantallaSeleccion(); });
+            setEnabled(true);
+            activateWindow();
+            setFocus();
+        }
+        objGestor->Cerrar();
+        objPuente.reset();
+        objGestor.reset();
+    });
+    setEnabled(true);
+    AccesoCompartido(true, TITULO);
+}
+
+void Mdi::setCreadorPuentePresentacion(CreadorPuente p_Creador)
+{
+    CreadorPuenteRegistrado() = std::move(p_Creador);
+}
+
+void Mdi::setCreadorGestorPresentacion(std::function<std::unique_ptr<IGestorPresentacion>()> p_Creador)
+{
+    CreadorGestorRegistrado() = p_Creador ? std::move(p_Creador) : &IGestorPresentacion::Crear;
 }
 
 void Mdi::mnuImportar190_Click()

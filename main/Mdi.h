@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class IGestorPresentacion;
+class IPresentacion;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -41,11 +43,18 @@ public:
     static void setCreadorListaDeclaraciones(CreadorVentana p_Creador);
     // Whether a return list can be opened (its maker is set).
     static bool booHayListaDeclaraciones();
+    // The filing bridge that the print and Internet command hands the filing manager,
+    // made in the language given; the command's menu item is enabled once a maker is set.
+    using CreadorPuente = std::function<std::shared_ptr<IPresentacion>(const QString& p_strIdioma)>;
+    static void setCreadorPuentePresentacion(CreadorPuente p_Creador);
+    // The filing manager the command drives; the filing library's unless set.
+    static void setCreadorGestorPresentacion(std::function<std::unique_ptr<IGestorPresentacion>()> p_Creador);
 
     // Menu commands.
     void MnuDec_Click(int p_intIndice);
     void mnuHacerCS_Click();
     void mnuRecuperarCS_Click();
+    void MnuImpresion_Click();
     void mnuImportarIVA_Click();
     void mnuImportar190_Click();
     void mnuIdCas_Click();

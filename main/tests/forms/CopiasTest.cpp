@@ -1,9 +1,10 @@
-// The backup and restore commands of the main window, run in the started program with
+// The backup, restore and print commands of the main window, run in the started program with
 // the real backup manager behind doubles of its file dialogs and contents report.
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
 #include "IInformeCopia.h"
+#include "IPresentacion.h"
 #include "Mdi.h"
 #include "ProgramaPrueba.h"
 #include "RALVO_MAIN.h"
@@ -192,7 +193,12 @@ TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)
 {
     OtraCopia otra(prog(), enlace("_Usuarios"), enlace("RALVON07.MDB"));
     m_u.archivo = archivo();
-    for (auto orden : {&Mdi::mnuHacerCS_Click, &Mdi::mnuRecuperarCS_Click}) {
+    bool booPuente = false;
+    Mdi::setCreadorPuentePresentacion([&](const QString&) {
+        booPuente = true;
+        return std::shared_ptr<IPresentacion>();
+    });
+    for (auto orden : {&Mdi::mnuHacerCS_Click, &Mdi::mnuRecuperarCS_Click, &Mdi::MnuImpresion_Click}) {
         m_cajas->clear();
         (m_mdi->*orden)();
         ASSERT_EQ(m_cajas->calls().size(), 1u);
@@ -200,6 +206,8 @@ TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)
                   "No se puede realizar la operación: otro usuario está utilizando el programa.");
         EXPECT_EQ(m_cajas->titles().first(), m_mdi->windowTitle());
     }
+    Mdi::setCreadorPuentePresentacion({});
+    EXPECT_FALSE(booPuente);
     EXPECT_FALSE(QFile::exists(archivo()));
     EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "GUARDADO") << "the user database stayed open";
     EXPECT_EQ(otra.orden("bloquear DECLARANTE 11111111H"), "1") << "the other copy still works shared";
