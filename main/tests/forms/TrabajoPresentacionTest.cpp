@@ -437,7 +437,7 @@ TEST_F(Presentacion, TrabajoDeInternetDeDosDeclaracionesDeLaSeleccion)
 TEST_F(Presentacion, EnUnaVersionDePruebasLaReferenciaDeCadaDeclaracionEsSuContador)
 {
     QCoreApplication::setApplicationVersion("1.0.3");
-    alta("12345678Z", "2T", 10);
+    const std::int32_t c1 = alta("12345678Z", "2T", 10);
     const std::int32_t c2 = alta("12345678Z", "3T", 10);
     const std::int32_t c3 = alta("87654321X", "3T", 10);
     auto gestor = gestorSeleccion();
@@ -453,6 +453,10 @@ TEST_F(Presentacion, EnUnaVersionDePruebasLaReferenciaDeCadaDeclaracionEsSuConta
         if (linea.startsWith("R04"))
             referencias << QString::fromLatin1(linea.mid(3, 10)).trimmed();
     EXPECT_EQ(referencias, (QStringList{QString::number(c2), QString::number(c3)}));
+    // Only the selected returns carry the stamp, not the declarant's other return.
+    EXPECT_TRUE(sello(c2).endsWith("|P"));
+    EXPECT_TRUE(sello(c3).endsWith("|P"));
+    EXPECT_EQ(sello(c1), "||");
     gestor->Cerrar();
 }
 
