@@ -1,10 +1,16 @@
 #include "PuentePresentacionDeclaracion.h"
 
 #include "F_DECLARACION110.h"
+#include "Mdi.h"
 
 void PuentePresentacionDeclaracion::Registrar()
 {
     F_DECLARACION110::setCreadorPresentacion([] { return std::make_shared<PuentePresentacionDeclaracion>(); });
+    Mdi::setCreadorPuentePresentacion([](const QString& p_strIdioma) {
+        auto objPresentacion = std::make_shared<ClsPresentacion>();
+        objPresentacion->strIdioma = p_strIdioma;
+        return objPresentacion;
+    });
 }
 
 void PuentePresentacionDeclaracion::strIdioma(const QString& p_strIdioma) { m_objPresentacion.strIdioma = p_strIdioma; }

@@ -6,7 +6,8 @@
 // its language set through the form's interface.
 class PuentePresentacionDeclaracion : public IPresentacionDeclaracion {
 public:
-    // Gives the return form this bridge for its print and Internet buttons.
+    // Gives the return form this bridge for its print and Internet buttons, and the main
+    // window's print and Internet command a ClsPresentacion in the language it asks for.
     static void Registrar();
 
     void strIdioma(const QString& p_strIdioma) override;

@@ -40,6 +40,16 @@ private:
             boton->click();
     }
 
+    // The filing manager's selection screen is modeless: grabbed, then closed.
+    void CerrarSeleccion()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_SELECCION") && w->isVisible()) {
+                Guardar(w, w->objectName());
+                w->close();
+            }
+    }
+
     void Mirar()
     {
         if (QWidget* dialogo = QApplication::activeModalWidget()) {
@@ -95,6 +105,10 @@ private:
             else if (m_intPaso == 19)
                 QTimer::singleShot(0, mdi, [mdi] { mdi->mnuRecuperarCS_Click(); });
             else if (m_intPaso == 21)
+                QTimer::singleShot(0, mdi, [mdi] { mdi->MnuImpresion_Click(); });
+            else if (m_intPaso == 23)
+                CerrarSeleccion();
+            else if (m_intPaso == 25)
                 mdi->close();
         }
     }

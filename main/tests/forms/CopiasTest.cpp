@@ -1,5 +1,7 @@
 // The backup, restore and print commands of the main window, run in the started program with
 // the real backup manager behind doubles of its file dialogs and contents report.
+#include "F_DECLARANTE_LISTA.h"
+#include "F_DECLARACION110.h"
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
@@ -7,9 +9,11 @@
 #include "IPresentacion.h"
 #include "Mdi.h"
 #include "ProgramaPrueba.h"
+#include "PuentePresentacionDeclaracion.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
 #include "clsGestorCopiaSeguridad.h"
+#include "ctrlLista.h"
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "daoDatabase.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QProcess>
 #include <QTest>
 #include <sqlite3.h>
@@ -259,6 +264,50 @@ TEST_F(Copias, UnaCopiaConOtraEtiquetaSeRechazaYUnaCanceladaMiraLasMarcas)
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_TRUE(tablaMarcas()) << "a cancelled restore checks the marks";
     compartidoDevuelto();
+}
+
+// A declarant list left open reads the reopened user database after each command, the
+// main window enabled again; the print command opens the filing library's selection
+// screen with the program's own filing bridge.
+TEST_F(Copias, TrasCadaOrdenLaListaAbiertaSigueLeyendoLaBaseDeDatos)
+{
+    PuentePresentacionDeclaracion::Registrar();
+    m_mdi->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> lista = m_mdi->findChild<F_DECLARANTE_LISTA*>();
+    ASSERT_TRUE(lista);
+    ASSERT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 1);
+    QString strSeleccion;
+    auto cerrarSeleccion = [&] {
+        QTimer::singleShot(200, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "F_SELECCION" && w->isVisible()) {
+                    strSeleccion = w->windowTitle();
+                    w->close();
+                }
+        });
+    };
+    m_u.archivo = archivo();
+    const std::pair<const char*, std::function<void()>> ORDENES[] = {
+        {"backup", [&] { m_mdi->mnuHacerCS_Click(); }},
+        {"restore", [&] { m_mdi->mnuRecuperarCS_Click(); }},
+        {"print", [&] {
+             cerrarSeleccion();
+             m_mdi->MnuImpresion_Click();
+         }},
+    };
+    for (const auto& [strOrden, orden] : ORDENES) {
+        SCOPED_TRACE(strOrden);
+        orden();
+        EXPECT_TRUE(m_mdi->isEnabled());
+        ASSERT_TRUE(lista);
+        lista->grdDeclarantes()->CargarDatos(true, true);
+        EXPECT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 1);
+        EXPECT_EQ(lista->grdDeclarantes()->BDWrite(), RALVO_MAIN::gobjBDEscritura->Dtb());
+    }
+    EXPECT_EQ(strSeleccion, RALVO_MAIN::strObtenerMensaje("PAN", 20, "C"));
+    compartidoDevuelto();
+    Mdi::setCreadorPuentePresentacion({});
+    F_DECLARACION110::setCreadorPresentacion({});
 }
 
 // The user database lost while it was closed: the program says so and ends.
