@@ -156,17 +156,22 @@ bool ClsImportador::booRecuperarDeclarantes(const rt::CollectionPtr& p_Datos)
 
 // The previous year's PERSONAS, then DECLARANTES, each in one statement that copies all
 // its rows or none: the source attached read-only to a connection of the user database,
-// its path a bound value, the columns named. A column the user database lacks fails it.
+// its path a bound value, the columns named. A column the user database lacks fails it;
+// a source without one of the two tables is no previous year's database and copies
+// nothing at all.
 bool ClsImportador::booCopiarTablasAnteriores() const
 {
     return rt::trap(TITULO_RECUPERAR, false, [&] {
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(strBaseDestino), false);
         dtb->attachReadOnly(win::resolvePath(strBaseOrigen), ORIGEN);
-        for (const QString& strTabla : {QStringLiteral("PERSONAS"), QStringLiteral("DECLARANTES")}) {
-            const QString strColumnas = Columnas(dtb, strTabla).join(QStringLiteral(", "));
-            dtb->execute(QStringLiteral("INSERT INTO main.") + strIdentificador(strTabla) + u'(' + strColumnas +
-                             QStringLiteral(") SELECT ") + strColumnas + QStringLiteral(" FROM ") + ORIGEN + u'.' +
-                             strIdentificador(strTabla),
+        const QString TABLAS[] = {QStringLiteral("PERSONAS"), QStringLiteral("DECLARANTES")};
+        QStringList columnas;
+        for (const QString& strTabla : TABLAS)
+            columnas << Columnas(dtb, strTabla).join(QStringLiteral(", "));
+        for (int i = 0; i < 2; ++i) {
+            dtb->execute(QStringLiteral("INSERT INTO main.") + strIdentificador(TABLAS[i]) + u'(' + columnas[i] +
+                             QStringLiteral(") SELECT ") + columnas[i] + QStringLiteral(" FROM ") + ORIGEN + u'.' +
+                             strIdentificador(TABLAS[i]),
                          dao::dbFailOnError);
         }
         dtb->detach(ORIGEN);

@@ -133,13 +133,21 @@ TEST_F(Importador, UnaCopiaQueFallaNoCopiaNadaYLoDice)
         const char* nombre;
         const char* columnaDeMas;
         const char* antes;
+        const char* enOrigen;
     } casos[] = {
-        {"existing PERSONAS key", "", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000000T', 'MIO')"},
-        {"column the user database lacks", "COLOR", ""},
+        {"existing PERSONAS key", "", "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('00000000T', 'MIO')", ""},
+        {"column the user database lacks", "COLOR", "", ""},
+        {"source without DECLARANTES", "", "", "DROP TABLE DECLARANTES"},
     };
     for (const Caso& c : casos) {
         QFile::remove(otros("KQ06/RALVOW06.MDB"));
         anterior(otros("KQ06/RALVOW06.MDB"), QString::fromLatin1(c.columnaDeMas));
+        if (*c.enOrigen) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(QFile::encodeName(otros("KQ06/RALVOW06.MDB")).constData(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, c.enOrigen, nullptr, nullptr, nullptr), SQLITE_OK) << c.nombre;
+            sqlite3_close(db);
+        }
         ejecutar("DELETE FROM PERSONAS");
         if (*c.antes)
             ejecutar(c.antes);
