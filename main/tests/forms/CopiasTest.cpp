@@ -244,6 +244,33 @@ TEST_F(Copias, LaCopiaEscritaSeRecuperaYDevuelveElAccesoCompartido)
     compartidoDevuelto();
 }
 
+// A backup cancelled in the dialog says nothing; one that cannot be written says so with
+// the path the manager gave back; the user database is open again after both.
+TEST_F(Copias, UnaCopiaCanceladaNoDiceNadaYUnaFallidaLoDice)
+{
+    QFile fichero(m_raiz.filePath("fichero"));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    const std::pair<QString, QString> CASOS[] = {
+        {QString(), QString()},
+        {m_raiz.filePath("fichero/copia.ZRA"), "No se ha podido realizar la copia de seguridad: "},
+    };
+    for (const auto& [strArchivo, strAviso] : CASOS) {
+        SCOPED_TRACE(strArchivo.toStdString());
+        m_u.archivo = strArchivo;
+        m_cajas->clear();
+        m_mdi->mnuHacerCS_Click();
+        if (strAviso.isEmpty())
+            EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+        else
+            EXPECT_TRUE(m_cajas->prompts().value(m_cajas->prompts().size() - 1).startsWith(strAviso))
+                << m_cajas->prompts().join("|").toStdString();
+        EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "GUARDADO") << "reopened";
+        EXPECT_TRUE(m_mdi->isEnabled());
+    }
+    compartidoDevuelto();
+}
+
 TEST_F(Copias, UnaCopiaConOtraEtiquetaSeRechazaYUnaCanceladaMiraLasMarcas)
 {
     ZRG_FINI::EscribirIni(prog("RALVO_2007.INI"), "CopiaSeguridad", "Clave", "OTRO-PROGRAMA-07");
