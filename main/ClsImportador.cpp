@@ -136,7 +136,9 @@ bool ClsImportador::booRecuperarDeclarantes(const rt::CollectionPtr& p_Datos)
     bool booFallo = false;
     auto objOrigen = std::make_shared<clsInterfazAlmacDAO36>();
     const QString strClase = strTipoNormalizado();
-    const QString strOrigen = rt::trap(TITULO_RECUPERAR, QString(), [&] { return strBuscarOrigen(); });
+    QString strOrigen;
+    if (!rt::trapStep(TITULO_RECUPERAR, [&] { strOrigen = strBuscarOrigen(); }))
+        booFallo = true;
     if (!strOrigen.isEmpty()) {
         strBaseOrigen = strOrigen;
         if (!objOrigen->booConectar(strOrigen, false, true))
@@ -191,7 +193,7 @@ bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>
     if (colCandidatos->count() == 0)
         return true;
     auto colElegidos = rt::Collection::create();
-    rt::trapStep(TITULO_RECUPERAR, [&] {
+    const bool booElegido = rt::trapStep(TITULO_RECUPERAR, [&] {
         F_ELEGIR_DECLARANTES frmElegir(QApplication::activeWindow());
         frmElegir.strIdioma = strIdioma;
         frmElegir.colNifs = colCandidatos;
@@ -202,6 +204,8 @@ bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>
         if (frmElegir.booAceptado)
             colElegidos = frmElegir.colNifsSeleccionados;
     });
+    if (!booElegido)
+        booFallo = true;
     const bool boo190 = strClase == QLatin1String("190");
     const bool booIva = strClase == QLatin1String("IVA");
     for (const rt::Variant& elemento : *colElegidos) {

@@ -295,8 +295,10 @@ void Mdi::mnuRecuperarCS_Click()
         return;
     const QString TITULO = QStringLiteral("Recuperar Copia");
     bool booFallo = false;
-    rt::trapStep(TITULO, [&] { gobjBDEscritura->CerrarBD(); });
-    rt::trapStep(TITULO, [&] {
+    // An unexpected failure anywhere in the restore leaves the marks check out.
+    if (!rt::trapStep(TITULO, [&] { gobjBDEscritura->CerrarBD(); }))
+        booFallo = true;
+    const bool booSinError = rt::trapStep(TITULO, [&] {
         clsGestorCopiaSeguridad objCopia;
         objCopia.strIdioma = m_strIdioma;
         objCopia.strClave = strClaveCopia();
@@ -325,6 +327,8 @@ void Mdi::mnuRecuperarCS_Click()
             Avisar(strObtenerMensaje(QStringLiteral("PAN"), 16, m_strIdioma));
         }
     });
+    if (!booSinError)
+        booFallo = true;
     setEnabled(true);
     const bool booReabierta = booReabrirBD();
     AccesoCompartido(booReabierta, TITULO);
