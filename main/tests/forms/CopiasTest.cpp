@@ -347,11 +347,15 @@ TEST_F(Copias, SinBaseDeDatosAlReabrirElProgramaTermina)
         basura.write(QByteArray(4096, 'x'));
     };
     m_cajas->answer(rt::vbCancel);
+    m_mdi->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> lista = m_mdi->findChild<F_DECLARANTE_LISTA*>();
+    ASSERT_TRUE(lista);
     m_mdi->mnuHacerCS_Click();
     ASSERT_FALSE(m_cajas->calls().empty());
     EXPECT_EQ(m_cajas->prompts().last(),
               "No se ha podido abrir de nuevo la base de datos del usuario. El programa se cerrará.");
     EXPECT_TRUE(!m_mdi || !m_mdi->isVisible());
+    EXPECT_TRUE(!lista || !lista->isVisible()) << "an open list is closed with the program";
     EXPECT_FALSE(RALVO_MAIN::gobjBDEscritura) << "the program's objects were released";
     compartidoDevuelto();
 }
