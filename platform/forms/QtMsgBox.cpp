@@ -12,6 +12,28 @@ struct ButtonSpec {
     int result;
 };
 
+// The captions a message box of a Spanish desktop gives its buttons, whatever the
+// machine's locale.
+QString captionOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return QStringLiteral("Aceptar");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancelar");
+    case QMessageBox::Abort:
+        return QStringLiteral("&Anular");
+    case QMessageBox::Retry:
+        return QStringLiteral("&Reintentar");
+    case QMessageBox::Ignore:
+        return QStringLiteral("&Omitir");
+    case QMessageBox::Yes:
+        return QStringLiteral("&Sí");
+    default:
+        return QStringLiteral("&No");
+    }
+}
+
 std::vector<ButtonSpec> buttonsOf(int kind)
 {
     switch (kind) {
@@ -56,9 +78,11 @@ int QtMsgBox::show(const rt::MsgBoxCall& call)
     for (const auto& s : specs)
         all |= s.button;
     box.setStandardButtons(all);
-    for (const auto& s : specs)
+    for (const auto& s : specs) {
+        box.button(s.button)->setText(captionOf(s.button));
         if (s.result == call.defaultButton())
             box.setDefaultButton(s.button);
+    }
     const int pressed = box.exec();
     for (const auto& s : specs)
         if (pressed == s.button)

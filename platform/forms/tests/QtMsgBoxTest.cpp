@@ -52,3 +52,40 @@ TEST(QtMsgBox, ShowsThePromptAsPlainText)
     EXPECT_EQ(format, Qt::PlainText);
     rt::setMsgBoxBackend(nullptr);
 }
+
+TEST(QtMsgBox, ButtonsCarrySpanishCaptions)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QApplication app(argc, argv);
+    forms::QtMsgBox::install();
+    const struct {
+        int buttons;
+        QStringList captions;
+    } CASOS[] = {
+        {rt::vbOKOnly, {"Aceptar"}},
+        {rt::vbOKCancel, {"Aceptar", "Cancelar"}},
+        {rt::vbAbortRetryIgnore, {"&Anular", "&Reintentar", "&Omitir"}},
+        {rt::vbYesNoCancel, {"&Sí", "&No", "Cancelar"}},
+        {rt::vbYesNo, {"&Sí", "&No"}},
+        {rt::vbRetryCancel, {"&Reintentar", "Cancelar"}},
+    };
+    for (const auto& caso : CASOS) {
+        QStringList captions;
+        QTimer::singleShot(0, [&captions] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    for (QAbstractButton* b : box->buttons())
+                        captions << b->text();
+                    box->buttons().first()->click();
+                }
+        });
+        rt::MsgBox("¿Seguir?", caso.buttons);
+        captions.sort();
+        QStringList expected = caso.captions;
+        expected.sort();
+        EXPECT_EQ(captions, expected) << caso.buttons;
+    }
+    rt::setMsgBoxBackend(nullptr);
+}
