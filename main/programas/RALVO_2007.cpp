@@ -10,6 +10,7 @@
 #include "QtMsgBox.h"
 #include "QtPrinterDirectory.h"
 #include "RALVO_MAIN.h"
+#include "ScreenFonts.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(KQ_VERSION));
     rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
     forms::QtMsgBox::install();
+    forms::useInstalledScreenFonts();
     // The system's printers and the virtual printer "PDF", for the listings and the returns.
     printer::useSystemPrinters();
     Capturas::Instalar();

@@ -4,6 +4,7 @@
 #include "Principal.h"
 #include "QtPrinterDirectory.h"
 #include "QtMsgBox.h"
+#include "ScreenFonts.h"
 #include "SpecialFolders.h"
 #include "clsProgresoVentana.h"
 #include "frmCargarParametros.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
         rt::setMsgBoxBackend(std::make_shared<rt::BatchMsgBox>());
     else
         rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
+    forms::useInstalledScreenFonts();
     frmCargarParametros::instalar();
     F_PREVIEW::instalar();
     printer::useSystemPrinters();
