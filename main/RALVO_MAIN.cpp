@@ -30,6 +30,7 @@
 #include "rtTrap.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace RALVO_MAIN {
 
@@ -186,6 +187,12 @@ void Main()
         if (!gobjGestorRed->booInicializar(ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("_Usuarios"))))
             return false;
         gobjGestorRed->strBD_RED = ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, BD_RED);
+        // A working folder without its network database is not a lock held elsewhere.
+        if (!QFileInfo::exists(gobjGestorRed->strBD_RED)) {
+            rt::MsgBox(QStringLiteral("No se encuentra la base de datos de red ") + gobjGestorRed->strBD_RED + u'.',
+                       rt::vbInformation, TITULO_ORVANDA);
+            return false;
+        }
         if (gobjGestorRed->booConectarAccesoCompartido())
             return true;
         rt::MsgBox(QStringLiteral("El programa está bloqueado por otro usuario."), rt::vbInformation, TITULO_ORVANDA);

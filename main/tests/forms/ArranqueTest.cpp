@@ -271,6 +271,19 @@ TEST_F(Arranque, LaBaseDeRedAbiertaEnExclusivaEnOtroPuestoBloqueaElPrograma)
     otroPuesto->close();
 }
 
+// A working folder emptied since the last start: the missing file is named, not a lock.
+TEST_F(Arranque, SinLaBaseDeRedEnLaCarpetaDeTrabajoLoDiceYNoArranca)
+{
+    instalado();
+    ASSERT_TRUE(QFile::remove(datos("RALVON07.MDB")));
+    GuionDialogos guion{};
+    EXPECT_FALSE(arrancar(guion));
+    EXPECT_TRUE(caja("No se encuentra la base de datos de red " + datos("RALVON07.MDB"), "Orvanda"));
+    EXPECT_FALSE(caja("El programa está bloqueado por otro usuario.", "Orvanda"));
+    EXPECT_EQ(m_cajas->calls().back().prompt, FALLO);
+    EXPECT_FALSE(QFile::exists(datos("RALVON07.MDB"))) << "no empty database made in its place";
+}
+
 TEST_F(Arranque, FallaSinUnaTablaDeListasYSinUnCampoDeConexionPeroNoMiraPersonas)
 {
     instalado();
