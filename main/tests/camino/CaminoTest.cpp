@@ -1,0 +1,716 @@
+// The road a new user takes, on a copy of the build's program folder with the real print
+// program in TARMEX/ and fresh per-user folders: the first run, two declarants and their
+// returns typed into the windows, a return printed on the virtual printer "PDF", two
+// returns filed for Internet from the selection screen, a declarant that fails its rules,
+// and a backup restored over a change. Every window is driven through its own handlers
+// and key clicks, offscreen; the message boxes go to the recorder.
+#include "DisenoTwips.h"
+#include "F_DECLARACION110.h"
+#include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "FicheroInternetPrueba.h"
+#include "GuionDialogos.h"
+#include "IDialogoElegir.h"
+#include "IDialogoGuardar.h"
+#include "IInformeCopia.h"
+#include "InstalledPrinters.h"
+#include "Mdi.h"
+#include "PuentePresentacionDeclaracion.h"
+#include "QtPrinterDirectory.h"
+#include "RALVO_MAIN.h"
+#include "SpecialFolders.h"
+#include "StormDcl.h"
+#include "TestApplication.h"
+#include "ZxingReader.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "ctlTextBox.h"
+#include "ctrlLista.h"
+#include "rtClock.h"
+#include "rtCodePage.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+inline void PrintTo(const QString& p_strTexto, std::ostream* p_os) { *p_os << '"' << p_strTexto.toStdString() << '"'; }
+
+namespace {
+
+// ---------------------------------------------------------------- the user's hands
+
+// Enters the box, types the text over what it holds with key clicks and leaves it.
+void teclear(QWidget* p_Ventana, const char* p_strNombre, int p_intIndice, const QString& p_strTexto)
+{
+    auto* caja = control<ctlTextBox>(p_Ventana, QString::fromLatin1(p_strNombre), p_intIndice);
+    ASSERT_TRUE(caja) << p_strNombre << p_intIndice;
+    auto* interior = qobject_cast<QLineEdit*>(caja->focusProxy());
+    ASSERT_TRUE(interior);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(interior, &entra);
+    interior->selectAll();
+    QTest::keyClicks(interior, p_strTexto);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(interior, &sale);
+}
+
+QString rotulo(QWidget* p_Ventana, const char* p_strNombre, int p_intIndice)
+{
+    const forms::Control c = forms::findControl(p_Ventana, QString::fromLatin1(p_strNombre), p_intIndice);
+    if (auto* caja = qobject_cast<ctlTextBox*>(c.widget()))
+        return caja->Text();
+    auto* etiqueta = qobject_cast<QLabel*>(c.widget());
+    return etiqueta ? etiqueta->text() : QStringLiteral("<no hay>");
+}
+
+template <class T>
+T* ventana(QWidget* p_Dentro = nullptr)
+{
+    for (QWidget* w : p_Dentro ? p_Dentro->findChildren<QWidget*>() : QApplication::allWidgets())
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+QWidget* ventanaLlamada(const char* p_strNombre)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(p_strNombre) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Runs the action once, on the first visible window that the test finds from now on,
+// outside the timer's slot so that the code that opened it keeps waiting meanwhile.
+class AlAbrir {
+public:
+    AlAbrir(std::function<QWidget*()> p_Buscar, std::function<void(QWidget*)> p_Accion)
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this, p_Buscar, p_Accion] {
+            if (QWidget* w = p_Buscar()) {
+                m_reloj.stop();
+                QTimer::singleShot(0, w, [w, p_Accion] { p_Accion(w); });
+                m_hecho = true;
+            }
+        });
+        m_reloj.start(10);
+    }
+    bool hecho() const { return m_hecho; }
+
+private:
+    QTimer m_reloj;
+    bool m_hecho = false;
+};
+
+// The options dialog of a print job: the virtual printer "PDF", the place and the date.
+void aceptarImpresionEnPdf(QWidget* p_Dialogo)
+{
+    auto* impresoras = DisenoTwips::buscar<QComboBox>(p_Dialogo, "cboImpresoras");
+    impresoras->setCurrentIndex(impresoras->findText(QStringLiteral("PDF")));
+    DisenoTwips::buscar<QLineEdit>(p_Dialogo, "txt", 0)->setText(QStringLiteral("DONOSTIA"));
+    DisenoTwips::buscar<QLineEdit>(p_Dialogo, "txt", 3)->setText(QStringLiteral("15/04/2008"));
+    DisenoTwips::buscar<QPushButton>(p_Dialogo, "Cmd", 0)->click();
+}
+void aceptarInternetEnPdf(QWidget* p_Dialogo)
+{
+    auto* impresoras = DisenoTwips::buscar<QComboBox>(p_Dialogo, "cboImpresoras");
+    impresoras->setCurrentIndex(impresoras->findText(QStringLiteral("PDF")));
+    DisenoTwips::buscar<QPushButton>(p_Dialogo, "Cmd", 0)->click();
+}
+
+// ---------------------------------------------------------------- the backup's file dialogs
+
+struct Archivo {
+    QString strRuta;
+};
+class Guardar : public IDialogoGuardar {
+public:
+    explicit Guardar(Archivo& a) : m_a(a) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void setStrArchivoDefecto(const QString&) override {}
+    void Mostrar() override {}
+    bool booAceptar() const override { return true; }
+    QString strArchivoEscogido() const override { return m_a.strRuta; }
+
+private:
+    Archivo& m_a;
+};
+class Elegir : public IDialogoElegir {
+public:
+    explicit Elegir(Archivo& a) : m_a(a) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void AddExtension(const QString&, const QString&, const QString&) override {}
+    void Mostrar() override {}
+    bool booAceptar() const override { return true; }
+    QString strArchivoEscogido() const override { return m_a.strRuta; }
+
+private:
+    Archivo& m_a;
+};
+class Informe : public IInformeCopia {
+public:
+    bool booAgregarConsultas(const QString&) override { return true; }
+    void MostrarFormularioInforme() override { booAceptar = true; }
+};
+
+// ---------------------------------------------------------------- the road
+
+const QString NIF_A = QStringLiteral("12345678Z");
+const QString NOMBRE_A = QStringLiteral("ARANA GOIKOETXEA ANE");
+const QString NIF_B = QStringLiteral("B95000006");
+const QString NOMBRE_B = QStringLiteral("LANTEGI HANDIA SA");
+
+class Camino : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_raiz.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("RALVO_2007"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+        rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
+        ASSERT_NO_FATAL_FAILURE(Instalar());
+        // As the program's main() does.
+        printer::useSystemPrinters();
+        F_DECLARACION_LISTA::Registrar();
+        PuentePresentacionDeclaracion::Registrar();
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto([this] { return std::make_unique<Guardar>(m_archivo); });
+        clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([this] { return std::make_unique<Elegir>(m_archivo); });
+        clsGestorCopiaSeguridad::setFabricaInformeDefecto([] { return std::make_unique<Informe>(); });
+        ASSERT_NO_FATAL_FAILURE(PrimeraVez());
+        ASSERT_NO_FATAL_FAILURE(Declarantes());
+        ASSERT_NO_FATAL_FAILURE(Declaraciones());
+        m_cajas->clear();
+    }
+    void TearDown() override
+    {
+        // The main window closes once its child windows are closed.
+        if (m_mdi) {
+            m_mdi->findChild<QMdiArea*>()->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_mdi->close();
+        }
+        QTest::qWait(10);
+        EXPECT_FALSE(m_mdi && m_mdi->isVisible());
+        delete m_mdi;
+        RALVO_MAIN::LiberarObjetosGlobales();
+        RALVO_MAIN::FinalizarGestorRed();
+        Mdi::setCreadorPuentePresentacion({});
+        Mdi::setCreadorListaDeclaraciones({});
+        F_DECLARACION110::setCreadorPresentacion({});
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto({});
+        clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto({});
+        clsGestorCopiaSeguridad::setFabricaInformeDefecto({});
+        printer::setCurrentPrinter(nullptr);
+        printer::setPrinterDirectory(nullptr);
+        for (const char* variable : {win::ProgramDirVariable, win::UserDataDirVariable, win::WindowsDirVariable,
+                                     win::SystemDirVariable, "KQ_PDF_DIR"})
+            qunsetenv(variable);
+    }
+
+    // The staged program folder of the build copied whole (programs, databases, page
+    // pictures), beside empty per-user folders.
+    void Instalar()
+    {
+        const QDir origen(QStringLiteral(KQ_CARPETA_PROGRAMA));
+        for (const char* fichero : {"RALVOR07.MDB", "RALVOW07.MDB", "RALVON07.MDB", "QBK", "TARMEX/KQM11007"}) {
+            const QString destino = prog(QString::fromLatin1(fichero));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(destino).path()));
+            ASSERT_TRUE(QFile::copy(origen.filePath(QString::fromLatin1(fichero)), destino)) << fichero;
+        }
+        QFile::setPermissions(prog("TARMEX/KQM11007"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(prog("QBK"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QDir().mkpath(prog("TARMEX/_WMF")));
+        for (const QFileInfo& fondo : QDir(origen.filePath("TARMEX/_WMF")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fondo.filePath(), prog("TARMEX/_WMF/" + fondo.fileName())));
+        for (const char* carpeta : {"datos", "windows", "system", "pdf"})
+            ASSERT_TRUE(QDir(m_raiz.path()).mkpath(QString::fromLatin1(carpeta)));
+        qputenv(win::ProgramDirVariable, QFile::encodeName(prog()));
+        qputenv(win::UserDataDirVariable, QFile::encodeName(datos()));
+        qputenv(win::WindowsDirVariable, QFile::encodeName(m_raiz.filePath("windows")));
+        qputenv(win::SystemDirVariable, QFile::encodeName(m_raiz.filePath("system")));
+        // The print program, a process of its own, writes its PDFs there.
+        qputenv("KQ_PDF_DIR", QFile::encodeName(m_raiz.filePath("pdf")));
+    }
+
+    // First run: a local installation; no last year's program to look for.
+    void PrimeraVez()
+    {
+        m_cajas->answer(rt::vbNo);
+        GuionDialogos guion{[](QWidget* red) {
+                                EXPECT_EQ(red->objectName(), "F_RED");
+                                pulsar(red, "cmdContinuar");
+                            },
+                            [](QWidget* escudo) {
+                                EXPECT_EQ(escudo->objectName(), "F_ESCUDO");
+                                pulsar(escudo, "cmdAceptar");
+                            }};
+        RALVO_MAIN::Main();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 20000));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
+                m_mdi = mdi;
+        ASSERT_TRUE(m_mdi) << m_cajas->prompts().join("|").toStdString();
+        ASSERT_EQ(RALVO_MAIN::gstrCarpetaTrabajo, datos());
+        ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+        m_cajas->clear();
+    }
+
+    // The declarant list's New button, the form filled in and accepted.
+    void NuevoDeclarante(F_DECLARANTE_LISTA* p_Lista, const std::function<void(QWidget*)>& p_Rellenar)
+    {
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARANTE>(m_mdi)); },
+                     [p_Rellenar](QWidget* f) {
+                         p_Rellenar(f);
+                         pulsar(f, "Cmd", 0);
+                     });
+        p_Lista->cmd_Click(0);
+        ASSERT_TRUE(form.hecho());
+        ASSERT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    }
+
+    // A declarant with a bank account, whose address comes in as an imported one does
+    // (the form has no address boxes); a large company without bank data.
+    void Declarantes()
+    {
+        m_mdi->MnuDec_Click(1);
+        QPointer<F_DECLARANTE_LISTA> lista = ventana<F_DECLARANTE_LISTA>(m_mdi);
+        ASSERT_TRUE(lista);
+        ASSERT_NO_FATAL_FAILURE(NuevoDeclarante(lista, [](QWidget* f) {
+            teclear(f, "txt", 0, " 12345678z");
+            teclear(f, "txt", 1, "arana goikoetxea ane");
+            teclear(f, "txt", 13, "1");
+            teclear(f, "txt", 14, "4191");
+            EXPECT_EQ(rotulo(f, "txt", 15), "Industrias del pan y de la bollería");
+            teclear(f, "txt", 16, "2095");
+            teclear(f, "txt", 17, "0611");
+            teclear(f, "txt", 18, "06");
+            teclear(f, "txt", 19, "1234567890");
+        }));
+        ASSERT_NO_FATAL_FAILURE(NuevoDeclarante(lista, [](QWidget* f) {
+            teclear(f, "txt", 0, "B95000006");
+            teclear(f, "txt", 1, "Lantegi Handia SA");
+            control<QCheckBox>(f, "chk", 0)->click();
+            teclear(f, "txt", 13, "1");
+            teclear(f, "txt", 14, "4191");
+        }));
+        ASSERT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 2);
+        ejecutar("UPDATE PERSONAS SET SIGLAS = 'CL', CALLE = 'NAGUSIA', PORTAL = '12', CP = '20001', "
+                 "MUNICIPIO = 'DONOSTIA', PRO_DES = 'GIPUZKOA', PRO_COD = 20 WHERE NIF = '12345678Z'");
+    }
+
+    // The Returns button of the declarant list on the declarant: its return list.
+    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif)
+    {
+        if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
+            if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
+                abierta->cmd_Click(4);  // Exit: back to the declarant list
+            else
+                m_mdi->MnuDec_Click(1);
+        }
+        F_DECLARANTE_LISTA* lista = ventana<F_DECLARANTE_LISTA>(m_mdi);
+        EXPECT_TRUE(lista);
+        if (!lista)
+            return nullptr;
+        QTreeWidget* filas = lista->grdDeclarantes()->lsvLista();
+        for (int i = 0; i < filas->topLevelItemCount(); ++i)
+            if (filas->topLevelItem(i)->text(0) == p_strNif) {
+                filas->setCurrentItem(filas->topLevelItem(i));
+                QTest::mouseClick(filas->viewport(), Qt::LeftButton, {},
+                                  filas->visualItemRect(filas->topLevelItem(i)).center());
+            }
+        lista->cmd_Click(3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        F_DECLARACION_LISTA* declaraciones = ventana<F_DECLARACION_LISTA>(m_mdi);
+        EXPECT_TRUE(declaraciones);
+        if (declaraciones) {
+            EXPECT_EQ(rotulo(declaraciones, "lblDat", 0).trimmed(), p_strNif == NIF_A ? NOMBRE_A : NOMBRE_B);
+        }
+        return declaraciones;
+    }
+
+    // A new return of the period typed into its form, the totals read as each box is
+    // left, then stored.
+    void NuevaDeclaracion(F_DECLARACION_LISTA* p_Lista, const QString& p_strPeriodo,
+                          const std::vector<std::pair<int, QString>>& p_Casillas, QStringList& p_Totales)
+    {
+        GuionDialogos guion{[p_strPeriodo](QWidget* d) {
+            auto* periodos = control<QComboBox>(d, "CboPeriodo");
+            periodos->setCurrentIndex(periodos->findText(p_strPeriodo));
+            pulsar(d, "Cmd", 0);
+        }};
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [&](QWidget* f) {
+                         for (const auto& [intCaja, strValor] : p_Casillas) {
+                             teclear(f, "txt", intCaja, strValor);
+                             p_Totales << QStringList{rotulo(f, "Lbl", 24), rotulo(f, "Lbl", 25), rotulo(f, "Lbl", 26),
+                                                      rotulo(f, "Lbl", 27)}
+                                              .join(' ');
+                         }
+                         pulsar(f, "cmd", 0);
+                         // A return the form refuses to store: the user gives up.
+                         if (auto* frm = qobject_cast<F_DECLARACION110*>(f); frm && frm->booActivo) {
+                             ADD_FAILURE() << "not stored: " << m_cajas->prompts().join("|").toStdString();
+                             pulsar(f, "cmd", 1);
+                         }
+                     });
+        p_Lista->cmd_Click(0);
+        ASSERT_TRUE(guion.terminado());
+        ASSERT_TRUE(form.hecho());
+    }
+
+    void Declaraciones()
+    {
+        F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
+        ASSERT_TRUE(lista);
+        ASSERT_NO_FATAL_FAILURE(NuevaDeclaracion(
+            lista, "Primer trimestre",
+            {{1, "3"}, {12, "12345,67"}, {23, "1851,85"}, {2, "1"}, {13, "2000"}, {24, "300"}}, m_totales110));
+        ASSERT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+
+        lista = ListaDe(NIF_B);
+        ASSERT_TRUE(lista);
+        ASSERT_NO_FATAL_FAILURE(NuevaDeclaracion(lista, "Enero",
+                                                 {{1, "12"}, {12, "30000"}, {23, "4500"}, {5, "2"}, {16, "1500,5"},
+                                                  {27, "225,08"}},
+                                                 m_totales111));
+        ASSERT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+        // A quarterly return of a large company: the form asks first.
+        m_cajas->answer(rt::vbYes);
+        QStringList totales;
+        ASSERT_NO_FATAL_FAILURE(
+            NuevaDeclaracion(lista, "Primer trimestre", {{1, "10"}, {12, "90000"}, {23, "13500"}}, totales));
+        ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    }
+
+    // ------------------------------------------------------------ reading back
+
+    QString prog(const QString& p_strNombre = {}) const
+    {
+        const QString carpeta = m_raiz.filePath(QStringLiteral("programa RALVO"));
+        return p_strNombre.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + p_strNombre;
+    }
+    QString datos(const QString& p_strNombre = {}) const
+    {
+        const QString carpeta = m_raiz.filePath(QStringLiteral("datos"));
+        return p_strNombre.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + p_strNombre;
+    }
+    QStringList pdfs() const
+    {
+        QStringList rutas;
+        const QDir carpeta(m_raiz.filePath("pdf"));
+        for (const QString& f : carpeta.entryList({"*.pdf"}, QDir::Files, QDir::Name))
+            rutas << carpeta.filePath(f);
+        return rutas;
+    }
+    // The user database through a connection of its own.
+    void ejecutar(const char* p_strSql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(datos("RALVOW07.MDB")).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, p_strSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // The rows of a query on the user database, fields joined by "|".
+    QStringList consulta(const QString& p_strSql)
+    {
+        QStringList filas;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(datos("RALVOW07.MDB")).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) != SQLITE_OK)
+            return {"<no abre>"};
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, p_strSql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                QStringList campos;
+                for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    campos << (texto ? QString::fromUtf8(texto) : QString());
+                }
+                filas << campos.join('|');
+            }
+        else
+            filas << QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return filas;
+    }
+    QStringList sellos()
+    {
+        return consulta("SELECT NIF || ' ' || PERIODO || ' ' || IFNULL(DESTINO, '-') FROM DECLARACION110 ORDER BY CONTADOR");
+    }
+    QStringList todo()
+    {
+        QStringList filas;
+        for (const char* tabla : {"PERSONAS", "DECLARANTES", "DECLARACION110"})
+            filas << consulta(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QString::fromLatin1(tabla)));
+        return filas;
+    }
+    QByteArray copia(const char* p_strNombre)
+    {
+        QFile f(prog(QString::fromLatin1(p_strNombre)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ninguno>");
+    }
+
+    // The selection screen of the print and Internet command, the action run on it
+    // while it is up, then its Exit button.
+    void Seleccion(const std::function<void(QWidget*)>& p_Accion)
+    {
+        AlAbrir pantalla([] { return ventanaLlamada("F_SELECCION"); },
+                         [p_Accion](QWidget* w) {
+                             p_Accion(w);
+                             control<QPushButton>(w, "cmd", 4)->click();
+                         });
+        m_mdi->MnuImpresion_Click();
+        EXPECT_TRUE(pantalla.hecho());
+        EXPECT_TRUE(m_mdi->isEnabled());
+    }
+    static void seleccionar(QWidget* p_Pantalla, const std::function<bool(QTreeWidgetItem*)>& p_Cual)
+    {
+        auto* lista = control<QTreeWidget>(p_Pantalla, "lstPresentacion");
+        lista->clearSelection();
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            lista->topLevelItem(i)->setSelected(p_Cual(lista->topLevelItem(i)));
+    }
+
+    QTemporaryDir m_raiz;
+    rt::ScopedMsgBoxRecorder m_cajas;
+    QPointer<Mdi> m_mdi;
+    Archivo m_archivo;
+    QStringList m_totales110, m_totales111;
+};
+
+// ---------------------------------------------------------------- the stages
+
+TEST_F(Camino, PrimeraVezDosDeclarantesYSusDeclaraciones)
+{
+    EXPECT_TRUE(QFileInfo(datos("RALVOW07.MDB")).isFile());
+    EXPECT_FALSE(QFileInfo(prog("RALVOW07.MDB")).lastModified() > QFileInfo(datos("RALVOW07.MDB")).lastModified());
+    EXPECT_EQ(consulta("SELECT P.NIF, NOMBRE, ACT_CLA, ACT_EPI, IFNULL(ENTIDAD, ''), IFNULL(SUCURSAL, ''), "
+                       "IFNULL(DC, ''), IFNULL(CUENTA, ''), GRAN_EMPRESA, IFNULL(CALLE, '') FROM PERSONAS P "
+                       "JOIN DECLARANTES D ON D.NIF = P.NIF ORDER BY P.NIF"),
+              QStringList({"12345678Z|ARANA GOIKOETXEA ANE|1|4191|2095|0611|06|1234567890|N|NAGUSIA",
+                           "B95000006|LANTEGI HANDIA SA|1|4191|||||S|"}));
+    // The totals follow each box as it is left.
+    EXPECT_EQ(m_totales110, QStringList({"3 0,00 0,00 0,00", "3 12345,67 0,00 0,00", "3 12345,67 1851,85 1851,85",
+                                         "4 12345,67 1851,85 1851,85", "4 14345,67 1851,85 1851,85",
+                                         "4 14345,67 2151,85 2151,85"}));
+    EXPECT_EQ(m_totales111.last(), "14 31500,50 4725,08 4725,08");
+    EXPECT_EQ(consulta("SELECT CONTADOR, NIF, EJERCICIO, PERIODO, MODELO, PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA39 "
+                       "FROM DECLARACION110 ORDER BY CONTADOR"),
+              QStringList({"1|12345678Z|2008|1T|110|4|14345.67|2151.85|2151.85",
+                           "2|B95000006|2008|1M|111|14|31500.5|4725.08|4725.08",
+                           "3|B95000006|2008|1T|110|10|90000|13500|13500"}));
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M -", "B95000006 1T -"}));
+}
+
+// The first return printed from its form on "PDF": the real print program runs as a
+// process, the PDF holds the return as the Spanish form shows it, its barcode gives back
+// the return's values, and the return is stamped "P".
+TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
+{
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
+    ASSERT_TRUE(lista);
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf};
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [&](QWidget* f) {
+                         EXPECT_EQ(rotulo(f, "txt", 12), "12345,67");
+                         pulsar(f, "cmd", 2);
+                         pulsar(f, "cmd", 1);
+                     });
+        lista->cmd_Click(1);
+        ASSERT_TRUE(form.hecho());
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
+    EXPECT_EQ(consulta("SELECT FECHA FROM DECLARACION110 WHERE CONTADOR = 1"),
+              QStringList{rt::currentDateTime().date().toString("dd/MM/yyyy")});
+    EXPECT_TRUE(copia("ZRAERR.TXT").contains("209")) << copia("ZRAERR.TXT").constData();
+
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
+    const QStringList paginas = strTexto.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 2) << strTexto.toStdString();
+    for (const QString& pagina : paginas)
+        for (const char* esperado : {"12345678Z", "ARANA GOIKOETXEA ANE", "12.345,67", "1.851,85", "2.000,00", "300,00",
+                                     "14.345,67", "2.151,85", "NAGUSIA", "DONOSTIA"})
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
+
+    const QString png = m_raiz.filePath("pagina");
+    QProcess dibujo;
+    dibujo.start("pdftoppm", {"-f", "1", "-l", "1", "-r", "300", "-gray", "-png", "-singlefile", ficheros[0], png});
+    ASSERT_TRUE(dibujo.waitForFinished(120000));
+    const QByteArray simbolo = zxing::decodePdf417(png + ".png");
+    ASSERT_FALSE(simbolo.isEmpty());
+    QByteArray claro;
+    ASSERT_EQ(storm::explode(simbolo, claro), 0u);
+    const QByteArray registro = claro.mid(100);
+    // Model, period, exercise; the declarant; the result in cents and no direct debit on
+    // paper; then each box with its signed value (amounts in cents).
+    EXPECT_TRUE(registro.startsWith("PDF1101102008")) << registro.constData();
+    for (const char* esperado :
+         {"12345678ZARANA GOIKOETXEA ANE    ", "+00000002151850", "01+000000000000302+0000000000001",
+          "12+000000123456713+0000000200000", "23+000000018518524+0000000030000", "34+000000000000435+0000001434567",
+          "36+000000021518539+0000000215185"})
+        EXPECT_TRUE(registro.contains(esperado)) << esperado << "\n" << registro.constData();
+}
+
+// Both returns of the first quarter filed for Internet from the selection screen, in one
+// filing file; the monthly return left out keeps no stamp.
+TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
+{
+    QStringList filas;
+    {
+        GuionDialogos guion{aceptarInternetEnPdf};
+        // The on-line filing service is offered at the end: "No".
+        AlAbrir zerbinet([] { return ventanaLlamada("F_ZERBINET"); },
+                         [](QWidget* w) { DisenoTwips::buscar<QPushButton>(w, "cmd", 1)->click(); });
+        Seleccion([&](QWidget* w) {
+            auto* lista = control<QTreeWidget>(w, "lstPresentacion");
+            for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                filas << lista->topLevelItem(i)->text(0) + " " + lista->topLevelItem(i)->text(4);
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(4) == "110"; });
+            control<QPushButton>(w, "cmd", 2)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+        EXPECT_TRUE(zerbinet.hecho());
+    }
+    // The payment methods of the selection, told once: the declarant with an account pays
+    // by direct debit, the other one by payment letter.
+    ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_cajas->prompts()[0].split(QRegularExpression("[\r\n]+")),
+              QStringList({QString::fromUtf8("Declaraciones con domiciliación bancaria: 1"),
+                           "Declaraciones con carta de pago: 1"}));
+    EXPECT_EQ(filas, QStringList({"12345678Z 110", "B95000006 111", "B95000006 110"}));
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T I", "B95000006 1M -", "B95000006 1T I"}))
+        << m_cajas->prompts().join("|").toStdString();
+
+    const QStringList enviados = QDir(prog("Zerbinet")).entryList({"*.110"}, QDir::Files);
+    ASSERT_EQ(enviados.size(), 1) << copia("ZRAERR.TXT").constData();
+    EXPECT_EQ(enviados[0], "2008T01cE000001.110");
+    const auto fichero = LeerFicheroInternet(prog("Zerbinet/" + enviados[0]), m_raiz.filePath("fuera"));
+    ASSERT_TRUE(fichero.leido);
+    EXPECT_EQ(fichero.nifs, QStringList({NIF_A, NIF_B}));
+    EXPECT_TRUE(fichero.hashCorrecto);
+    QXmlStreamReader xml(rt::fromCp1252(fichero.xml));
+    int elementos = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            ++elementos;
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(elementos, 10);
+    for (const char* esperado : {"<NIF>12345678Z</NIF>", "<CUENTA>2095-0611-06-1234567890</CUENTA>",
+                                 "<CMP ID='C12' IMP='S' PRC='S'>12.345,67</CMP>", "<CMP ID='C39' IMP='S' PRC='S'>2.151,85</CMP>",
+                                 "<NIF>B95000006</NIF>", "<CMP ID='C35' IMP='S' PRC='S'>90.000,00</CMP>",
+                                 "<CMP ID='C39' IMP='S' PRC='S'>13.500,00</CMP>"})
+        EXPECT_TRUE(fichero.xml.contains(esperado)) << esperado << "\n" << fichero.xml.constData();
+    // The Internet sheet is printed on "PDF" and names the file.
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1);
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(enviados[0]));
+}
+
+// A declarant stored by another way with a NIF that fails its check: the job stops at the
+// error tree, which names the declarant's errors, before any print program runs; the
+// valid return selected with it is not stamped either.
+TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
+{
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678A', 'NIF MAL ESCRITO SL');"
+             "INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) VALUES ('12345678A', '1', '4191', 'N');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, MODELO, PARTIDA01, PARTIDA12, PARTIDA23, "
+             "PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA39, IDIOMA) VALUES (4, '12345678A', 2008, '1T', '110', 1, 100, 15, "
+             "1, 100, 15, 15, 'C')");
+    QStringList errores;
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf, [&](QWidget* arbol) {
+                                EXPECT_EQ(arbol->objectName(), "F_ARBOL_ERRORES");
+                                for (auto* t : arbol->findChildren<QTreeWidget*>())
+                                    for (QTreeWidgetItemIterator it(t); *it; ++it)
+                                        errores << (*it)->text(0);
+                                arbol->close();
+                            }};
+        Seleccion([&](QWidget* w) {
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(4) == "110" && fila->text(0) != NIF_B; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+    }
+    // One group, the declarant's, with the error of its NIF.
+    EXPECT_EQ(errores, QStringList({"12345678A NIF MAL ESCRITO SL", "NIF del declarante: NIF incorrecto '12345678A'"}));
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM DECLARACION110 WHERE DESTINO IS NOT NULL OR FECHA IS NOT NULL"),
+              QStringList{"0"});
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_EQ(copia("ZRAERR.TXT"), QByteArray()) << "the print program ran";
+    EXPECT_EQ(copia("ZRAPAR.TXT"), QByteArray());
+}
+
+// A backup from the menu, a return changed through its form, the backup restored: the
+// change is gone and every declarant and return is as it was.
+TEST_F(Camino, UnaCopiaRecuperadaDeshaceElCambio)
+{
+    m_archivo.strRuta = m_raiz.filePath("copia de seguridad.ZRA");
+    const QStringList antes = todo();
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_TRUE(QFileInfo(m_archivo.strRuta).isFile()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"Copia de seguridad realizada en " + m_archivo.strRuta});
+
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
+    ASSERT_TRUE(lista);
+    AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                 [](QWidget* f) {
+                     teclear(f, "txt", 12, "99999");
+                     pulsar(f, "cmd", 0);
+                 });
+    lista->cmd_Click(1);
+    ASSERT_TRUE(form.hecho());
+    EXPECT_EQ(consulta("SELECT PARTIDA12 FROM DECLARACION110 WHERE CONTADOR = 1"), QStringList{"99999"});
+    ASSERT_NE(todo(), antes);
+
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    EXPECT_EQ(todo(), antes);
+    EXPECT_TRUE(m_mdi->isEnabled());
+    // The open return list reads the restored database.
+    ASSERT_TRUE(ventana<F_DECLARACION_LISTA>(m_mdi));
+    lista = ListaDe(NIF_A);
+    ASSERT_TRUE(lista);
+    AlAbrir otra([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                 [](QWidget* f) {
+                     EXPECT_EQ(rotulo(f, "txt", 12), "12345,67");
+                     pulsar(f, "cmd", 1);
+                 });
+    lista->cmd_Click(1);
+    EXPECT_TRUE(otra.hecho());
+}
+
+}  // namespace
