@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include "SvgTexts.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 
@@ -15,7 +16,6 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 
 namespace printer {
 
@@ -163,8 +163,9 @@ void QtPrinter::drawBox(QRectF box, bool filled)
 void QtPrinter::drawPicture(const Picture& picture, QRectF place, RasterOp op)
 {
     beginDrawing();
+    // A background's texts go on the page as text, in the fonts' metric twins.
     if (picture.format() == Picture::Format::Svg) {
-        QSvgRenderer(picture.data()).render(&m_painter, toDevice(place));
+        SvgTexts::split(picture.data()).paint(m_painter, toDevice(place), installedFontFamily);
         return;
     }
     const QImage image = QImage::fromData(picture.data());

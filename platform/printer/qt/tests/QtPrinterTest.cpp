@@ -339,6 +339,64 @@ TEST_F(PdfPrinter, PicturesBackgroundsStampsLinesAndBoxesReachThePage)
     EXPECT_NEAR(pixel(2500, 10750), 128, 20);    // the filled box
 }
 
+// A word's box in points, from pdftotext's bounding boxes; empty when it is not in the text.
+QRectF wordBox(const QString& pdf, const QString& word)
+{
+    const auto match = QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                         "yMax=\"([\\d.]+)\">%1<").arg(word))
+                           .match(poppler("pdftotext", {"-bbox", pdf, "-"}));
+    if (!match.hasMatch())
+        return {};
+    return QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                  QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+}
+
+TEST_F(PdfPrinter, ABackgroundsTextsArePrintedAsTextAtTheirAnchors)
+{
+    // One user unit is 56.7 twips, 2.835 points; the texts' baseline lies at 30 units.
+    const auto fondo = printer::Picture::fromData(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\">"
+        "<rect x=\"10\" y=\"100\" width=\"20\" height=\"20\" fill=\"black\"/>"
+        "<text x=\"20\" y=\"30\" font-family=\"Arial\" font-size=\"6\">Izquierda</text>"
+        "<text x=\"105\" y=\"30\" text-anchor=\"middle\" font-family=\"Liberation Sans\" font-size=\"6\" "
+        "font-weight=\"bold\" fill=\"#1f4e79\">Centro</text>"
+        "<text x=\"190\" y=\"30\" text-anchor=\"end\" font-family=\"Liberation Sans\" font-size=\"6\">Derecha</text>"
+        "<g fill=\"black\"><text x=\"20\" y=\"200\" font-size=\"20\">IIIIIIII</text></g></svg>");
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    impresora.paintPicture(fondo, 0, 0);
+    impresora.endDoc();
+    const QString pdf = impresora.outputFile();
+
+    const double left = (595.276 - impresora.scaleWidth() / 20) / 2;
+    const double top = (841.89 - impresora.pageHeight() / 20) / 2;
+    const double unidad = 841.89 / 297;
+    const QRectF izquierda = wordBox(pdf, "Izquierda");
+    const QRectF centro = wordBox(pdf, "Centro");
+    const QRectF derecha = wordBox(pdf, "Derecha");
+    ASSERT_FALSE(izquierda.isEmpty());
+    ASSERT_FALSE(centro.isEmpty());
+    ASSERT_FALSE(derecha.isEmpty());
+    EXPECT_NEAR(izquierda.left(), left + 20 * unidad, 1);
+    EXPECT_NEAR(centro.center().x(), left + 105 * unidad, 1);
+    EXPECT_NEAR(derecha.right(), left + 190 * unidad, 1);
+    for (const QRectF& caja : {izquierda, centro, derecha}) {
+        // 6 units are 17 points: the words stand on the baseline, at their size.
+        EXPECT_NEAR(caja.height(), 6 * unidad, 3);
+        EXPECT_GT(caja.bottom(), top + 30 * unidad);
+        EXPECT_LT(caja.bottom(), top + 32 * unidad);
+    }
+
+    // The drawing and a text that inherits its group's style are drawn as they were.
+    poppler("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, file("pagina")});
+    const QImage pagina(file("pagina.png"));
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_LT(qGray(pagina.pixel(int(left + 20 * unidad), int(top + 110 * unidad))), 40);
+    int oscuros = 0;
+    for (int x = int(left + 20 * unidad); x < int(left + 60 * unidad); ++x)
+        oscuros += qGray(pagina.pixel(x, int(top + 195 * unidad))) < 100;
+    EXPECT_GT(oscuros, 8);
+}
+
 TEST(InstalledPrinters, TheVirtualPrinterIsAlwaysListedLast)
 {
     printer::QtPrinterDirectory sistema;
