@@ -4,6 +4,7 @@
 #include "rtError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -113,7 +114,11 @@ std::optional<QString> normaliseRegional(const QString& input)
     if (text.isEmpty() || !shape.match(text).hasMatch())
         return std::nullopt;
     const qsizetype comma = text.indexOf(DecimalSeparator);
-    qsizetype expAt = text.indexOf(QRegularExpression(QStringLiteral("[eEdD]")));
+    // A plain search: a pattern built here would be compiled again on every conversion.
+    const auto letter = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'e' || c == u'E' || c == u'd' || c == u'D';
+    });
+    const qsizetype expAt = letter == text.cend() ? -1 : letter - text.cbegin();
     QString whole = text.left(comma >= 0 ? comma : (expAt >= 0 ? expAt : text.size()));
     QString fraction = comma >= 0 ? text.mid(comma + 1, (expAt >= 0 ? expAt : text.size()) - comma - 1) : QString();
     QString exponent = expAt >= 0 ? text.mid(expAt + 1) : QString();
@@ -209,7 +214,8 @@ std::optional<Currency> parseRegionalCurrency(const QString& text)
     raw = raw * Currency::Scale + kept.toInt();
     if (!rest.isEmpty()) {
         const int first = rest.at(0).unicode() - '0';
-        const bool beyondHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool beyondHalf =
+            std::any_of(rest.cbegin() + 1, rest.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
         if (first > 5 || (first == 5 && (beyondHalf || raw % 2 != 0)))
             raw += 1;
     }
