@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -82,13 +83,20 @@ QString installedFontFamily(const QString& name)
     return twin ? QString::fromLatin1(twin->installed) : name.trimmed();
 }
 
+// Asking the font system costs more than printing the text, and every text sets its font:
+// each name is resolved once per run, on the GUI thread that prints.
 QString resolvedFontName(const QString& name)
 {
-    if (const FontTwin* twin = fontTwin(name)) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(twin->installed)))
-            return QString::fromLatin1(twin->original);
-    }
-    return QFontInfo(QFont(installedFontFamily(name))).family();
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(name); known != resolved.cend())
+        return *known;
+    QString family;
+    if (const FontTwin* twin = fontTwin(name); twin && QFontDatabase::hasFamily(QString::fromLatin1(twin->installed)))
+        family = QString::fromLatin1(twin->original);
+    else
+        family = QFontInfo(QFont(installedFontFamily(name))).family();
+    resolved.insert(name, family);
+    return family;
 }
 
 QtPrinter::QtPrinter(const QString& deviceName) : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
