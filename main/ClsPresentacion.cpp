@@ -14,6 +14,7 @@
 #include "clsGestorMarImpRV.h"
 #include "daoConstants.h"
 #include "daoQueryDef.h"
+#include "daoTransaction.h"
 #include "frmProgreso.h"
 #include "rtClock.h"
 #include "B_Utilidades_Comun.h"
@@ -981,8 +982,23 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
         }
         p_booRefresh = true;
         if (booSeleccion) {
+            // The job's stamps in one transaction: a commit of its own for each return
+            // waited on the disk once per return. A stamp that cannot be written leaves its
+            // return unstamped as before; so does a transaction that cannot be had, in
+            // which each stamp commits on its own.
+            std::optional<dao::Transaction> transaccion;
+            try {
+                if (RALVO_MAIN::gobjBDEscritura && RALVO_MAIN::gobjBDEscritura->Dtb())
+                    transaccion.emplace(RALVO_MAIN::gobjBDEscritura->Dtb());
+            } catch (const rt::Error&) {
+            }
             for (std::int32_t i = 1; i <= p_Datos->count(); ++i)
                 booSellarDeclaracion(fila(p_Datos, i), p_strTipo);
+            try {
+                if (transaccion)
+                    transaccion->commit();
+            } catch (const rt::Error&) {
+            }
         } else {
             const auto declarante = registro(p_Datos, DECLARANTE);
             const auto declaracion = registro(p_Datos, DEC110);
