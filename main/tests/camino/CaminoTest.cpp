@@ -9,6 +9,7 @@
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "FlexGrid.h"
 #include "FicheroInternetPrueba.h"
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
@@ -414,12 +415,45 @@ protected:
         const QString carpeta = m_raiz.filePath(QStringLiteral("datos"));
         return p_strNombre.isEmpty() ? carpeta : carpeta + QLatin1Char('/') + p_strNombre;
     }
+    // The rows of a list window's grid, the cells of its visible columns joined by "|".
+    static QStringList filasRejilla(QWidget* p_Lista, const char* p_strRejilla)
+    {
+        auto* rejilla = control<forms::FlexGrid>(p_Lista, QString::fromLatin1(p_strRejilla));
+        QStringList filas;
+        for (int r = 1; rejilla && r < rejilla->rows(); ++r) {
+            QStringList celdas;
+            for (int c = 0; c < rejilla->cols(); ++c)
+                if (rejilla->colWidth(c) > 0)
+                    celdas << rejilla->textMatrix(r, c);
+            filas << celdas.join('|');
+        }
+        return filas;
+    }
+    static QStringList filasArbol(QTreeWidget* p_Lista)
+    {
+        QStringList filas;
+        for (int i = 0; i < p_Lista->topLevelItemCount(); ++i) {
+            QStringList celdas;
+            for (int c = 0; c < p_Lista->columnCount(); ++c)
+                if (!p_Lista->isColumnHidden(c) && p_Lista->columnWidth(c) > 0)
+                    celdas << p_Lista->topLevelItem(i)->text(c);
+            filas << celdas.join('|');
+        }
+        return filas;
+    }
+
+    // The PDFs the print program wrote; with KQ_CAPTURAS set they are also copied into
+    // that folder to be looked at.
     QStringList pdfs() const
     {
         QStringList rutas;
         const QDir carpeta(m_raiz.filePath("pdf"));
-        for (const QString& f : carpeta.entryList({"*.pdf"}, QDir::Files, QDir::Name))
+        const QString capturas = qEnvironmentVariable("KQ_CAPTURAS");
+        for (const QString& f : carpeta.entryList({"*.pdf"}, QDir::Files, QDir::Name)) {
             rutas << carpeta.filePath(f);
+            if (!capturas.isEmpty())
+                QFile::copy(rutas.last(), QDir(capturas).filePath("camino-" + f));
+        }
         return rutas;
     }
     // The user database through a connection of its own.
@@ -521,6 +555,17 @@ TEST_F(Camino, PrimeraVezDosDeclarantesYSusDeclaraciones)
                            "2|B95000006|2008|1M|111|14|31500.5|4725.08|4725.08",
                            "3|B95000006|2008|1T|110|10|90000|13500|13500"}));
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M -", "B95000006 1T -"}));
+    // Back in the declarant list, each with its number of returns.
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);
+    auto* declarantes = ventana<F_DECLARANTE_LISTA>(m_mdi);
+    ASSERT_TRUE(declarantes);
+    QStringList cuentas;
+    for (const QString& fila : filasArbol(declarantes->grdDeclarantes()->lsvLista()))
+        cuentas << fila.section('|', 0, 1) + "|" + fila.section('|', -1);
+    EXPECT_EQ(cuentas, QStringList({"12345678Z|ARANA GOIKOETXEA ANE|1", "B95000006|LANTEGI HANDIA SA|2"}));
+    // The heading's description comes with the heading.
+    EXPECT_EQ(consulta("SELECT IFNULL(ACT_PRAL, '') FROM DECLARANTES ORDER BY NIF"),
+              QStringList(2, QString::fromUtf8("Industrias del pan y de la bollería")));
 }
 
 // The first return printed from its form on "PDF": the real print program runs as a
@@ -542,6 +587,9 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
         ASSERT_TRUE(form.hecho());
         EXPECT_TRUE(guion.terminado());
     }
+    // The list shows the return as printed today.
+    EXPECT_EQ(filasRejilla(lista, "grdDeclaraciones"),
+              QStringList{"1|1T|Primer trimestre|110|2.151,85|" + rt::currentDateTime().date().toString("dd/MM/yyyy")});
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
     EXPECT_EQ(consulta("SELECT FECHA FROM DECLARACION110 WHERE CONTADOR = 1"),
@@ -578,6 +626,34 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
           "12+000000123456713+0000000200000", "23+000000018518524+0000000030000", "34+000000000000435+0000001434567",
           "36+000000021518539+0000000215185"})
         EXPECT_TRUE(registro.contains(esperado)) << esperado << "\n" << registro.constData();
+}
+
+// The monthly return printed from the selection screen comes out on the form 111, with
+// one copy for the administration and one for the declarant.
+TEST_F(Camino, LaMensualSeImprimeDesdeLaSeleccionEnElModelo111)
+{
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf};
+        Seleccion([&](QWidget* w) {
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(4) == "111"; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M P", "B95000006 1T -"}));
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
+    const QStringList paginas = strTexto.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 2) << strTexto.toStdString();
+    for (const QString& pagina : paginas)
+        for (const char* esperado : {"B95000006", "LANTEGI HANDIA SA", "Enero", "30.000,00", "4.500,00", "1.500,50",
+                                     "225,08", "31.500,50", "4.725,08"})
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
 }
 
 // Both returns of the first quarter filed for Internet from the selection screen, in one
@@ -636,6 +712,52 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
     texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
     ASSERT_TRUE(texto.waitForFinished(60000));
     EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(enviados[0]));
+}
+
+// The monthly return filed alone from its form: the filing file is named after the
+// period and the declarant's NIF, and holds that return.
+TEST_F(Camino, LaMensualSePresentaSolaDesdeSuFormulario)
+{
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_B);
+    ASSERT_TRUE(lista);
+    QStringList dialogos;
+    {
+        // The options, then the warning on the payment method, accepted as it is.
+        const auto paso = [&](QWidget* d) {
+            dialogos << d->objectName();
+            if (d->objectName() == "F_AVISOFORMAPAGO")
+                DisenoTwips::buscar<QPushButton>(d, "cmd", 0)->click();
+            else
+                aceptarInternetEnPdf(d);
+        };
+        GuionDialogos guion{paso, paso};
+        AlAbrir zerbinet([] { return ventanaLlamada("F_ZERBINET"); },
+                         [](QWidget* w) { DisenoTwips::buscar<QPushButton>(w, "cmd", 1)->click(); });
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [&](QWidget* f) {
+                         EXPECT_EQ(rotulo(f, "Lbl", 4), "Enero");
+                         pulsar(f, "cmd", 3);
+                         pulsar(f, "cmd", 1);
+                     });
+        auto* rejilla = control<forms::FlexGrid>(lista, "grdDeclaraciones");
+        for (int r = 1; r < rejilla->rows(); ++r)
+            if (rejilla->textMatrix(r, 1) == "1M")
+                rejilla->setCurrentCell(r - rejilla->fixedRows(), 0);
+        lista->cmd_Click(1);
+        ASSERT_TRUE(form.hecho());
+        EXPECT_TRUE(guion.terminado());
+        EXPECT_TRUE(zerbinet.hecho());
+    }
+    EXPECT_EQ(dialogos, QStringList({"F_IMPRESORA", "F_AVISOFORMAPAGO"}));
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M I", "B95000006 1T -"}))
+        << m_cajas->prompts().join("|").toStdString();
+    const QStringList enviados = QDir(prog("Zerbinet")).entryList(QDir::Files);
+    ASSERT_EQ(enviados, QStringList{"2008M01iB9500000.111"}) << copia("ZRAERR.TXT").constData();
+    const auto fichero = LeerFicheroInternet(prog("Zerbinet/" + enviados[0]), m_raiz.filePath("fuera"));
+    ASSERT_TRUE(fichero.leido);
+    EXPECT_EQ(fichero.nifs, QStringList{NIF_B});
+    EXPECT_TRUE(fichero.hashCorrecto);
+    EXPECT_TRUE(fichero.xml.contains("<CMP ID='C36' IMP='S' PRC='S'>4.725,08</CMP>")) << fichero.xml.constData();
 }
 
 // A declarant stored by another way with a NIF that fails its check: the job stops at the
