@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,17 @@ protected:
         for (const char* variable : {win::ProgramDirVariable, win::UserDataDirVariable, win::WindowsDirVariable,
                                      win::SystemDirVariable, "KQ_PDF_DIR"})
             qunsetenv(variable);
+        // Every job leaves no file in the temporary folder: only the print engine's
+        // folder for its page folders, and Qt's runtime folder of the print program.
+        QStringList restos;
+        const QString temporal = m_raiz.filePath("tmp");
+        for (QDirIterator it(temporal, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (const QString resto = it.next().mid(temporal.size()); !resto.startsWith("/runtime-"))
+                restos << resto;
+        EXPECT_TRUE(restos.isEmpty() || restos == QStringList{"/ZRA"}) << restos.join(",").toStdString();
+        qputenv("TMPDIR", m_tmpAnterior);
     }
 
     // The staged program folder of the build copied whole (programs, databases, page
@@ -243,7 +255,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(prog("TARMEX/_WMF")));
         for (const QFileInfo& fondo : QDir(origen.filePath("TARMEX/_WMF")).entryInfoList(QDir::Files))
             ASSERT_TRUE(QFile::copy(fondo.filePath(), prog("TARMEX/_WMF/" + fondo.fileName())));
-        for (const char* carpeta : {"datos", "windows", "system", "pdf"})
+        for (const char* carpeta : {"datos", "windows", "system", "pdf", "tmp"})
             ASSERT_TRUE(QDir(m_raiz.path()).mkpath(QString::fromLatin1(carpeta)));
         qputenv(win::ProgramDirVariable, QFile::encodeName(prog()));
         qputenv(win::UserDataDirVariable, QFile::encodeName(datos()));
@@ -251,6 +263,8 @@ protected:
         qputenv(win::SystemDirVariable, QFile::encodeName(m_raiz.filePath("system")));
         // The print program, a process of its own, writes its PDFs there.
         qputenv("KQ_PDF_DIR", QFile::encodeName(m_raiz.filePath("pdf")));
+        m_tmpAnterior = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_raiz.filePath("tmp")));
     }
 
     // First run: a local installation; no last year's program to look for.
@@ -527,6 +541,7 @@ protected:
     }
 
     QTemporaryDir m_raiz;
+    QByteArray m_tmpAnterior;
     rt::ScopedMsgBoxRecorder m_cajas;
     QPointer<Mdi> m_mdi;
     Archivo m_archivo;
