@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -167,6 +168,45 @@ TEST_F(Valores, LiteralYCodigoDelPeriodo)
         EXPECT_EQ(S("OTROS", "IMP_LIT_PERIODO"), c.literal) << c.modelo << c.periodo;
         EXPECT_EQ(S("OTROS", "PERIODO_PDF"), c.codigo) << c.modelo << c.periodo;
         EXPECT_EQ(S("XMLIMP", "XML_COD_PERIODO"), c.codigo);
+    }
+}
+
+// Each period's literal, in both languages, is its message whole and fits the width of
+// its property, of its field on the printed forms and of its element in the filing file:
+// "Segundo trimestre" and every Basque quarter were cut short.
+TEST_F(Valores, CadaLiteralDePeriodoCabeEnteroEnSuCampo)
+{
+    const auto numero = [&](const QString& sql) {
+        auto rs = base->openRecordset(sql);
+        return rs->eof() ? -1 : int(rs->field(0).value().toLong());
+    };
+    const int propiedad = numero("SELECT NUM FROM QT_OBJETOS WHERE OBJETO = 'OTROS' AND CAMPO = 'IMP_LIT_PERIODO'");
+    const int campo = numero("SELECT MIN(NUM) FROM QT_DEFIMP_CAMPOS WHERE CONTADORPARTIDA = 237");
+    // The filing file carries the same literal.
+    const int xml = std::min(numero("SELECT NUM FROM QT_OBJETOS WHERE OBJETO = 'XMLIMP' AND CAMPO = 'XML_PERIODO'"),
+                             numero("SELECT LONGITUD FROM QT_FORMATO_XML WHERE NOMBRE = 'LITERAL_PERIODO'"));
+    ASSERT_GT(propiedad, 0);
+    ASSERT_GT(campo, 0);
+    ASSERT_GT(xml, 0);
+    for (const char* idioma : {"C", "E"}) {
+        Parametros({QStringLiteral("IDIOMA=%1").arg(QLatin1String(idioma))});
+        std::vector<std::pair<const char*, int>> periodos;
+        for (int trimestre = 1; trimestre <= 4; ++trimestre)
+            periodos.emplace_back("110", trimestre);
+        for (int mes = 1; mes <= 12; ++mes)
+            periodos.emplace_back("111", mes);
+        for (const auto& [modelo, n] : periodos) {
+            const int mensaje = QLatin1String(modelo) == u"110" ? 127 + n : 179 + n;
+            auto rs = base->openRecordset(
+                QStringLiteral("SELECT DES_CAS, DES_EUS FROM QT_MENSAJES WHERE CODIGO = '%1'").arg(mensaje));
+            ASSERT_FALSE(rs->eof()) << mensaje;
+            const QString texto = rs->field(*idioma == 'E' ? 1 : 0).text();
+            Asignar("OTROS", "MODELO", modelo);
+            Asignar("DEC110", "PERIODO", QString::number(n) + (QLatin1String(modelo) == u"110" ? "T" : "M"));
+            EXPECT_TRUE(Calcular(false));
+            EXPECT_EQ(S("OTROS", "IMP_LIT_PERIODO"), texto) << idioma << " " << modelo << " " << n;
+            EXPECT_LE(texto.size(), std::min({propiedad, campo, xml})) << texto.toStdString();
+        }
     }
 }
 

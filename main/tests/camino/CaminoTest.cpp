@@ -671,6 +671,39 @@ TEST_F(Camino, LaMensualSeImprimeDesdeLaSeleccionEnElModelo111)
             EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
 }
 
+// In Basque, chosen from the menu: the selection screen and the printed return speak
+// Basque, the period's name whole.
+TEST_F(Camino, EnEuskeraLaSeleccionYElImpresoHablanEuskera)
+{
+    m_mdi->mnuIdEus_Click();
+    QString strTitulo;
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf};
+        Seleccion([&](QWidget* w) {
+            strTitulo = w->windowTitle();
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(0) == NIF_A; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(strTitulo, "Inprimaketa eta Internet bidezko aurkezpena");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].contains("Administrazioarentzako alea")) << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("Interesdunarentzako alea")) << paginas[1].toStdString();
+    for (const QString& pagina : paginas)
+        for (const char* esperado : {"Lehen hiruhilekoa", "15 APIRILA 2008", "BANKU-HELBIDERATZEA: 2095-0611-06-1234567890",
+                                     "12345678Z", "14.345,67", "2.151,85"})
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
+}
+
 // Both returns of the first quarter filed for Internet from the selection screen, in one
 // filing file; the monthly return left out keeps no stamp.
 TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
