@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -146,10 +147,13 @@ void AtomicFile::removeLeftovers() const
     const QFileInfo target(m_target);
     const QRegularExpression form(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(temporaryStart(m_target)) + QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength)));
-    const QDir folder(target.absolutePath());
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (form.match(name).hasMatch())
-            removeIfUnheld(folder.filePath(name));
+    // The folder read unsorted: it may be a temporary folder of thousands of entries.
+    const QString start = temporaryStart(m_target);
+    QDirIterator names(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (names.hasNext()) {
+        const QFileInfo name = names.nextFileInfo();
+        if (name.fileName().startsWith(start) && form.match(name.fileName()).hasMatch())
+            removeIfUnheld(name.filePath());
     }
 }
 
