@@ -1,5 +1,6 @@
 #include "ModFunction.h"
 
+#include "rtConvert.h"
 #include "rtError.h"
 #include "rtTrap.h"
 
@@ -46,6 +47,33 @@ QString strRellenarNumero(std::int32_t p_lngValor, int p_intAncho)
     const int ancho = std::max(0, p_intAncho);
     const QString digitos = p_lngValor == 0 ? QString() : QString::number(p_lngValor);
     return digitos.size() >= ancho ? digitos.left(ancho) : digitos.rightJustified(ancho, u' ');
+}
+
+const rt::CollectionPtr& colRequerida(const rt::CollectionPtr& p_col)
+{
+    if (!p_col)
+        rt::raise(rt::err::ObjectNotSet);
+    return p_col;
+}
+
+std::int32_t lngNumeroElementos(const QString& p_strValor, const QString& p_strClave)
+{
+    const std::int32_t lngNumero = rt::CLng(rt::Variant(p_strValor));
+    if (lngNumero > MAXIMO_ELEMENTOS_FORMATO)
+        rt::raise(rt::err::Overflow, QStringLiteral("El valor de ") + p_strClave + QStringLiteral(" ('") + p_strValor +
+                                         QStringLiteral("') supera el máximo de ") +
+                                         QString::number(MAXIMO_ELEMENTOS_FORMATO) +
+                                         QStringLiteral(": el fichero de formato está dañado."));
+    return lngNumero;
+}
+
+void ComprobarLongitudRegistro(std::int32_t p_lngLongitud)
+{
+    if (p_lngLongitud > LONGITUD_MAXIMA_REGISTRO)
+        rt::raise(rt::err::Overflow, QStringLiteral("La longitud ") + QString::number(p_lngLongitud) +
+                                         QStringLiteral(" supera el máximo de ") +
+                                         QString::number(LONGITUD_MAXIMA_REGISTRO) +
+                                         QStringLiteral(" caracteres: el formato está dañado."));
 }
 
 }  // namespace ModFunction
