@@ -3,7 +3,8 @@
 // of the main window, the filing manager's selection screen with every row selected and
 // its print button, the print options answered by script. The job is set beside what it
 // cannot do without:
-//   1. the job, from the rows the manager hands the filing bridge to the stamped returns;
+//   1. the job, from the rows the manager hands the filing bridge to the stamped returns,
+//      and within it the run of the print program it started;
 //   2. the print program KQM11007 alone, as a process, on a copy of the job's data and
 //      parameter files;
 //   3. the print program's run in this process on a printer that only records the pages
@@ -53,7 +54,7 @@ namespace {
 
 struct Carpetas {
     QTemporaryDir raiz;
-    QString prog, datos, pdfTrabajo, pdfPrograma, pdfImpresora;
+    QString prog, datos, pdfTrabajo, pdfPrograma, pdfImpresora, reloj;
 
     bool preparar()
     {
@@ -71,7 +72,16 @@ struct Carpetas {
         }
         bien &= QFile::copy(QStringLiteral(KQ_QBK), prog + "/QBK");
         const QString tarmex = QStringLiteral(KQ_CARPETA_PROGRAMA "/TARMEX");
-        bien &= QFile::copy(tarmex + "/KQM11007", prog + "/TARMEX/KQM11007");
+        // The job starts TARMEX/KQM11007: a wrapper that notes when the print program
+        // itself starts and ends, around the program beside it.
+        bien &= QFile::copy(tarmex + "/KQM11007", prog + "/TARMEX/KQM11007.bin");
+        reloj = raiz.filePath("reloj.txt");
+        QFile envoltorio(prog + "/TARMEX/KQM11007");
+        bien &= envoltorio.open(QIODevice::WriteOnly);
+        envoltorio.write("#!/bin/sh\ndate +%s%N >> \"$KQ_BENCH_RELOJ\"\n\"$0.bin\" \"$@\"\nestado=$?\n"
+                         "date +%s%N >> \"$KQ_BENCH_RELOJ\"\nexit $estado\n");
+        envoltorio.close();
+        envoltorio.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         for (const QString& fondo : QDir(tarmex + "/_WMF").entryList(QDir::Files))
             bien &= QFile::copy(tarmex + "/_WMF/" + fondo, prog + "/TARMEX/_WMF/" + fondo);
         qputenv(win::ProgramDirVariable, QFile::encodeName(prog));
@@ -79,6 +89,7 @@ struct Carpetas {
         qputenv(win::WindowsDirVariable, QFile::encodeName(raiz.path()));
         qputenv(win::SystemDirVariable, QFile::encodeName(raiz.path()));
         qputenv("KQ_PDF_DIR", QFile::encodeName(pdfTrabajo));
+        qputenv("KQ_BENCH_RELOJ", QFile::encodeName(reloj));
         ZRG_FINI::EscribirIni(prog + "/RALVO_2007.INI", "Instalacion", "PrimeraVez", "N");
         ZRG_FINI::EscribirIni(prog + "/RALVO_2007.INI", "Instalacion", "TipoInstalacion", "LOCAL");
         return bien;
@@ -431,6 +442,16 @@ QString ultimoCodigo(const QString& p_strErrores)
     return QString::fromLatin1(lineas.back()).contains("209") ? QStringLiteral("209") : QString::fromLatin1(lineas.back());
 }
 
+// The seconds between the two instants the wrapper noted; 0 when it did not note both.
+double segundosEnvoltorio(const QString& p_strReloj)
+{
+    QFile f(p_strReloj);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> instantes = f.readAll().trimmed().split('\n');
+    return instantes.size() == 2 ? (instantes[1].toLongLong() - instantes[0].toLongLong()) / 1e9 : 0;
+}
+
 void fila(const char* paso, int declaraciones, double segundos)
 {
     std::printf("| %-62s | %7d | %8.2f | %10.1f ms |\n", paso, declaraciones, segundos, segundos * 1000 / declaraciones);
@@ -494,6 +515,7 @@ int main(int argc, char** argv)
     mdi->MnuImpresion_Click();
     const int sellos = contar("SELECT COUNT(*) FROM DECLARACION110 WHERE DESTINO = 'P'");
     const int pdfTrabajo = pdfs(c.pdfTrabajo);
+    const double programaEnTrabajo = segundosEnvoltorio(c.reloj);
     if (!PuenteCronometrado::s_bien || sellos != n || !guion.inesperados.isEmpty()) {
         std::fprintf(stderr, "the job failed: %d of %d rows, %d stamped; dialogs %s; boxes %s\n",
                      PuenteCronometrado::s_filas, n, sellos, qPrintable(guion.inesperados.join(",")),
@@ -511,7 +533,7 @@ int main(int argc, char** argv)
     entorno.remove(win::ProgramDirVariable);
     proceso.setProcessEnvironment(entorno);
     t.start();
-    proceso.start(c.prog + "/TARMEX/KQM11007", {parametros2});
+    proceso.start(c.prog + "/TARMEX/KQM11007.bin", {parametros2});
     const bool terminado = proceso.waitForFinished(-1);
     const double programa = t.nsecsElapsed() / 1e9;
     const QString codigo2 = ultimoCodigo(c.raiz.filePath("programa-errores.txt"));
@@ -565,11 +587,14 @@ int main(int argc, char** argv)
     std::printf("|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(), QByteArray(9, '-').constData(),
                 QByteArray(10, '-').constData(), QByteArray(15, '-').constData());
     fila("1. job: manager's rows to stamped returns", n, segundos1);
+    fila("   of which its own run of KQM11007", n, programaEnTrabajo);
     fila("2. print program KQM11007 alone (process, same files)", n, programa);
     fila("3. print program in this process, pages recorded not drawn", n, sinDibujo);
     fila("4. \"PDF\" printer alone drawing the recorded pages", n, dibujo);
-    std::printf("\nshare of 1 outside 2: %.1f %%; share of 2 outside 4: %.1f %%\n",
-                100 * (segundos1 - programa) / segundos1, 100 * (programa - dibujo) / programa);
+    std::printf("\nshare of 1 outside 2: %.1f %%; outside its own run of KQM11007: %.1f %%; "
+                "share of 2 outside 4: %.1f %%\n",
+                100 * (segundos1 - programa) / segundos1, 100 * (segundos1 - programaEnTrabajo) / segundos1,
+                100 * (programa - dibujo) / programa);
     if (!cajas->calls().empty()) {
         std::printf("boxes shown: %d\n", static_cast<int>(cajas->calls().size()));
         for (const QString& texto : cajas->prompts())
