@@ -643,6 +643,40 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
         EXPECT_TRUE(registro.contains(esperado)) << esperado << "\n" << registro.constData();
 }
 
+// The windows closed and the program left from its menu; started again, it asks for
+// nothing but the welcome screen and finds what was stored.
+TEST_F(Camino, ElSegundoArranqueEncuentraLoGuardado)
+{
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: the declarant list again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ventana<F_DECLARANTE_LISTA>(m_mdi)->cmd_Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<Mdi> anterior = m_mdi;
+    m_mdi->MnuDec_Click(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!anterior || !anterior->isVisible());
+    RALVO_MAIN::FinalizarGestorRed();  // as the program ends
+    EXPECT_TRUE(QDir(datos("_Usuarios")).entryList(QDir::Files).isEmpty());
+
+    GuionDialogos guion{[](QWidget* escudo) {
+        EXPECT_EQ(escudo->objectName(), "F_ESCUDO");
+        pulsar(escudo, "cmdAceptar");
+    }};
+    RALVO_MAIN::Main();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 20000));
+    m_mdi = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
+            m_mdi = mdi;
+    ASSERT_TRUE(m_mdi);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(QDir(datos("_Usuarios")).entryList(QDir::Files), QStringList{"Usuario_0001.TXT"});
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_B);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(filasRejilla(lista, "grdDeclaraciones"),
+              QStringList({"2|1M|Enero|111|4.725,08|", "3|1T|Primer trimestre|110|13.500,00|"}));
+}
+
 // The monthly return printed from the selection screen comes out on the form 111, with
 // one copy for the administration and one for the declarant.
 TEST_F(Camino, LaMensualSeImprimeDesdeLaSeleccionEnElModelo111)
