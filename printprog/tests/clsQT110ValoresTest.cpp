@@ -181,7 +181,8 @@ TEST_F(Valores, CadaLiteralDePeriodoCabeEnteroEnSuCampo)
         return rs->eof() ? -1 : int(rs->field(0).value().toLong());
     };
     const int propiedad = numero("SELECT NUM FROM QT_OBJETOS WHERE OBJETO = 'OTROS' AND CAMPO = 'IMP_LIT_PERIODO'");
-    const int campo = numero("SELECT MIN(NUM) FROM QT_DEFIMP_CAMPOS WHERE CONTADORPARTIDA = 237");
+    // On the returns and on the Internet sheets.
+    const int campo = numero("SELECT MIN(NUM) FROM QT_DEFIMP_CAMPOS WHERE CONTADORPARTIDA IN (237, 306)");
     // The filing file carries the same literal.
     const int xml = std::min(numero("SELECT NUM FROM QT_OBJETOS WHERE OBJETO = 'XMLIMP' AND CAMPO = 'XML_PERIODO'"),
                              numero("SELECT LONGITUD FROM QT_FORMATO_XML WHERE NOMBRE = 'LITERAL_PERIODO'"));

@@ -6,6 +6,10 @@
 #include "rtMsgBox.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +83,37 @@ TEST_F(DefinicionesRealesTest, EveryFieldCounterIsAPrintObjectCounter)
              "(SELECT CONTADOR FROM QT_OBJETOS)");
     ASSERT_TRUE(sueltos);
     EXPECT_EQ(sueltos->count(), 0);
+}
+
+// On every page each field has a place of its own on its line, inside the sheet, as wide
+// as its length in characters of the 8-point fixed-pitch font the forms print in: a long
+// file name on the Internet listing ran into the number of returns beside it.
+TEST_F(DefinicionesRealesTest, NoTwoFieldsOfAPageShareTheirPlace)
+{
+    constexpr int Caracter = 96, Ancho = 11906;
+    struct Campo {
+        int contador, desde, hasta;
+    };
+    std::map<std::tuple<QString, QString, int>, std::vector<Campo>> lineas;
+    auto rs = dtb->openRecordset("SELECT ID_DOCUMENTO, ID_PAGINA, PX, PY, CONTADORPARTIDA, NUM FROM QT_DEFIMP_CAMPOS");
+    for (; !rs->eof(); rs->moveNext()) {
+        const int px = int(rs->field(2).value().toLong());
+        const int num = int(rs->field(5).value().toLong());
+        lineas[{rs->field(0).text(), rs->field(1).text(), int(rs->field(3).value().toLong())}].push_back(
+            {int(rs->field(4).value().toLong()), px, px + num * Caracter});
+    }
+    ASSERT_FALSE(lineas.empty());
+    for (auto& [linea, campos] : lineas) {
+        const auto& [documento, pagina, py] = linea;
+        std::sort(campos.begin(), campos.end(), [](const Campo& a, const Campo& b) { return a.desde < b.desde; });
+        for (size_t i = 0; i < campos.size(); ++i) {
+            EXPECT_LE(campos[i].hasta, Ancho) << pagina.toStdString() << " " << campos[i].contador;
+            if (i > 0)
+                EXPECT_LE(campos[i - 1].hasta, campos[i].desde)
+                    << pagina.toStdString() << " y=" << py << ": " << campos[i - 1].contador << " runs into "
+                    << campos[i].contador;
+        }
+    }
 }
 
 }  // namespace

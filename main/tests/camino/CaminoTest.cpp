@@ -793,7 +793,14 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
     QProcess texto;
     texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
     ASSERT_TRUE(texto.waitForFinished(60000));
-    EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(enviados[0]));
+    // Then the listing of the returns in the file, its name apart from their number.
+    const QString hoja = QString::fromUtf8(texto.readAllStandardOutput());
+    EXPECT_TRUE(hoja.contains(QRegularExpression(QRegularExpression::escape(enviados[0]) + "\\s+2\\s")))
+        << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QRegularExpression("1 12345678Z ARANA GOIKOETXEA ANE +2095-0611-06-1234567890 +2.151,85")))
+        << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(QRegularExpression("2 B95000006 LANTEGI HANDIA SA +Carta de pago +13.500,00")))
+        << hoja.toStdString();
 }
 
 // The monthly return filed alone from its form: the filing file is named after the
