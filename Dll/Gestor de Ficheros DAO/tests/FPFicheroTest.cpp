@@ -105,6 +105,22 @@ TEST_F(FicheroFormatoPersonalizado, SavingFewerRecordTypesLeavesTheStaleSections
     EXPECT_EQ(nombres(leido.colFormatos()), (QStringList{"R1", "R2"}));
 }
 
+TEST_F(FicheroFormatoPersonalizado, AFileNameWithoutAFolderLiesInTheWindowsFolder)
+{
+    const QByteArray anterior = qgetenv("KQ_WINDOWS_DIR");
+    qputenv("KQ_WINDOWS_DIR", carpeta.path().toUtf8());
+    dosFormatos();
+    const bool guardado = fichero.booGuardar(QStringLiteral("suelto.ini"));
+    clsFPFichero leido;
+    const bool cargado = leido.booCargar(QStringLiteral("suelto.ini"));
+    qputenv("KQ_WINDOWS_DIR", anterior);
+    ASSERT_TRUE(guardado);
+    ASSERT_TRUE(cargado);
+    EXPECT_TRUE(QFile::exists(ruta(QStringLiteral("suelto.ini"))));
+    EXPECT_EQ(leido.strFichero(), "suelto.ini");
+    EXPECT_EQ(nombres(leido.colFormatos()), (QStringList{"R1", "R2"}));
+}
+
 TEST_F(FicheroFormatoPersonalizado, LoadFailuresKeepTheFileLoadedBefore)
 {
     escribir({"[General]", "NUM_FORMATOS=0", "DES_CAS=Vacío"});
