@@ -264,7 +264,9 @@ std::shared_ptr<clsFtoImportacion> F_IMPORTAR::objFormatoElegido() const
 QString F_IMPORTAR::strObtenerMensaje(const QString& p_strCodigo)
 {
     try {
-        return objGesImportacion->objGestorMensajes->strMensaje(p_strCodigo);
+        return objGesImportacion && objGesImportacion->objGestorMensajes
+                   ? objGesImportacion->objGestorMensajes->strMensaje(p_strCodigo)
+                   : QString();
     } catch (...) {
         return {};
     }
@@ -277,7 +279,7 @@ QString F_IMPORTAR::strRellenarPuntos(const QString& p_strTexto)
 
 void F_IMPORTAR::showEvent(QShowEvent* p_Evento)
 {
-    if (!m_booCargado) {
+    if (!m_booCargado && objGesImportacion) {
         m_booCargado = true;
         Form_Load();
     }
@@ -368,6 +370,8 @@ void F_IMPORTAR::cboJuego_Click()
 
 void F_IMPORTAR::cmdBuscar_Click()
 {
+    if (!objGesImportacion)
+        return;
     try {
         const QString strFiltro = strObtenerMensaje(QStringLiteral("M_TODOS")) + QStringLiteral("|*.*|") +
                                   strObtenerMensaje(QStringLiteral("M_TEXTO")) + QStringLiteral("|*.txt");
@@ -444,6 +448,8 @@ void F_IMPORTAR::MostrarPaso()
 void F_IMPORTAR::cmd_Click(int p_intIndice)
 {
     const QString titulo = QStringLiteral("cmd Click");
+    if (!objGesImportacion && p_intIndice != 2)
+        return;
     bool booPasoCambiado = false;
     const bool booPorSiguiente = p_intIndice == 1;
     rt::trapStep(titulo, [&] {

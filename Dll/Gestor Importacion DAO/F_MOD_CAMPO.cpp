@@ -5,6 +5,7 @@
 #include "clsGesImportacion.h"
 #include "clsGesMSG.h"
 #include "rtConvert.h"
+#include "rtError.h"
 #include "rtTrap.h"
 
 #include <QCloseEvent>
@@ -65,9 +66,9 @@ F_MOD_CAMPO::F_MOD_CAMPO()
     etiqueta(fra, QStringLiteral("lblDato"), 1, {2100, 600, 4905, 225}, {}, Fuente(true));
     linea(fra, 0, 180, 870, 6990);
     etiqueta(fra, QStringLiteral("lblDato"), 2, {330, 1110, 3975, 225}, {}, Fuente(true, true));
-    etiqueta(fra, QStringLiteral("lbl"), 2, {330, 1590, 1275, 225}, QStringLiteral("M_POSICION_INICIAL"), Fuente());
+    etiqueta(fra, QStringLiteral("lbl"), 2, {330, 1590, 1305, 225}, QStringLiteral("M_POSICION_INICIAL"), Fuente());
     etiqueta(fra, QStringLiteral("lbl"), 4, {3210, 1500, 3885, 405}, QStringLiteral("M_AVISO_POSICION"), Fuente());
-    etiqueta(fra, QStringLiteral("lbl"), 3, {330, 2070, 1275, 225}, QStringLiteral("M_LONGITUD"), Fuente());
+    etiqueta(fra, QStringLiteral("lbl"), 3, {330, 2070, 1305, 225}, QStringLiteral("M_LONGITUD"), Fuente());
     etiqueta(fra, QStringLiteral("lbl"), 5, {3210, 2070, 1365, 225}, QStringLiteral("M_LONGITUD_MAXIMA"), Fuente());
     etiqueta(fra, QStringLiteral("lblDato"), 3, {4620, 2070, 945, 225}, {}, Fuente(true, true), Qt::AlignHCenter);
     etiqueta(fra, QStringLiteral("lbl"), 6, {3210, 2250, 3675, 225}, QStringLiteral("M_AVISO_LONGITUD"),
@@ -96,8 +97,11 @@ void F_MOD_CAMPO::showEvent(QShowEvent* p_Evento)
 
 void F_MOD_CAMPO::Form_Load()
 {
-    rt::trapStep(QStringLiteral("Form Load"),
-                 [&] { objGestorImportacion->objGestorMensajes->CargarMensajes(this, QString()); });
+    rt::trapStep(QStringLiteral("Form Load"), [&] {
+        if (!objGestorImportacion || !objGestorImportacion->objGestorMensajes)
+            rt::raise(rt::err::ObjectNotSet);
+        objGestorImportacion->objGestorMensajes->CargarMensajes(this, QString());
+    });
 }
 
 void F_MOD_CAMPO::txt_GotFocus(int p_intIndice)

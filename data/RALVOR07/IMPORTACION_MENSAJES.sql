@@ -7,6 +7,7 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_BYTES', '
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CAMPO', 'Campo:', 'Eremua:');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CANCELAR', '&Cancelar', '&Utzi');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CAPTION', 'Importación de Datos', 'Datuen inportazioa');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CARGA_ERRORES', 'Cargando la lista de errores', 'Akatsen zerrenda kargatzen');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CONFIRMAR', '¿Desea abandonar la importación de datos?', 'Datuen inportazioa utzi nahi duzu?');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_CORRECTOS', 'Correctos', 'Zuzenak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_DESCARGA', 'Liberando los datos de la importación...', 'Inportazioaren datuak askatzen...');
@@ -15,17 +16,20 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_ASO
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_FALTA_FICHERO', 'Debe indicar el fichero de datos que desea importar.', 'Inportatu nahi duzun datu-fitxategia adierazi behar duzu.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_FICHERO_NO_ENCONTRADO', 'No se encuentra el fichero de datos indicado.', 'Ez da aurkitu adierazitako datu-fitxategia.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_SELECCION', 'Debe elegir una de las dos opciones.', 'Bi aukeretako bat hautatu behar duzu.');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ESPERE', 'Espere, por favor...', 'Itxaron, mesedez...');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FICH', 'Fichero de datos a importar', 'Inportatu beharreko datu-fitxategia');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FICHERO_DATOS', 'Fichero de datos:', 'Datu-fitxategia:');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FINAL_IMPORTACION', 'Importación finalizada.', 'Inportazioa amaitu da.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FORMATO_NO_TRATABLE', 'Registro con un formato que no se puede tratar.', 'Erregistroaren formatua ezin da tratatu.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FTO', 'Formato de importación', 'Inportazio-formatua');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_GENERANDO_INFORME', 'Generando el informe de errores', 'Akatsen txostena sortzen');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_IMPORTANDO', 'Importando los datos...', 'Datuak inportatzen...');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_IMPORTAR', '&Importar', '&Inportatu');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_JUEGO', 'Juego de caracteres', 'Karaktere-jokoa');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LISTA_ERRORES', 'Errores de la importación', 'Inportazioaren akatsak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LONGITUD', 'Longitud:', 'Luzera:');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LONGITUD_MAXIMA', 'Long. máxima:', 'Gehien. luzera:');
-INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LST_ERRORES', '&Lista de errores', '&Erroreen zerrenda');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LST_ERRORES', '&Lista de errores', '&Akatsak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_LST_RECHAZADOS', '&Rechazados', '&Baztertuak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MSG_PASO_0_EXPLICACION', 'Indique el fichero de datos que desea importar, su formato y el juego de caracteres con el que se grabó.', 'Adierazi inportatu nahi duzun datu-fitxategia, haren formatua eta grabatzeko erabili zen karaktere-jokoa.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MSG_PASO_0_TITULO', 'Paso 1 de 4: elección del fichero', '1. urratsa (4tik): fitxategia aukeratzea');
@@ -36,7 +40,7 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MSG_PASO_
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MSG_PASO_3_EXPLICACION', 'Los datos aceptados del fichero se incorporan al programa.', 'Fitxategiko datu onartuak programara gehitzen dira.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_MSG_PASO_3_TITULO', 'Paso 4 de 4: importación', '4. urratsa (4tik): inportazioa');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_OTROS', 'Otros', 'Besteak');
-INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_POSICION_INICIAL', 'Posición inicial:', 'Hasierako posizioa:');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_POSICION_INICIAL', 'Posición inicial:', 'Hasierako pos.:');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_PROCESADOS', 'Procesados', 'Prozesatuak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_RECHAZADOS', 'Rechazados', 'Baztertuak');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_REGISTRO', 'Registro:', 'Erregistroa:');

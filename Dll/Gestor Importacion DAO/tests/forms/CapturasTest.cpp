@@ -2,6 +2,7 @@
 // languages, each step grabbed to a picture.
 #include "Asistente.h"
 #include "F_MOD_CAMPO.h"
+#include "ZRG_BAS.h"
 #include "rtMsgBox.h"
 
 #include <QDir>
@@ -111,4 +112,18 @@ TEST(F_MOD_CAMPO, ABoxKeepsTheNumberItsTextBeginsWith)
     campo.txt(0)->setText(QStringLiteral("123"));
     campo.txt_GotFocus(0);
     EXPECT_EQ(campo.txt(0)->selectedText(), QStringLiteral("123"));
+}
+
+TEST(Capturas, TheProgramDatabaseHoldsEveryTextOfTheWizardInBothLanguages)
+{
+    auto dtb = dao::Engine::instance().openDatabase(QStringLiteral(PROGRAM_DB), false, true);
+    auto filas = rt::Collection::create();
+    ASSERT_TRUE(ZRG_BAS::booConsultaBaseDatos(dtb, filas, QStringLiteral("SELECT * FROM IMPORTACION_MENSAJES"), 0,
+                                              QStringLiteral("CODIGO")));
+    for (const QString& codigo : CodigosMensajes()) {
+        ASSERT_TRUE(filas->contains(codigo)) << codigo.toStdString();
+        const auto fila = filas->item(codigo).as<rt::Collection>();
+        EXPECT_FALSE(fila->item(QStringLiteral("DES_CAS")).toString().trimmed().isEmpty()) << codigo.toStdString();
+        EXPECT_FALSE(fila->item(QStringLiteral("DES_EUS")).toString().trimmed().isEmpty()) << codigo.toStdString();
+    }
 }

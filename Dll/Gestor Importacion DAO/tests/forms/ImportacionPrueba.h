@@ -60,13 +60,10 @@ inline QString FilaEntidad(int p_intOrden, const QString& p_strEntidad, const QS
     return sql + u',' + q(p_strAsociada) + QStringLiteral(");\n");
 }
 
-// The wizard's definitions: its messages (each text is its code in brackets, or with
-// "eu:" in Basque), two entities (payer "R", its recipients "H") and one layout table.
-inline QString SqlDefiniciones()
+// Every message code the wizard, its field editor and its error tree window ask for.
+inline QStringList CodigosMensajes()
 {
-    QString sql = QStringLiteral("CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, "
-                                 "DES_CAS TEXT, DES_EUS TEXT);\n");
-    const QStringList codigos{
+    return {
         "M_CAPTION", "M_FICH", "M_BUSCAR", "M_FTO", "M_JUEGO", "M_FICHERO_DATOS", "M_PROCESADOS", "M_CORRECTOS",
         "M_ERRONEOS", "M_RECHAZADOS", "M_OTROS", "M_LST_RECHAZADOS", "M_LST_ERRORES", "M_ANTERIOR", "M_SIGUIENTE",
         "M_IMPORTAR", "M_SALIR", "M_TODOS", "M_TEXTO", "M_BYTES", "M_REGISTROS_RECHAZADOS", "M_CONFIRMAR",
@@ -75,7 +72,18 @@ inline QString SqlDefiniciones()
         "M_ERROR_SELECCION", "M_REGISTRO", "M_CAMPO", "M_POSICION_INICIAL", "M_AVISO_POSICION", "M_LONGITUD",
         "M_LONGITUD_MAXIMA", "M_AVISO_LONGITUD", "M_ACEPTAR", "M_MSG_PASO_0_TITULO", "M_MSG_PASO_0_EXPLICACION",
         "M_MSG_PASO_1_TITULO", "M_MSG_PASO_1_EXPLICACION", "M_MSG_PASO_2_TITULO", "M_MSG_PASO_2_EXPLICACION",
-        "M_MSG_PASO_3_TITULO", "M_MSG_PASO_3_EXPLICACION"};
+        "M_MSG_PASO_3_TITULO", "M_MSG_PASO_3_EXPLICACION",
+        // the error tree window's texts
+        "M_CARGA_ERRORES", "M_ESPERE", "M_GENERANDO_INFORME", "M_LISTA_ERRORES"};
+}
+
+// The wizard's definitions: its messages (each text is its code in brackets, or with
+// "eu:" in Basque), two entities (payer "R", its recipients "H") and one layout table.
+inline QString SqlDefiniciones()
+{
+    QString sql = QStringLiteral("CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, "
+                                 "DES_CAS TEXT, DES_EUS TEXT);\n");
+    const QStringList codigos = CodigosMensajes();
     for (const QString& c : codigos)
         sql += QStringLiteral("INSERT INTO IMPORTACION_MENSAJES VALUES ('%1', '[%1]', 'eu:[%1]');\n").arg(c);
     sql += QStringLiteral("CREATE TABLE IMPORTACION_ENTIDADES (") + ColumnasEntidades() + QStringLiteral(");\n");
