@@ -6,6 +6,7 @@
 #include "clsGesImportacion.h"
 #include "daoEngine.h"
 #include "rtCollection.h"
+#include "rtError.h"
 
 #include <QDir>
 #include <QString>
@@ -165,6 +166,7 @@ public:
         validar;
     std::function<void(bool&, const rt::CollectionPtr&)> importar;
     bool booFallarImportar = false;
+    bool booFallarAntesDeImportar = false;
 
     void CargarFormato(QString& p_strTablaFormato) override { llamadas << QStringLiteral("CargarFormato:") + p_strTablaFormato; }
     bool booRechazarTodo() override { return m_booRechazarTodo; }
@@ -189,7 +191,12 @@ public:
                                  p_colCorrecciones)
                        : true;
     }
-    void AntesDeImportar(IVentanaImportacion& p_frm) override { ventanaAvisada = &p_frm; }
+    void AntesDeImportar(IVentanaImportacion& p_frm) override
+    {
+        if (booFallarAntesDeImportar)
+            throw rt::Error(438, QStringLiteral("El objeto no acepta esta propiedad o método"));
+        ventanaAvisada = &p_frm;
+    }
     bool booImportar(const rt::CollectionPtr& p_colGrupo, const QString& p_strEntidad,
                      const rt::CollectionPtr& p_colSiguiente, QString& p_strEntidadSiguiente, bool& p_booSaltar,
                      bool& p_booSustituir, bool p_booReservado, const rt::CollectionPtr& p_colMensajes) override;

@@ -6,6 +6,7 @@
 #include "rtError.h"
 #include "rtMsgBox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -250,4 +251,35 @@ TEST(ProcesoFichero, TheHostTypesSpecialRecordsOnlyWhenItSaysSo)
     a.Procesar({QStringLiteral("<especial>"), Perceptor(QStringLiteral("H"))});
     EXPECT_EQ(a.Fila(0), QStringLiteral("1/1/0/0"));
     EXPECT_EQ(a.Fila(1), QStringLiteral("1/1/0/0"));
+}
+
+TEST(ProcesoFichero, TheProgressReachesTheWholeFileWithOrWithoutTheLastLineEnd)
+{
+    for (const bool salto : {true, false}) {
+        rt::ScopedMsgBoxRecorder cajas;
+        Asistente a;
+        a.Procesar({Pagador(QStringLiteral("P1")), Pagador(QStringLiteral("P2"))}, salto);
+        EXPECT_EQ(a.Texto(QStringLiteral("lblProgreso"), -1), QStringLiteral("100,00%")) << salto;
+        EXPECT_FALSE(a.Control<QLabel>(QStringLiteral("lblProgreso"))->isVisible());
+    }
+}
+
+TEST(ProcesoFichero, CancellingKeepsWhatWasProcessedAndEndsAsACompleteRun)
+{
+    rt::ScopedMsgBoxRecorder cajas;
+    Asistente a;
+    a.anfitrion->validar = [](const rt::CollectionPtr&, const QString&, QString&, QString&, bool&, bool&,
+                              const rt::CollectionPtr&) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cancelar = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar")); cancelar && w->isVisible())
+                cancelar->click();
+        return true;
+    };
+    F_IMPORTAR& frm = a.Procesar({Pagador(QStringLiteral("P1")), Pagador(QStringLiteral("P2")), QStringLiteral("MAL")});
+    EXPECT_EQ(a.Fila(0), QStringLiteral("1/1/0/0"));
+    EXPECT_EQ(frm.colDatos()->count(), 1);
+    EXPECT_TRUE(a.Boton(1)->isEnabled());
+    EXPECT_FALSE(a.Boton(0)->isEnabled());
+    EXPECT_FALSE(a.Boton(3)->isEnabled());
+    EXPECT_TRUE(cajas->calls().empty());
 }

@@ -101,3 +101,18 @@ TEST(RealizarImportacion, AParentKeyChangedByTheHostNeverLoopsTheAncestorWalk)
     EXPECT_EQ(a.anfitrion->importaciones.size(), 3u);
     EXPECT_TRUE(cajas->titles().contains(QStringLiteral("Obtener Datos Importación")));
 }
+
+TEST(RealizarImportacion, WithoutRecordsPresentNothingIsReplacedAndAFailingNoticeIsIgnored)
+{
+    rt::ScopedMsgBoxRecorder cajas;
+    Asistente a;
+    a.anfitrion->booFallarAntesDeImportar = true;
+    F_IMPORTAR& frm = a.Procesar({Pagador(QStringLiteral("P1"))});
+    frm.cmd_Click(1);
+    frm.lblFrase_Click(3);  // the answer to replace, though the question does not apply
+    frm.cmd_Click(1);
+    ASSERT_EQ(a.anfitrion->importaciones.size(), 1u);
+    EXPECT_FALSE(a.anfitrion->importaciones[0].booSustituir);
+    EXPECT_EQ(a.anfitrion->ventanaAvisada, nullptr);
+    EXPECT_TRUE(cajas->calls().empty());
+}
