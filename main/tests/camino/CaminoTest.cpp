@@ -641,6 +641,25 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
           "12+000000123456713+0000000200000", "23+000000018518524+0000000030000", "34+000000000000435+0000001434567",
           "36+000000021518539+0000000215185"})
         EXPECT_TRUE(registro.contains(esperado)) << esperado << "\n" << registro.constData();
+
+    // The next job's options start from those of this one; cancelled, it stamps nothing.
+    {
+        QStringList opciones;
+        GuionDialogos guion{[&](QWidget* d) {
+            opciones << DisenoTwips::buscar<QLineEdit>(d, "txt", 0)->text()
+                     << DisenoTwips::buscar<QComboBox>(d, "cboImpresoras")->currentText()
+                     << DisenoTwips::buscar<QLineEdit>(d, "txt", 1)->text() << DisenoTwips::buscar<QLineEdit>(d, "txt", 2)->text();
+            DisenoTwips::buscar<QPushButton>(d, "Cmd", 1)->click();
+        }};
+        Seleccion([&](QWidget* w) {
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(0) == NIF_A; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+        EXPECT_EQ(opciones, QStringList({"DONOSTIA", "PDF", "1", "1"}));
+    }
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
+    EXPECT_EQ(pdfs().size(), 1);
 }
 
 // The windows closed and the program left from its menu; started again, it asks for
