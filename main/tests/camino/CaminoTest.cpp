@@ -51,6 +51,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 inline void PrintTo(const QString& p_strTexto, std::ostream* p_os) { *p_os << '"' << p_strTexto.toStdString() << '"'; }
@@ -333,8 +334,9 @@ protected:
                  "MUNICIPIO = 'DONOSTIA', PRO_DES = 'GIPUZKOA', PRO_COD = 20 WHERE NIF = '12345678Z'");
     }
 
-    // The Returns button of the declarant list on the declarant: its return list.
-    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif)
+    // The Returns button of the declarant list on the declarant: its return list, headed
+    // by the declarant's name.
+    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif, const std::optional<QString>& p_strNombre = {})
     {
         if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
             if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
@@ -358,7 +360,8 @@ protected:
         F_DECLARACION_LISTA* declaraciones = ventana<F_DECLARACION_LISTA>(m_mdi);
         EXPECT_TRUE(declaraciones);
         if (declaraciones) {
-            EXPECT_EQ(rotulo(declaraciones, "lblDat", 0).trimmed(), p_strNif == NIF_A ? NOMBRE_A : NOMBRE_B);
+            EXPECT_EQ(rotulo(declaraciones, "lblDat", 0).trimmed(),
+                      p_strNombre.value_or(p_strNif == NIF_A ? NOMBRE_A : NOMBRE_B));
         }
         return declaraciones;
     }
@@ -870,7 +873,8 @@ TEST_F(Camino, LaMensualSePresentaSolaDesdeSuFormulario)
 
 // A declarant stored by another way with a NIF that fails its check: the job stops at the
 // error tree, which names the declarant's errors, before any print program runs; the
-// valid return selected with it is not stamped either.
+// valid return selected with it is not stamped either. Then a declarant whose name was
+// lost, printed from its return's form: the same.
 TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
 {
     ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678A', 'NIF MAL ESCRITO SL');"
@@ -901,6 +905,36 @@ TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
     EXPECT_TRUE(pdfs().isEmpty());
     EXPECT_EQ(copia("ZRAERR.TXT"), QByteArray()) << "the print program ran";
     EXPECT_EQ(copia("ZRAPAR.TXT"), QByteArray());
+
+    // A declarant made invalid, its return printed from the form: the same.
+    ejecutar("UPDATE PERSONAS SET NOMBRE = NULL WHERE NIF = '12345678Z'");
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_A, QString());
+    ASSERT_TRUE(lista);
+    errores.clear();
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf, [&](QWidget* arbol) {
+                                EXPECT_EQ(arbol->objectName(), "F_ARBOL_ERRORES");
+                                for (auto* t : arbol->findChildren<QTreeWidget*>())
+                                    for (QTreeWidgetItemIterator it(t); *it; ++it)
+                                        errores << (*it)->text(0);
+                                arbol->close();
+                            }};
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [](QWidget* f) {
+                         pulsar(f, "cmd", 2);
+                         pulsar(f, "cmd", 1);
+                     });
+        lista->cmd_Click(1);
+        ASSERT_TRUE(form.hecho());
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(errores, QStringList({"12345678Z ", QString::fromUtf8("Apellidos y nombre o razón social: Falta un dato obligatorio"),
+                                    QString::fromUtf8("Apellidos y nombre o razón social: El nombre no tiene el número "
+                                                      "mínimo de palabras")}));
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM DECLARACION110 WHERE DESTINO IS NOT NULL OR FECHA IS NOT NULL"),
+              QStringList{"0"});
+    EXPECT_TRUE(pdfs().isEmpty());
 }
 
 // A backup from the menu, a return changed through its form, the backup restored: the
