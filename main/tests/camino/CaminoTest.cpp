@@ -446,6 +446,15 @@ protected:
         }
         return filas;
     }
+    // Clicks the return of the period in the return list.
+    static void elegirDeclaracion(QWidget* p_Lista, const QString& p_strPeriodo)
+    {
+        const QStringList filas = filasRejilla(p_Lista, "grdDeclaraciones");
+        auto* rejilla = control<forms::FlexGrid>(p_Lista, "grdDeclaraciones");
+        for (int i = 0; i < filas.size(); ++i)
+            if (filas[i].section('|', 1, 1) == p_strPeriodo)
+                rejilla->setCurrentCell(i, 0);
+    }
     static QStringList filasArbol(QTreeWidget* p_Lista)
     {
         QStringList filas;
@@ -850,10 +859,7 @@ TEST_F(Camino, LaMensualSePresentaSolaDesdeSuFormulario)
                          pulsar(f, "cmd", 3);
                          pulsar(f, "cmd", 1);
                      });
-        auto* rejilla = control<forms::FlexGrid>(lista, "grdDeclaraciones");
-        for (int r = 1; r < rejilla->rows(); ++r)
-            if (rejilla->textMatrix(r, 1) == "1M")
-                rejilla->setCurrentCell(r - rejilla->fixedRows(), 0);
+        elegirDeclaracion(lista, "1M");
         lista->cmd_Click(1);
         ASSERT_TRUE(form.hecho());
         EXPECT_TRUE(guion.terminado());
