@@ -1,6 +1,8 @@
 #include "ZRG_FOR.h"
 
+#include "rtConvert.h"
 #include "rtStrings.h"
+#include "rtTrap.h"
 
 namespace ZRG_FOR {
 
@@ -22,6 +24,26 @@ void voidTrocearNumero(QString texto, QString& signo, QString& enteros, QString&
         else if (c == marca)
             enDecimales = true;
     }
+}
+
+std::int32_t lngBAS_VAL(const QString& strValor)
+{
+    return rt::trap(QStringLiteral("Funciones generales de conversión de formatos:lngBAS_VAL"), std::int32_t(0), [&] {
+        const QString strTexto = rt::Trim(strValor);
+        if (strTexto.isEmpty() || !rt::IsNumeric(strTexto))
+            return std::int32_t(0);
+        return rt::CLng(strTexto);
+    });
+}
+
+double lngPAN_VAL(const QString& strValor)
+{
+    return rt::trap(QStringLiteral("Funciones generales de conversión de formatos:lngPAN_VAL"), 0.0, [&] {
+        const QString strTexto = rt::Trim(strValor);
+        if (strTexto.isEmpty() || !rt::IsNumeric(strTexto))
+            return 0.0;
+        return static_cast<double>(rt::CLng(strTexto));
+    });
 }
 
 }  // namespace ZRG_FOR

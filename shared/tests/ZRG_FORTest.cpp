@@ -37,3 +37,16 @@ TEST(ZRG_FOR, VoidTrocearNumeroHandlesLongTexts)
     EXPECT_EQ(enteros, digitos);
     EXPECT_EQ(decimales, "5");
 }
+
+TEST(ZRG_FOR, WholeNumberOfAStoredOrShownText)
+{
+    struct Caso {
+        const char* texto;
+        std::int32_t numero;
+    };
+    const Caso casos[] = {{"  42 ", 42}, {"4a", 0}, {"", 0}, {"   ", 0}, {"2,5", 2}, {"3,5", 4}, {"-7", -7}};
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(ZRG_FOR::lngBAS_VAL(caso.texto), caso.numero) << caso.texto;
+        EXPECT_EQ(ZRG_FOR::lngPAN_VAL(caso.texto), double(caso.numero)) << caso.texto;
+    }
+}

@@ -1,0 +1,17 @@
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('AVI', 1, 'El documento no tiene ni alegaciones ni documentación. ¿Desea continuar?', 'Agiriak ez du ez alegaziorik ez dokumentaziorik. Jarraitu nahi duzu?');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CLS', 1, 'Ya existe un documento con ese número. Cierre el documento y vuelva a crearlo.', 'Zenbaki hori duen agiri bat badago. Itxi agiria eta sortu berriro.');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('CON', 1, 'Documentos auxiliares', 'Agiri osagarriak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 1, 'Falta un dato obligatorio', 'Nahitaezko datu bat falta da');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 2, 'El NIF no es correcto', 'IFZ ez da zuzena');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 3, 'Los datos bancarios no son correctos', 'Banku-datuak ez dira zuzenak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 4, 'Debe marcar un solo tipo de acto recurrido', 'Errekurritutako egintza mota bakar bat markatu behar duzu');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 5, 'Ha marcado una garantía sin indicar su importe', 'Berme bat markatu duzu zenbatekoa adierazi gabe');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 6, 'El NIF del representante no puede ser el del contribuyente', 'Ordezkariaren IFZ ezin da zergadunarena izan');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 3, '&Ordenar por NIF', '&Ordenatu IFZren arabera');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 4, '&Ordenar por nombre', '&Ordenatu izenaren arabera');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 5, 'Contestaciones a requerimientos', 'Agindeiei erantzunak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 6, 'Número de contestaciones:', 'Erantzun kopurua:');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 7, 'Escritos de rectificación', 'Zuzentze idazkiak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 8, 'Número de escritos:', 'Idazki kopurua:');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 9, 'Recursos de reposición', 'Berraztertzeko errekurtsoak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 10, 'Número de recursos:', 'Errekurtso kopurua:');
