@@ -369,7 +369,8 @@ protected:
     // A new return of the period typed into its form, the totals read as each box is
     // left, then stored.
     void NuevaDeclaracion(F_DECLARACION_LISTA* p_Lista, const QString& p_strPeriodo,
-                          const std::vector<std::pair<int, QString>>& p_Casillas, QStringList& p_Totales)
+                          const std::vector<std::pair<int, QString>>& p_Casillas, QStringList& p_Totales,
+                          const std::function<void(QWidget*)>& p_Antes = {})
     {
         GuionDialogos guion{[p_strPeriodo](QWidget* d) {
             auto* periodos = control<QComboBox>(d, "CboPeriodo");
@@ -378,6 +379,8 @@ protected:
         }};
         AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
                      [&](QWidget* f) {
+                         if (p_Antes)
+                             p_Antes(f);
                          for (const auto& [intCaja, strValor] : p_Casillas) {
                              teclear(f, "txt", intCaja, strValor);
                              p_Totales << QStringList{rotulo(f, "Lbl", 24), rotulo(f, "Lbl", 25), rotulo(f, "Lbl", 26),
@@ -941,6 +944,44 @@ TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM DECLARACION110 WHERE DESTINO IS NOT NULL OR FECHA IS NOT NULL"),
               QStringList{"0"});
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+// A complementary return of the second quarter, entered and then printed from its form:
+// the form says so and names the quarter whole.
+TEST_F(Camino, UnaComplementariaDelSegundoTrimestre)
+{
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
+    ASSERT_TRUE(lista);
+    QStringList totales;
+    ASSERT_NO_FATAL_FAILURE(NuevaDeclaracion(lista, "Segundo trimestre", {{1, "1"}, {12, "1000"}, {23, "150"}}, totales,
+                                             [](QWidget* f) { control<QCheckBox>(f, "chk", 0)->click(); }));
+    EXPECT_EQ(consulta("SELECT PERIODO, MODELO, COMPLEMENTARIA, PARTIDA39 FROM DECLARACION110 WHERE CONTADOR = 4"),
+              QStringList{"2T|110|S|150"});
+    elegirDeclaracion(lista, "2T");
+    {
+        GuionDialogos guion{aceptarImpresionEnPdf};
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [](QWidget* f) {
+                         EXPECT_TRUE(control<QCheckBox>(f, "chk", 0)->isChecked());
+                         pulsar(f, "cmd", 2);
+                         pulsar(f, "cmd", 1);
+                     });
+        lista->cmd_Click(1);
+        ASSERT_TRUE(form.hecho());
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(consulta("SELECT DESTINO FROM DECLARACION110 WHERE CONTADOR = 4"), QStringList{"P"});
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 2);
+    for (const QString& pagina : paginas)
+        for (const char* esperado : {"Segundo trimestre", "Declaración complementaria", "1.000,00", "150,00"})
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
 }
 
 // A backup from the menu, a return changed through its form, the backup restored: the
