@@ -196,7 +196,8 @@ protected:
         printer::useSystemPrinters();
         F_DECLARACION_LISTA::Registrar();
         PuentePresentacionDeclaracion::Registrar();
-        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto([this] { return std::make_unique<Guardar>(m_archivo); });
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto(
+            [this] { return std::make_unique<Guardar>(m_archivo); });
         clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([this] { return std::make_unique<Elegir>(m_archivo); });
         clsGestorCopiaSeguridad::setFabricaInformeDefecto([] { return std::make_unique<Informe>(); });
         ASSERT_NO_FATAL_FAILURE(PrimeraVez());
@@ -519,7 +520,8 @@ protected:
     }
     QStringList sellos()
     {
-        return consulta("SELECT NIF || ' ' || PERIODO || ' ' || IFNULL(DESTINO, '-') FROM DECLARACION110 ORDER BY CONTADOR");
+        return consulta(
+            "SELECT NIF || ' ' || PERIODO || ' ' || IFNULL(DESTINO, '-') FROM DECLARACION110 ORDER BY CONTADOR");
     }
     QStringList todo()
     {
@@ -663,7 +665,8 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
         GuionDialogos guion{[&](QWidget* d) {
             opciones << DisenoTwips::buscar<QLineEdit>(d, "txt", 0)->text()
                      << DisenoTwips::buscar<QComboBox>(d, "cboImpresoras")->currentText()
-                     << DisenoTwips::buscar<QLineEdit>(d, "txt", 1)->text() << DisenoTwips::buscar<QLineEdit>(d, "txt", 2)->text();
+                     << DisenoTwips::buscar<QLineEdit>(d, "txt", 1)->text()
+                     << DisenoTwips::buscar<QLineEdit>(d, "txt", 2)->text();
             DisenoTwips::buscar<QPushButton>(d, "Cmd", 1)->click();
         }};
         Seleccion([&](QWidget* w) {
@@ -767,7 +770,8 @@ TEST_F(Camino, EnEuskeraLaSeleccionYElImpresoHablanEuskera)
     EXPECT_TRUE(paginas[0].contains("Administrazioarentzako alea")) << paginas[0].toStdString();
     EXPECT_TRUE(paginas[1].contains("Interesdunarentzako alea")) << paginas[1].toStdString();
     for (const QString& pagina : paginas)
-        for (const char* esperado : {"Lehen hiruhilekoa", "15 APIRILA 2008", "BANKU-HELBIDERATZEA: 2095-0611-06-1234567890",
+        for (const char* esperado : {"Lehen hiruhilekoa", "15 APIRILA 2008",
+                                     "BANKU-HELBIDERATZEA: 2095-0611-06-1234567890",
                                      "12345678Z", "14.345,67", "2.151,85"})
             EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
 }
@@ -817,7 +821,8 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(elementos, 10);
     for (const char* esperado : {"<NIF>12345678Z</NIF>", "<CUENTA>2095-0611-06-1234567890</CUENTA>",
-                                 "<CMP ID='C12' IMP='S' PRC='S'>12.345,67</CMP>", "<CMP ID='C39' IMP='S' PRC='S'>2.151,85</CMP>",
+                                 "<CMP ID='C12' IMP='S' PRC='S'>12.345,67</CMP>",
+                                 "<CMP ID='C39' IMP='S' PRC='S'>2.151,85</CMP>",
                                  "<NIF>B95000006</NIF>", "<CMP ID='C35' IMP='S' PRC='S'>90.000,00</CMP>",
                                  "<CMP ID='C39' IMP='S' PRC='S'>13.500,00</CMP>"})
         EXPECT_TRUE(fichero.xml.contains(esperado)) << esperado << "\n" << fichero.xml.constData();
@@ -831,7 +836,8 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
     const QString hoja = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(hoja.contains(QRegularExpression(QRegularExpression::escape(enviados[0]) + "\\s+2\\s")))
         << hoja.toStdString();
-    EXPECT_TRUE(hoja.contains(QRegularExpression("1 12345678Z ARANA GOIKOETXEA ANE +2095-0611-06-1234567890 +2.151,85")))
+    EXPECT_TRUE(
+        hoja.contains(QRegularExpression("1 12345678Z ARANA GOIKOETXEA ANE +2095-0611-06-1234567890 +2.151,85")))
         << hoja.toStdString();
     EXPECT_TRUE(hoja.contains(QRegularExpression("2 B95000006 LANTEGI HANDIA SA +Carta de pago +13.500,00")))
         << hoja.toStdString();
@@ -889,8 +895,8 @@ TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
     ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678A', 'NIF MAL ESCRITO SL');"
              "INSERT INTO DECLARANTES (NIF, ACT_CLA, ACT_EPI, GRAN_EMPRESA) VALUES ('12345678A', '1', '4191', 'N');"
              "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, MODELO, PARTIDA01, PARTIDA12, PARTIDA23, "
-             "PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA39, IDIOMA) VALUES (4, '12345678A', 2008, '1T', '110', 1, 100, 15, "
-             "1, 100, 15, 15, 'C')");
+             "PARTIDA34, PARTIDA35, PARTIDA36, PARTIDA39, IDIOMA) "
+             "VALUES (4, '12345678A', 2008, '1T', '110', 1, 100, 15, 1, 100, 15, 15, 'C')");
     QStringList errores;
     {
         GuionDialogos guion{aceptarImpresionEnPdf, [&](QWidget* arbol) {
@@ -937,9 +943,9 @@ TEST_F(Camino, UnDeclaranteNoValidoSeQuedaEnElArbolDeErrores)
         ASSERT_TRUE(form.hecho());
         EXPECT_TRUE(guion.terminado());
     }
-    EXPECT_EQ(errores, QStringList({"12345678Z ", QString::fromUtf8("Apellidos y nombre o razón social: Falta un dato obligatorio"),
-                                    QString::fromUtf8("Apellidos y nombre o razón social: El nombre no tiene el número "
-                                                      "mínimo de palabras")}));
+    const QString nombre = QString::fromUtf8("Apellidos y nombre o razón social: ");
+    EXPECT_EQ(errores, QStringList({"12345678Z ", nombre + "Falta un dato obligatorio",
+                                    nombre + QString::fromUtf8("El nombre no tiene el número mínimo de palabras")}));
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM DECLARACION110 WHERE DESTINO IS NOT NULL OR FECHA IS NOT NULL"),
               QStringList{"0"});
