@@ -1,0 +1,167 @@
+#include "clsDocumentoAdjunto.h"
+
+#include "PRINCIPAL.h"
+#include "clsGestorConexSQL.h"
+#include "clsGestorMensajes.h"
+#include "clsInterfazAlmacDAO36.h"
+#include "clsValidaciones.h"
+#include "clsgestorObjetos.h"
+#include "rtConvert.h"
+#include "rtStrings.h"
+#include "rtTrap.h"
+
+using PRINCIPAL::goAlmacen;
+using PRINCIPAL::goConexiones;
+using PRINCIPAL::goMensajes;
+using PRINCIPAL::goObjetos;
+
+clsDocumentoAdjunto::clsDocumentoAdjunto(Definicion p_Definicion, CreadorVentana p_CrearVentana)
+    : m_Definicion(std::move(p_Definicion)), m_CrearVentana(std::move(p_CrearVentana))
+{
+}
+
+void clsDocumentoAdjunto::AsignarCampo(bool p_booRepre, const QString& p_strClave, const QString& p_strValor)
+{
+    // A key handed over twice is refused by the collection: the first value stays.
+    rt::trapStep(QStringLiteral("AsignarCampo"),
+                 [&] { (p_booRepre ? m_colRepresentante : m_colContribuyente)->add(p_strValor, p_strClave); });
+    (p_booRepre ? m_booRepresentanteAsignado : m_booContribuyenteAsignado) = true;
+}
+
+void clsDocumentoAdjunto::Asignar(const char* p_strTitulo, bool p_booRepre, const char* p_strClave,
+                                  const QString& p_strValor)
+{
+    rt::trapStep(QString::fromUtf8(p_strTitulo),
+                 [&] { AsignarCampo(p_booRepre, QString::fromLatin1(p_strClave), p_strValor); });
+}
+
+void clsDocumentoAdjunto::AsignarNIF(bool p_booRepre, const QString& v) { Asignar("Asignar Nif", p_booRepre, "NIF", v); }
+void clsDocumentoAdjunto::AsignarNombre(bool p_booRepre, const QString& v) { Asignar("Asignar Nombre", p_booRepre, "NOM", v); }
+void clsDocumentoAdjunto::AsignarDomicilio(bool p_booRepre, const QString& v) { Asignar("Asignar domicilio", p_booRepre, "VIA", v); }
+void clsDocumentoAdjunto::AsignarNumero(bool p_booRepre, const QString& v) { Asignar("Asignar número", p_booRepre, "NUM", v); }
+void clsDocumentoAdjunto::AsignarPiso(bool p_booRepre, const QString& v) { Asignar("Asignar Piso", p_booRepre, "PISO", v); }
+void clsDocumentoAdjunto::AsignarEscalera(bool p_booRepre, const QString& v) { Asignar("Asignar Escalera", p_booRepre, "ESC", v); }
+void clsDocumentoAdjunto::AsignarPuerta(bool p_booRepre, const QString& v) { Asignar("Asignar Puerta", p_booRepre, "PTA", v); }
+void clsDocumentoAdjunto::AsignarCPO(bool p_booRepre, const QString& v) { Asignar("Asignar CPO", p_booRepre, "CPO", v); }
+void clsDocumentoAdjunto::AsignarMunicipio(bool p_booRepre, const QString& v) { Asignar("Asignar municipio", p_booRepre, "MUN", v); }
+void clsDocumentoAdjunto::AsignarProvincia(bool p_booRepre, const QString& v) { Asignar("Asignar provincia", p_booRepre, "PRO", v); }
+void clsDocumentoAdjunto::AsignarTelefono(bool p_booRepre, const QString& v) { Asignar("Asignar Teléfono", p_booRepre, "TEL", v); }
+void clsDocumentoAdjunto::AsignarEmail(bool p_booRepre, const QString& v) { Asignar("Asignar email", p_booRepre, "EMAIL", v); }
+
+void clsDocumentoAdjunto::CalcularSecuencia()
+{
+    m_lngSecuencia = 0;
+    rt::trapStep(QStringLiteral("Calcular secuencia"), [&] {
+        auto filas = rt::Collection::create();
+        if (!goAlmacen->booRecuperarDatosSQL(QStringLiteral("SELECT MAX(SECUENCIA) FROM ") + m_Definicion.strTabla,
+                                             filas, false) ||
+            filas->count() == 0)
+            return;
+        const auto fila = filas->item(1).as<rt::Collection>();
+        m_lngSecuencia = rt::CLng(rt::Val(rt::CStr(fila->item(1))) + 1);
+    });
+}
+
+bool clsDocumentoAdjunto::booNuevo(const rt::CollectionPtr& p_Datos)
+{
+    return rt::trap(m_Definicion.strTituloNuevo, false, [&] {
+        p_Datos->clear();
+        goObjetos->booCrearObjeto(m_Definicion.strObjeto, p_Datos);
+        return true;
+    });
+}
+
+bool clsDocumentoAdjunto::booMEM_BAS(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma,
+                                     const QString& p_strConexion, bool p_booAlta, bool p_booPersona)
+{
+    return rt::trap(QStringLiteral("MEM->BAS"), false, [&] {
+        goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("SECUENCIA"), m_lngSecuencia,
+                                p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>());
+        auto sentencias = rt::Collection::create();
+        const bool booGenerado = p_booAlta
+                                     ? goConexiones->booGenerarINSERT(p_strConexion, p_Datos, goObjetos, sentencias)
+                                     : goConexiones->booGenerarUPDATE(p_strConexion, p_Datos, goObjetos, sentencias);
+        if (!booGenerado || sentencias->count() == 0)
+            return false;
+        if (!goAlmacen->booEjecutarSQL(rt::CStr(sentencias->item(1)), true, false)) {
+            if (!goAlmacen->booClaveDuplicada())
+                return false;
+            if (!p_booPersona) {
+                rt::MsgBox(goMensajes->strMensaje(QStringLiteral("CLS"), 1, p_strIdioma), rt::vbInformation,
+                           QStringLiteral("ZRA"));
+                return false;
+            }
+        }
+        if (p_booPersona)
+            m_booPrimeraVez = false;
+        return true;
+    });
+}
+
+bool clsDocumentoAdjunto::booValidar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma,
+                                     QString& p_strCampo, const QString& p_strForm)
+{
+    return rt::trap(m_Definicion.strTituloValidar, false, [&] {
+        const QString strTitulo = p_strIdioma == u"E" ? m_Definicion.strTituloEus : m_Definicion.strTituloCas;
+        const QString& strObjeto = m_Definicion.strObjeto;
+        const QString strForm = rt::UCase(rt::Trim(p_strForm));
+        const bool booPersonas = strForm == rt::UCase(m_Definicion.strPantallaPersonas);
+        clsValidaciones reglas;
+        auto errores = rt::Collection::create();
+        QString strProp;
+        const bool booCorrecto =
+            (!booPersonas || reglas.booCampoObligatorio(strObjeto, strPropiedad("CON_NIF"), p_Datos, errores)) &&
+            (!booPersonas || reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, true)) &&
+            reglas.booCamposObligatorios(strObjeto, strProp, p_strForm, p_Datos, errores) &&
+            (!booPersonas || reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, false)) &&
+            (!booPersonas || reglas.booDatosRepresentanteCorrectos(strObjeto, strProp, p_Datos, errores));
+        bool booSi = false;
+        QString strCampo;
+        if (!booCorrecto) {
+            if (errores->count() > 0) {
+                PRINCIPAL::MostrarError(errores, strObjeto, p_strIdioma, strTitulo, strCampo, false, booSi);
+                p_strCampo = strCampo;
+            }
+            return false;
+        }
+        if (strForm.isEmpty() && !reglas.booAlegDocRellenas(strObjeto, strProp, p_Datos, errores)) {
+            PRINCIPAL::MostrarError(errores, strObjeto, p_strIdioma, strTitulo, strCampo, true, booSi);
+            return booSi;
+        }
+        return true;
+    });
+}
+
+bool clsDocumentoAdjunto::booBAS_MEM(const rt::CollectionPtr& p_Datos)
+{
+    return rt::trap(m_Definicion.strTituloBAS_MEM, false, [&] {
+        auto registro = rt::Collection::create();
+        booNuevo(registro);
+        p_Datos->add(registro, m_Definicion.strObjeto);
+        goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("SECUENCIA"), m_lngSecuencia, registro);
+        const auto blanco = [&](const char* p_strSufijo) {
+            rt::Variant valor{QString()};
+            goObjetos->RecuperarValor(m_Definicion.strObjeto, strPropiedad(p_strSufijo), valor, registro);
+            return rt::Trim(valor.toString()).isEmpty();
+        };
+        for (std::size_t i = 0; i < m_Definicion.conexiones.size(); ++i) {
+            // The persons are read only while their NIF is filled.
+            if ((i == 4 && blanco("CON_NIF")) || (i == 5 && blanco("REP_NIF")))
+                return true;
+            if (!PRINCIPAL::booRecuperarDatosConexion(m_Definicion.conexiones[i], p_Datos))
+                return false;
+        }
+        return true;
+    });
+}
+
+void clsDocumentoAdjunto::Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)
+{
+    rt::trapStep(m_Definicion.strTituloPeriodo, [&] {
+        const auto registro = p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>();
+        rt::Variant periodo{QString()};
+        goObjetos->RecuperarValor(m_Definicion.strObjeto, strPropiedad("PERIODO"), periodo, registro);
+        goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("PER_DES"),
+                                PRINCIPAL::strDescripcionPeriodo(periodo.toString(), p_strIdioma), registro);
+    });
+}

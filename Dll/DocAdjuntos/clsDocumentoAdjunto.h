@@ -1,0 +1,87 @@
+#pragma once
+#include "IDocumentoAux.h"
+#include "rtCollection.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IVentanaDocumentoAux;
+
+// What the answer to a requirement and the rectification letter share: the persons
+// handed over by their creator, the document number, the record made, loaded, stored and
+// validated through the document environment, and the modal document window. The two
+// documents differ only in the names and texts of their definition.
+class clsDocumentoAdjunto : public IDocumentoAux {
+public:
+    struct Definicion {
+        QString strObjeto;            // object record and job-data key
+        QString strPrefijo;           // property prefix
+        QString strTabla;             // table of the stored documents
+        QString strCodigo;            // document code of the environment
+        QString strPantallaPersonas;  // screen of the persons dialog
+        std::array<QString, 6> conexiones;  // header, document, allegations, documentation, contributor, representative
+        QString strTituloCas, strTituloEus;  // title of the validation messages
+        QString strTituloMostrar, strTituloNuevo, strTituloValidar, strTituloBAS_MEM, strTituloPeriodo;
+    };
+    using CreadorVentana = std::function<std::unique_ptr<IVentanaDocumentoAux>()>;
+
+    clsDocumentoAdjunto(Definicion p_Definicion, CreadorVentana p_CrearVentana);
+
+    bool booPrimeraVez() const override { return m_booPrimeraVez; }
+    void setBooPrimeraVez(bool p_booPrimeraVez) override { m_booPrimeraVez = p_booPrimeraVez; }
+    std::int32_t lngSecuencia() const override { return m_lngSecuencia; }
+    void setLngSecuencia(std::int32_t p_lngSecuencia) override { m_lngSecuencia = p_lngSecuencia; }
+    rt::CollectionPtr colConceptos = rt::Collection::create();
+    QString strOrgano;
+    bool booVariosModelos = false;
+
+    void AsignarNIF(bool p_booRepre, const QString& p_strValor);
+    void AsignarNombre(bool p_booRepre, const QString& p_strValor);
+    void AsignarDomicilio(bool p_booRepre, const QString& p_strValor);
+    void AsignarNumero(bool p_booRepre, const QString& p_strValor);
+    void AsignarPiso(bool p_booRepre, const QString& p_strValor);
+    void AsignarEscalera(bool p_booRepre, const QString& p_strValor);
+    void AsignarPuerta(bool p_booRepre, const QString& p_strValor);
+    void AsignarCPO(bool p_booRepre, const QString& p_strValor);
+    void AsignarMunicipio(bool p_booRepre, const QString& p_strValor);
+    void AsignarProvincia(bool p_booRepre, const QString& p_strValor);
+    void AsignarTelefono(bool p_booRepre, const QString& p_strValor);
+    void AsignarEmail(bool p_booRepre, const QString& p_strValor);
+
+    bool booNuevo(const rt::CollectionPtr& p_Datos) override;
+    bool booMEM_BAS(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma, const QString& p_strConexion,
+                    bool p_booAlta, bool p_booPersona) override;
+    bool booValidar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma, QString& p_strCampo,
+                    const QString& p_strForm) override;
+    bool booBAS_MEM(const rt::CollectionPtr& p_Datos) override;
+
+    // Fills the period's text of the document in the language before printing.
+    void Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma);
+
+    const Definicion& Definiciones() const { return m_Definicion; }
+    const rt::CollectionPtr& colContribuyente() const { return m_colContribuyente; }
+    const rt::CollectionPtr& colRepresentante() const { return m_colRepresentante; }
+
+protected:
+    // Opens the document environment, shows the window modally and closes the environment.
+    void Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas);
+    // The next free document number into `lngSecuencia`; 0 when it cannot be read.
+    void CalcularSecuencia();
+
+private:
+    void AsignarCampo(bool p_booRepre, const QString& p_strClave, const QString& p_strValor);
+    void Asignar(const char* p_strTitulo, bool p_booRepre, const char* p_strClave, const QString& p_strValor);
+    QString strPropiedad(const char* p_strSufijo) const { return m_Definicion.strPrefijo + QString::fromLatin1(p_strSufijo); }
+
+    Definicion m_Definicion;
+    CreadorVentana m_CrearVentana;
+    bool m_booPrimeraVez = true;
+    std::int32_t m_lngSecuencia = 0;
+    rt::CollectionPtr m_colContribuyente = rt::Collection::create();
+    rt::CollectionPtr m_colRepresentante = rt::Collection::create();
+    bool m_booContribuyenteAsignado = false;
+    bool m_booRepresentanteAsignado = false;
+};
