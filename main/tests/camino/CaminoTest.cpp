@@ -626,6 +626,9 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
     EXPECT_EQ(consulta("SELECT FECHA FROM DECLARACION110 WHERE CONTADOR = 1"),
               QStringList{rt::currentDateTime().date().toString("dd/MM/yyyy")});
+    const QStringList hora = consulta("SELECT HORA FROM DECLARACION110 WHERE CONTADOR = 1");
+    EXPECT_TRUE(hora.size() == 1 && QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(hora[0]).hasMatch())
+        << hora.join(",").toStdString();
     EXPECT_TRUE(copia("ZRAERR.TXT").contains("209")) << copia("ZRAERR.TXT").constData();
 
     const QStringList ficheros = pdfs();
