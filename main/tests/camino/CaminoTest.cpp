@@ -486,6 +486,18 @@ protected:
         }
         return rutas;
     }
+    // The text of the only PDF printed, as pdftotext lays it out: its pages.
+    QStringList paginasImpresas() const
+    {
+        const QStringList ficheros = pdfs();
+        if (ficheros.size() != 1)
+            return {QStringLiteral("<%1 PDF>").arg(ficheros.size())};
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
+        texto.waitForFinished(60000);
+        return QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    }
+
     // The user database through a connection of its own.
     void ejecutar(const char* p_strSql)
     {
@@ -633,12 +645,8 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
 
     const QStringList ficheros = pdfs();
     ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
-    const QStringList paginas = strTexto.split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(paginas.size(), 2) << strTexto.toStdString();
+    const QStringList paginas = paginasImpresas();
+    ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
     for (const QString& pagina : paginas)
         for (const char* esperado : {"12345678Z", "ARANA GOIKOETXEA ANE", "12.345,67", "1.851,85", "2.000,00", "300,00",
                                      "14.345,67", "2.151,85", "NAGUSIA", "DONOSTIA"})
@@ -731,14 +739,9 @@ TEST_F(Camino, LaMensualSeImprimeDesdeLaSeleccionEnElModelo111)
     }
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M P", "B95000006 1T -"}));
-    const QStringList ficheros = pdfs();
-    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QString strTexto = QString::fromUtf8(texto.readAllStandardOutput());
-    const QStringList paginas = strTexto.split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(paginas.size(), 2) << strTexto.toStdString();
+    ASSERT_EQ(pdfs().size(), 1) << copia("ZRAERR.TXT").constData();
+    const QStringList paginas = paginasImpresas();
+    ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
     for (const QString& pagina : paginas)
         for (const char* esperado : {"B95000006", "LANTEGI HANDIA SA", "Enero", "30.000,00", "4.500,00", "1.500,50",
                                      "225,08", "31.500,50", "4.725,08"})
@@ -763,13 +766,9 @@ TEST_F(Camino, EnEuskeraLaSeleccionYElImpresoHablanEuskera)
     EXPECT_EQ(strTitulo, "Inprimaketa eta Internet bidezko aurkezpena");
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
-    const QStringList ficheros = pdfs();
-    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(pdfs().size(), 1) << copia("ZRAERR.TXT").constData();
+    const QStringList paginas = paginasImpresas();
+    ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
     EXPECT_TRUE(paginas[0].contains("Administrazioarentzako alea")) << paginas[0].toStdString();
     EXPECT_TRUE(paginas[1].contains("Interesdunarentzako alea")) << paginas[1].toStdString();
     for (const QString& pagina : paginas)
@@ -830,13 +829,9 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
                                  "<CMP ID='C39' IMP='S' PRC='S'>13.500,00</CMP>"})
         EXPECT_TRUE(fichero.xml.contains(esperado)) << esperado << "\n" << fichero.xml.constData();
     // The Internet sheet is printed on "PDF" and names the file.
-    const QStringList ficheros = pdfs();
-    ASSERT_EQ(ficheros.size(), 1);
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
+    ASSERT_EQ(pdfs().size(), 1);
     // Then the listing of the returns in the file, its name apart from their number.
-    const QString hoja = QString::fromUtf8(texto.readAllStandardOutput());
+    const QString hoja = paginasImpresas().join(u'');
     EXPECT_TRUE(hoja.contains(QRegularExpression(QRegularExpression::escape(enviados[0]) + "\\s+2\\s")))
         << hoja.toStdString();
     EXPECT_TRUE(
@@ -981,13 +976,9 @@ TEST_F(Camino, UnaComplementariaDelSegundoTrimestre)
     }
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
     EXPECT_EQ(consulta("SELECT DESTINO FROM DECLARACION110 WHERE CONTADOR = 4"), QStringList{"P"});
-    const QStringList ficheros = pdfs();
-    ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", "-enc", "UTF-8", ficheros[0], "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QStringList paginas = QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_EQ(paginas.size(), 2);
+    ASSERT_EQ(pdfs().size(), 1) << copia("ZRAERR.TXT").constData();
+    const QStringList paginas = paginasImpresas();
+    ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
     for (const QString& pagina : paginas)
         for (const char* esperado : {"Segundo trimestre", "Declaración complementaria", "1.000,00", "150,00"})
             EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
