@@ -14,6 +14,10 @@
 #include "rtTrap.h"
 #include "SpecialFolders.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 namespace PRINCIPAL {
 
 std::shared_ptr<clsInterfazAlmacDAO36> goAlmacen;
@@ -53,7 +57,19 @@ QString strCarpetaLibreria()
 
 QString strBaseDatos()
 {
-    return ZRG_FIC::strComponerRuta(strCarpetaLibreria(), QStringLiteral("/_DA/DA07.MDB"));
+    // The documents are stored in the database delivered beside the library; where that
+    // folder cannot be written (a read-only installation) a copy of it in the per-user
+    // data folder, made on first use, takes its place.
+    const QString strCarpeta = ZRG_FIC::strComponerRuta(strCarpetaLibreria(), QStringLiteral("/_DA"));
+    const QString strEntregada = ZRG_FIC::strComponerRuta(strCarpeta, QStringLiteral("DA07.MDB"));
+    const QString strEscribible = win::writableDir(strCarpeta);
+    if (QDir(strEscribible) == QDir(strCarpeta) || !QFileInfo::exists(strEntregada))
+        return strEntregada;
+    const QString strCopia = ZRG_FIC::strComponerRuta(strEscribible, QStringLiteral("/_DA/DA07.MDB"));
+    if (!QFileInfo::exists(strCopia) && QDir().mkpath(QFileInfo(strCopia).path()) &&
+        QFile::copy(strEntregada, strCopia))
+        QFile::setPermissions(strCopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return strCopia;
 }
 
 QString strCarpetaImagenes()

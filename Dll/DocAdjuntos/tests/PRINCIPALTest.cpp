@@ -5,6 +5,7 @@
 #include "rtConvert.h"
 
 #include <QStringList>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +80,21 @@ TEST_F(Principal, DatabaseAndPicturesLieUnderDaOfTheLibraryFolder)
 {
     EXPECT_EQ(strBaseDatos(), m_carpeta.path() + "/_DA/DA07.MDB");
     EXPECT_EQ(strCarpetaImagenes(), m_carpeta.path() + "/_DA/_WMF");
+}
+
+TEST_F(Principal, AReadOnlyInstallationStoresTheDocumentsInACopyOfItsDatabase)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into any folder";
+    QTemporaryDir datos;
+    qputenv(win::UserDataDirVariable, datos.path().toUtf8());
+    const QFile::Permissions permisos = QFile::permissions(m_carpeta.filePath("_DA"));
+    QFile::setPermissions(m_carpeta.filePath("_DA"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString strCopia = strBaseDatos();
+    QFile::setPermissions(m_carpeta.filePath("_DA"), permisos);
+    qunsetenv(win::UserDataDirVariable);
+    EXPECT_EQ(strCopia, datos.path() + "/_DA/DA07.MDB");
+    EXPECT_TRUE(QFileInfo(strCopia).isWritable());
 }
 
 TEST_F(Principal, ErrorDisplayShowsTheFirstRecordWithItsFieldOrAsAQuestion)
