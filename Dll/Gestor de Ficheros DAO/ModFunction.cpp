@@ -67,6 +67,16 @@ std::int32_t lngNumeroElementos(const QString& p_strValor, const QString& p_strC
     return lngNumero;
 }
 
+std::int32_t lngNumeroElementosGuardar(std::int32_t p_lngNumero, const QString& p_strClave)
+{
+    if (p_lngNumero > MAXIMO_ELEMENTOS_FORMATO)
+        rt::raise(rt::err::Overflow, QStringLiteral("No se pueden guardar ") + QString::number(p_lngNumero) +
+                                         QStringLiteral(" elementos en ") + p_strClave +
+                                         QStringLiteral(": el máximo es ") +
+                                         QString::number(MAXIMO_ELEMENTOS_FORMATO) + QStringLiteral("."));
+    return p_lngNumero;
+}
+
 void ComprobarLongitudRegistro(std::int32_t p_lngLongitud)
 {
     if (p_lngLongitud > LONGITUD_MAXIMA_REGISTRO)

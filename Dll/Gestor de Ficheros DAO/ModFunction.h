@@ -38,6 +38,9 @@ constexpr std::int32_t MAXIMO_ELEMENTOS_FORMATO = 999;
 // A count of a customisable layout file (NUM_FORMATOS, NUM_CAMPOS): a whole number (an
 // empty text is error 13), refused beyond MAXIMO_ELEMENTOS_FORMATO.
 std::int32_t lngNumeroElementos(const QString& p_strValor, const QString& p_strClave);
+// The count to be written under p_strClave; one that loading would refuse is refused
+// (error 6) before anything is written, so that a saved file always loads back.
+std::int32_t lngNumeroElementosGuardar(std::int32_t p_lngNumero, const QString& p_strClave);
 // The longest record, or field, that a customisable layout builds; a longer one comes
 // from a damaged layout file and is refused (error 6) before any text is made.
 constexpr std::int32_t LONGITUD_MAXIMA_REGISTRO = 1 << 20;

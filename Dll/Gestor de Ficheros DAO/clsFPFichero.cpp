@@ -143,6 +143,14 @@ bool clsFPFichero::booModificarCampo(const QString& p_strFormato, const std::sha
 bool clsFPFichero::booGuardar(const QString& p_strFichero)
 {
     const QString strTitulo = QStringLiteral("Guardar Formato");
+    const auto& colFormatos = m_colFormatos;
+    // A layout that the file could not load back is not written at all.
+    const std::int32_t lngFormatos = rt::trap(strTitulo, -1, [&] {
+        return ModFunction::lngNumeroElementosGuardar(ModFunction::colRequerida(colFormatos)->count(),
+                                                      QStringLiteral("NUM_FORMATOS"));
+    });
+    if (lngFormatos < 0)
+        return false;
     bool booCorrecto = true;
     const auto escribir = [&](const char* p_strClave, const QString& p_strValor) {
         booCorrecto &= rt::trapStep(strTitulo, [&] {
@@ -152,14 +160,11 @@ bool clsFPFichero::booGuardar(const QString& p_strFichero)
     };
     escribir("DES_CAS", m_strDescripcionCAS);
     escribir("DES_EUS", m_strDescripcionEUS);
-    booCorrecto &= rt::trapStep(strTitulo, [&] {
-        const auto& colFormatos = ModFunction::colRequerida(m_colFormatos);
-        escribir("NUM_FORMATOS", QString::number(colFormatos->count()));
-        for (int i = 1; i <= colFormatos->count(); ++i)
-            booCorrecto &= rt::trap(strTitulo, false, [&] {
-                return objDeClase<clsFPFormato>(colFormatos->item(i))->booGuardar(p_strFichero, i);
-            });
-    });
+    escribir("NUM_FORMATOS", QString::number(lngFormatos));
+    for (int i = 1; i <= lngFormatos; ++i)
+        booCorrecto &= rt::trap(strTitulo, false, [&] {
+            return objDeClase<clsFPFormato>(colFormatos->item(i))->booGuardar(p_strFichero, i);
+        });
     return booCorrecto;
 }
 

@@ -28,6 +28,14 @@ bool clsFPFormato::booGuardar(const QString& p_strFichero, std::int32_t p_lngNum
     const QString strTitulo = QStringLiteral("Guardar Formato Personalizado");
     m_lngNumero = p_lngNumero;
     const QString strSeccion = strClaveFormatoINI();
+    const auto& colCampos = m_colCampos;
+    // A record type that its file could not load back is not written at all.
+    const std::int32_t lngCampos = rt::trap(strTitulo, -1, [&] {
+        return ModFunction::lngNumeroElementosGuardar(ModFunction::colRequerida(colCampos)->count(),
+                                                      QStringLiteral("NUM_CAMPOS"));
+    });
+    if (lngCampos < 0)
+        return false;
     bool booCorrecto = true;
     const auto escribir = [&](const char* p_strClave, const QString& p_strValor) {
         booCorrecto &= rt::trapStep(strTitulo, [&] {
@@ -37,14 +45,11 @@ bool clsFPFormato::booGuardar(const QString& p_strFichero, std::int32_t p_lngNum
     escribir("NOMBRE", m_strNombre);
     escribir("DES_CAS", m_strDescripcionCAS);
     escribir("DES_EUS", m_strDescripcionEUS);
-    const auto& colCampos = m_colCampos;
-    booCorrecto &= rt::trapStep(strTitulo, [&] {
-        escribir("NUM_CAMPOS", QString::number(ModFunction::colRequerida(colCampos)->count()));
-        for (int i = 1; i <= colCampos->count(); ++i)
-            booCorrecto &= rt::trap(strTitulo, false, [&] {
-                return objCampo(colCampos->item(i))->booGuardar(p_strFichero, strSeccion, i);
-            });
-    });
+    escribir("NUM_CAMPOS", QString::number(lngCampos));
+    for (int i = 1; i <= lngCampos; ++i)
+        booCorrecto &= rt::trap(strTitulo, false, [&] {
+            return objCampo(colCampos->item(i))->booGuardar(p_strFichero, strSeccion, i);
+        });
     return booCorrecto;
 }
 

@@ -178,8 +178,9 @@ void clsFicheroMultiple::ExtraerEntrada(int p_intEntrada, const QString& p_strDe
     rt::openFile(contenedor, QIODevice::ReadOnly);
     if (!contenedor.seek(lngItemPosicion(p_intEntrada) - 1))
         rt::raise(rt::err::DeviceIO);
-    // The target takes its new contents only when they are whole.
-    win::AtomicFile destino(p_strDestino);
+    // The target takes its new contents only when they are whole; it is found like the
+    // container, so that a file of the name in another letter case is the one replaced.
+    win::AtomicFile destino(win::resolvePath(p_strDestino));
     destino.setInPlaceFallback(true);
     if (!destino.open())
         rt::raiseOpenError(p_strDestino, rt::OpenFor::Writing);

@@ -105,6 +105,32 @@ TEST_F(FicheroFormatoPersonalizado, SavingFewerRecordTypesLeavesTheStaleSections
     EXPECT_EQ(nombres(leido.colFormatos()), (QStringList{"R1", "R2"}));
 }
 
+TEST_F(FicheroFormatoPersonalizado, ALayoutTooLargeToLoadBackIsNotSaved)
+{
+    // More record types, or fields of one record type, than loading accepts.
+    clsFPFichero muchosFormatos;
+    for (int i = 1; i <= 1000; ++i) {
+        const QString nombre = QStringLiteral("R%1").arg(i);
+        muchosFormatos.colFormatos()->add(std::make_shared<clsFPFormato>(), nombre);
+    }
+    EXPECT_FALSE(muchosFormatos.booGuardar(ini));
+    EXPECT_EQ(cajas->titles(), QStringList{"Guardar Formato"});
+    EXPECT_TRUE(cajas->prompts().front().contains(QStringLiteral("NUM_FORMATOS")));
+    EXPECT_FALSE(QFile::exists(ini));
+
+    cajas->clear();
+    auto grande = std::make_shared<clsFPFormato>();
+    grande->setStrNombre(QStringLiteral("GRANDE"));
+    for (int i = 1; i <= 1000; ++i)
+        grande->colCampos()->add(campo("C", "TXT", i, 1), QStringLiteral("C%1").arg(i));
+    fichero.colFormatos()->add(grande, grande->strNombre());
+    EXPECT_FALSE(fichero.booGuardar(ini));
+    EXPECT_EQ(cajas->titles(), QStringList{"Guardar Formato Personalizado"});
+    EXPECT_TRUE(cajas->prompts().front().contains(QStringLiteral("NUM_CAMPOS")));
+    EXPECT_FALSE(secciones().contains(QStringLiteral("Formato01")));
+    EXPECT_FALSE(secciones().contains(QStringLiteral("Formato01_Campo01")));
+}
+
 TEST_F(FicheroFormatoPersonalizado, AFileNameWithoutAFolderLiesInTheWindowsFolder)
 {
     const QByteArray anterior = qgetenv("KQ_WINDOWS_DIR");

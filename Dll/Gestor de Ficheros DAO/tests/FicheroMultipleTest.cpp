@@ -299,6 +299,22 @@ TEST_F(FicheroMultiple, AStoredNameNeverLeadsOutOfTheTargetFolder)
     EXPECT_TRUE(cajas->calls()[0].prompt.contains(QStringLiteral("'..'")));
 }
 
+TEST_F(FicheroMultiple, ATargetIsFoundLikeAWindowsPathWhateverItsSeparatorsAndLetterCase)
+{
+    ASSERT_TRUE(multiple.booCrear(contenedor));
+    ASSERT_TRUE(multiple.booAgregarFichero(crear(QStringLiteral("DATOS.TXT"), "nuevo"), QString()));
+    QDir(carpeta.path()).mkpath(QStringLiteral("Salida/Sub"));
+    const QString previo = crear(QStringLiteral("Salida/Sub/datos.txt"), "viejo");
+    // The folder as the system writes it: "\" between its parts and another letter case.
+    QString destino = carpeta.path() + QStringLiteral("\\salida\\SUB");
+    ASSERT_TRUE(multiple.booExtraerFichero(0, destino, QString()));
+    EXPECT_TRUE(cajas->calls().empty());
+    EXPECT_EQ(contenido(previo), "nuevo");
+    EXPECT_EQ(QDir(ruta(QStringLiteral("Salida/Sub"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"datos.txt"});
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // the container and the source
+}
+
 TEST_F(FicheroMultiple, AFailedExtractionKeepsTheFileItWouldHaveReplaced)
 {
     ASSERT_TRUE(multiple.booCrear(contenedor));
