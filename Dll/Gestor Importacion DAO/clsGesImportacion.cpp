@@ -81,8 +81,9 @@ bool clsGesImportacion::booAgregarListaSQL(const QString& p_strSQL, const QStrin
     return rt::trap(QStringLiteral("Agregar Lista SQL"), false, [&] {
         dao::DatabasePtr dtb = AbrirSoloLectura(p_strBD);
         auto colLista = rt::Collection::create();
-        bool booCorrecto = true;
-        if (ZRG_BAS::booConsultaBaseDatos(dtb, colLista, p_strSQL, 0, QString(), false, false))
+        // A query that fails has shown its own box; no list is added and the caller is told.
+        bool booCorrecto = ZRG_BAS::booConsultaBaseDatos(dtb, colLista, p_strSQL, 0, QString(), false, false);
+        if (booCorrecto)
             booCorrecto = booAgregarListaCOL(colLista, p_strNombre);
         dtb->close();
         return booCorrecto;
@@ -110,6 +111,7 @@ bool clsGesImportacion::booAgregarFormato(const QString& p_strNombre, const QStr
                                           bool p_booEditable, const QString& p_strAvisoFormato)
 {
     bool booFallo = false;
+    bool booCargado = false;
     rt::trap(QStringLiteral("Agregar Formato"), 0, [&] {
         auto objFormato = std::make_shared<clsFtoImportacion>();
         dao::DatabasePtr dtb = AbrirSoloLectura(p_strBDL);
@@ -118,7 +120,10 @@ bool clsGesImportacion::booAgregarFormato(const QString& p_strNombre, const QStr
             dao::DatabasePtr& dtb;
             ~Cierre() { dtb->close(); }
         } cierre{dtb};
-        if (objFormato->objGesFicheros->booFormatos_Cargar(dtb, p_strTablaFormato)) {
+        // Layouts that do not load have been reported by the processor; the format is
+        // then not added and the caller is told.
+        booCargado = objFormato->objGesFicheros->booFormatos_Cargar(dtb, p_strTablaFormato);
+        if (booCargado) {
             objFormato->strNombre = rt::UCase(rt::Trim(p_strNombre));
             objFormato->strFichero = p_strTablaFormato;
             objFormato->strDescripcion = p_strDescripcion;
@@ -131,18 +136,21 @@ bool clsGesImportacion::booAgregarFormato(const QString& p_strNombre, const QStr
     if (booFallo)
         rt::MsgBox(QStringLiteral("Error al agregar el formato '") + p_strDescripcion + QStringLiteral("' - ") +
                    p_strNombre + QStringLiteral(".->") + p_strTablaFormato);
-    return !booFallo;
+    return booCargado && !booFallo;
 }
 
 bool clsGesImportacion::booCargarEntidades(const dao::DatabasePtr& p_Dtb)
 {
     bool booCorrecto = true;
-    rt::trapStep(QStringLiteral("Cargar Entidades"), [&] {
+    const bool booSinExcepcion = rt::trapStep(QStringLiteral("Cargar Entidades"), [&] {
         auto colFilas = rt::Collection::create();
+        // A query that fails has shown its own box; no entity is loaded and the caller is told.
         if (!ZRG_BAS::booConsultaBaseDatos(p_Dtb, colFilas,
                                            QStringLiteral("SELECT * FROM IMPORTACION_ENTIDADES ORDER BY ORDEN"), 0,
-                                           QString(), false, false))
+                                           QString(), false, false)) {
+            booCorrecto = false;
             return;
+        }
         for (const rt::Variant& fila : *colFilas) {
             auto objEntidad = std::make_shared<clsEntidad>();
             objEntidad->strIdioma = strIdioma;
@@ -167,7 +175,7 @@ bool clsGesImportacion::booCargarEntidades(const dao::DatabasePtr& p_Dtb)
             }
         }
     });
-    return booCorrecto;
+    return booSinExcepcion && booCorrecto;
 }
 
 void clsGesImportacion::MostrarVentana()

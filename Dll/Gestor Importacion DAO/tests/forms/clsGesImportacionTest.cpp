@@ -67,6 +67,21 @@ TEST(clsGesImportacion, AMessageTableThatDoesNotLoadStopsBeforeTheEntities)
     EXPECT_EQ(cajas->titles().last(), QStringLiteral("Inicializar"));
 }
 
+TEST(clsGesImportacion, AnEntityTableThatCannotBeReadFailsTheInitialisation)
+{
+    Carpeta carpeta(QStringLiteral("CREATE TABLE IMPORTACION_MENSAJES (CODIGO TEXT, DES_CAS TEXT, DES_EUS TEXT);\n"));
+    rt::ScopedMsgBoxRecorder cajas;
+    clsGesImportacion g;
+    EXPECT_FALSE(g.booInicializar(carpeta.strBD()));
+    EXPECT_EQ(g.colEntidades->count(), 0);
+    EXPECT_FALSE(cajas->calls().empty());
+
+    auto dtb = dao::Engine::instance().openDatabase(carpeta.strBD(), false, true);
+    cajas->clear();
+    EXPECT_FALSE(g.booCargarEntidades(dtb));
+    EXPECT_FALSE(cajas->calls().empty());
+}
+
 TEST(clsGesImportacion, EntityRowsLinkAssociatesAndStopAtTheFirstBadRow)
 {
     struct Caso {
@@ -163,11 +178,13 @@ TEST(clsGesImportacion, FormatsOwnTheirLayoutsAndADuplicateNameFails)
     EXPECT_EQ(cajas->prompts().last(), QStringLiteral("Error al agregar el formato 'Segundo' - Uno.->FTO_PRUEBA"));
     EXPECT_EQ(g.colFormatosImportacion->count(), 1);
 
+    // Layouts that do not load: the processor's box, no format, and the failure told.
     cajas->clear();
-    EXPECT_TRUE(g.booAgregarFormato(QStringLiteral("DOS"), carpeta.strBD(), QStringLiteral("NO_HAY"),
-                                    QStringLiteral("Sin tabla"), false));
+    EXPECT_FALSE(g.booAgregarFormato(QStringLiteral("DOS"), carpeta.strBD(), QStringLiteral("NO_HAY"),
+                                     QStringLiteral("Sin tabla"), false));
     EXPECT_EQ(g.colFormatosImportacion->count(), 1);
     EXPECT_FALSE(cajas->calls().empty());
+    EXPECT_FALSE(cajas->prompts().last().startsWith(QStringLiteral("Error al agregar el formato")));
 }
 
 TEST(clsGesImportacion, CodeListsKeepTheCallersCollectionAndRefuseADuplicateName)
@@ -190,7 +207,7 @@ TEST(clsGesImportacion, CodeListsKeepTheCallersCollectionAndRefuseADuplicateName
     ASSERT_EQ(pasos->count(), 2);
     EXPECT_EQ(pasos->item(1).as<rt::Collection>()->item(QStringLiteral("DES_CAS")).toString(),
               QStringLiteral("[M_MSG_PASO_0_EXPLICACION]"));
-    EXPECT_TRUE(g.booAgregarListaSQL(QStringLiteral("SELECT * FROM NO_HAY"), carpeta.strBD(), QStringLiteral("MAL")));
+    EXPECT_FALSE(g.booAgregarListaSQL(QStringLiteral("SELECT * FROM NO_HAY"), carpeta.strBD(), QStringLiteral("MAL")));
     EXPECT_FALSE(g.colListas->contains(QStringLiteral("MAL")));
     EXPECT_FALSE(cajas->calls().empty());
 }
