@@ -132,13 +132,16 @@ void F_IMPORTAR::ProcesarFichero()
         while (!e.booError) {
             if (frmAvance.booCancelarPulsado)
                 break;
-            // A line of a file written on this system may end with LF alone.
+            // A line of a file written on this system may end with LF alone; the LF that
+            // ends the file's last line starts no record.
             if (pendientes.isEmpty()) {
                 bool booHayLinea = false;
                 e.paso([&] { booHayLinea = entrada.next(strLeida); });
                 if (!booHayLinea)
                     break;
                 pendientes = strLeida.split(u'\n');
+                if (strLeida.endsWith(u'\n'))
+                    pendientes.removeLast();
             }
             QString strLinea = pendientes.takeFirst();
             e.paso([&] {

@@ -178,16 +178,20 @@ TEST(ProcesoFichero, TheCharacterSetDecidesTheOemConversionBeforeTheHostForm)
 
 TEST(ProcesoFichero, LinesEndedByLineFeedAloneAreRecordsToo)
 {
-    rt::ScopedMsgBoxRecorder cajas;
-    Asistente a;
-    a.Abrir({});
-    QFile datos(a.carpeta.ruta(QStringLiteral("DATOS.TXT")));
-    datos.open(QIODevice::WriteOnly);
-    datos.write((Pagador(QStringLiteral("P")) + u'\n' + Perceptor(QStringLiteral("H"))).toLatin1());
-    datos.close();
-    a.frm->cmd_Click(1);
-    EXPECT_EQ(a.Fila(0), QStringLiteral("1/1/0/0"));
-    EXPECT_EQ(a.Fila(1), QStringLiteral("1/1/0/0"));
+    // The line feed that ends the last line, alone or after CR, adds no empty record.
+    for (const char* fin : {"", "\n", "\r\n"}) {
+        rt::ScopedMsgBoxRecorder cajas;
+        Asistente a;
+        a.Abrir({});
+        QFile datos(a.carpeta.ruta(QStringLiteral("DATOS.TXT")));
+        datos.open(QIODevice::WriteOnly);
+        datos.write((Pagador(QStringLiteral("P")) + u'\n' + Perceptor(QStringLiteral("H"))).toLatin1() + fin);
+        datos.close();
+        a.frm->cmd_Click(1);
+        EXPECT_EQ(a.Fila(0), QStringLiteral("1/1/0/0")) << fin;
+        EXPECT_EQ(a.Fila(1), QStringLiteral("1/1/0/0")) << fin;
+        EXPECT_EQ(a.Otros(), QStringLiteral("0")) << fin;
+    }
 }
 
 TEST(ProcesoFichero, OnlyTheFirst500RejectedRecordsAreLogged)
