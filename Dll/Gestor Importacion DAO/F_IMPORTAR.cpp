@@ -28,6 +28,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -178,6 +179,9 @@ void F_IMPORTAR::CrearControles()
     grd0->setFixedCols(0);
     grd0->setRows(2);
     grd0->setFixedRows(1);
+    // A column is as wide as its field, often narrower than its description: the heading
+    // shows how the description begins rather than a middle part cut on both sides.
+    grd0->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* sha99 = crear<QFrame>(Fra[1], QStringLiteral("shaRectangulo"), FilaOtros, {90, 2100, 10125, 315});
     sha99->setFrameShape(QFrame::Box);
     sha99->hide();
@@ -604,6 +608,7 @@ void F_IMPORTAR::CrearControl(const QString& p_strNombre, int p_intIndice, int p
             copia->setFixedCols(g->fixedCols());
             copia->setRows(2);
             copia->setFixedRows(g->fixedRows());
+            copia->horizontalHeader()->setDefaultAlignment(g->horizontalHeader()->defaultAlignment());
             nuevo = copia;
         } else if (const auto* f = qobject_cast<QFrame*>(modelo)) {
             auto* copia = crear<QFrame>(modelo->parentWidget(), p_strNombre, p_intIndice, lugar);

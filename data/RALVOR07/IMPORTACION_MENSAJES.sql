@@ -18,7 +18,7 @@ INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_FIC
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ERROR_SELECCION', 'Debe elegir una de las dos opciones.', 'Bi aukeretako bat hautatu behar duzu.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_ESPERE', 'Espere, por favor...', 'Itxaron, mesedez...');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FICH', 'Fichero de datos a importar', 'Inportatu beharreko datu-fitxategia');
-INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FICHERO_DATOS', 'Fichero de datos:', 'Datu-fitxategia:');
+INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FICHERO_DATOS', 'Fichero:', 'Fitxategia:');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FINAL_IMPORTACION', 'Importación finalizada.', 'Inportazioa amaitu da.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FORMATO_NO_TRATABLE', 'Registro con un formato que no se puede tratar.', 'Erregistroaren formatua ezin da tratatu.');
 INSERT INTO IMPORTACION_MENSAJES (CODIGO, DES_CAS, DES_EUS) VALUES ('M_FTO', 'Formato de importación', 'Inportazio-formatua');

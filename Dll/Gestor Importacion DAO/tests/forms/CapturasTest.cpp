@@ -6,6 +6,7 @@
 #include "rtMsgBox.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -77,6 +78,9 @@ TEST(Capturas, TheWizardStepByStepInBothLanguages)
         EXPECT_EQ(a.Texto(QStringLiteral("lblEntidad"), 1), eus ? QStringLiteral("Hartzaileak") : QStringLiteral("Perceptores"));
         EXPECT_EQ(a.Grid(1)->textMatrix(1, 3), QStringLiteral("ETXEBERRIA GOIKOETXEA MIREN             "));
         EXPECT_EQ(a.Grid(1)->textMatrix(2, 3).trimmed(), QStringLiteral("PEÑA LOPEZ JOSE"));
+        // Narrow columns show the beginning of their heading.
+        for (int i : {0, 1})
+            EXPECT_EQ(a.Grid(i)->horizontalHeader()->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         Guardar(frm, QStringLiteral("F_IMPORTAR_paso1_") + idioma);
         frm.cmd_Click(1);
         ASSERT_EQ(frm.intPaso(), 2);
