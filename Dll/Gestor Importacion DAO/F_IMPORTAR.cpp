@@ -5,6 +5,7 @@
 #include "DisenoTwips.h"
 #include "F_AVANCE.h"
 #include "F_MOSTRAR.h"
+#include "FilePaths.h"
 #include "FlexGrid.h"
 #include "SpecialFolders.h"
 #include "ZRG_BAS_Controles.h"
@@ -265,6 +266,11 @@ std::shared_ptr<clsFtoImportacion> F_IMPORTAR::objFormatoElegido() const
     return elemento.as<clsFtoImportacion>();
 }
 
+QString F_IMPORTAR::strRutaDatos() const
+{
+    return win::resolvePath(rt::Trim(lblFichero->text()));
+}
+
 QString F_IMPORTAR::strObtenerMensaje(const QString& p_strCodigo)
 {
     try {
@@ -417,8 +423,8 @@ void F_IMPORTAR::MostrarPaso()
     lblFichero->setText(txt0->text());
     lblTama->clear();
     paso([&] {
-        const QFileInfo info(txt0->text());
-        if (!txt0->text().isEmpty() && info.isFile())
+        const QFileInfo info(strRutaDatos());
+        if (!info.filePath().isEmpty() && info.isFile())
             lblTama->setText(rt::Format(rt::Variant(double(info.size())), QStringLiteral("###,###,###,##0")) + u' ' +
                              strObtenerMensaje(QStringLiteral("M_BYTES")));
     });

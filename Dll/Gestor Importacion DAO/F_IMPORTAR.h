@@ -87,6 +87,9 @@ private:
     QString strObtenerMensaje(const QString& p_strCodigo);
     static QString strRellenarPuntos(const QString& p_strTexto);
     std::shared_ptr<clsFtoImportacion> objFormatoElegido() const;
+    // The data file named by the file label, found as the step check finds it: without
+    // surrounding blanks and whatever the case of its name.
+    QString strRutaDatos() const;
     QWidget* control(const QString& p_strNombre, int p_intIndice) const;
     QLabel* etiqueta(const QString& p_strNombre, int p_intIndice) const;
     forms::FlexGrid* grid(int p_intIndice) const;

@@ -34,7 +34,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include "FilePaths.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ void F_IMPORTAR::ProcesarFichero()
     });
     e.paso([&] { objGesImportacion->objArbolErrores->Inicializar(); });
     e.paso([&] { Anfitrion(objGesImportacion).CargarFormato(e.strTablaFormato); });
-    const QString strFichero = win::resolvePath(lblFichero->text());
+    const QString strFichero = strRutaDatos();
     if (!e.booError) {
         e.paso([&] { ZRG_FIC::booBorrarFichero(m_strFicheroLog); });
         e.paso([&] {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 using namespace prueba;
@@ -192,6 +193,23 @@ TEST(ProcesoFichero, LinesEndedByLineFeedAloneAreRecordsToo)
         EXPECT_EQ(a.Fila(1), QStringLiteral("1/1/0/0")) << fin;
         EXPECT_EQ(a.Otros(), QStringLiteral("0")) << fin;
     }
+}
+
+TEST(ProcesoFichero, TheFileThatPassedTheStepCheckIsTheOneMeasuredAndRead)
+{
+    // Blanks around the name and another case of it pass the check of step 0: the
+    // same file is then measured and processed.
+    rt::ScopedMsgBoxRecorder cajas;
+    Asistente a;
+    a.Abrir({Pagador(QStringLiteral("P")), Perceptor(QStringLiteral("H"))});
+    const QString ruta = a.carpeta.ruta(QStringLiteral("datos.txt"));
+    a.Control<QLineEdit>(QStringLiteral("txt"), 0)->setText(QStringLiteral("  ") + ruta + QStringLiteral(" "));
+    a.frm->cmd_Click(1);
+    ASSERT_EQ(a.frm->intPaso(), 1);
+    EXPECT_EQ(a.Texto(QStringLiteral("lblTama"), -1), QStringLiteral("44 [M_BYTES]"));
+    EXPECT_EQ(a.Fila(0), QStringLiteral("1/1/0/0"));
+    EXPECT_EQ(a.Fila(1), QStringLiteral("1/1/0/0"));
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(u'|').toStdString();
 }
 
 TEST(ProcesoFichero, OnlyTheFirst500RejectedRecordsAreLogged)
