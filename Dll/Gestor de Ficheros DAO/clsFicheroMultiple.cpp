@@ -196,12 +196,12 @@ bool clsFicheroMultiple::booExtraerFichero(std::int32_t p_lngFichero, QString& p
                                            const QString& p_strNuevoNombre)
 {
     return rt::trapStep(QString(), [&] {
-        if (p_lngFichero != 0 && !colEntrada(p_lngFichero))
-            rt::raise(rt::err::SubscriptOutOfRange);
         QString strCarpeta = rt::Trim(p_strNuevaRuta);
         if (strCarpeta.isEmpty())
             strCarpeta = ZRG_FIC::strExtraerRuta(m_strNombre, false);
         p_strNuevaRuta = strCarpeta;
+        if (p_lngFichero != 0 && !colEntrada(p_lngFichero))
+            rt::raise(rt::err::SubscriptOutOfRange);
         const int intPrimera = p_lngFichero != 0 ? p_lngFichero : 1;
         const int intUltima = p_lngFichero != 0 ? p_lngFichero : lngItemNumero();
         for (int intEntrada = intPrimera; intEntrada <= intUltima; ++intEntrada) {

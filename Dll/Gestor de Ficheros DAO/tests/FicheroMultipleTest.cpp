@@ -161,8 +161,10 @@ TEST_F(FicheroMultiple, OneEntryCanBeExtractedUnderANewNameIntoTheContainersFold
 
     for (int fuera : {3, -1}) {
         cajas->clear();
-        destino = ruta(QStringLiteral("nada"));
+        destino = QStringLiteral("  ") + ruta(QStringLiteral("nada"));
         EXPECT_FALSE(multiple.booExtraerFichero(fuera, destino, QString()));
+        EXPECT_EQ(destino, ruta(QStringLiteral("nada")));  // the folder comes back trimmed all the same
+        EXPECT_FALSE(QFile::exists(ruta(QStringLiteral("nada"))));
         ASSERT_EQ(cajas->calls().size(), 1u);
         EXPECT_EQ(cajas->calls()[0].title, rt::applicationTitle());
         EXPECT_EQ(cajas->calls()[0].icon(), rt::vbInformation);
