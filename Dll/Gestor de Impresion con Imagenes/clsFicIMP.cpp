@@ -57,12 +57,22 @@ rt::CollectionPtr colValores(std::initializer_list<std::pair<const char*, QStrin
     return valores;
 }
 
-// The address without the password of its "user:password@" part.
+// The address without the password of its "user:password@" part, with or without the
+// "ftp://" before it (the program's own server address is written without it).
 QString strSinClave(const QString& p_strValor)
 {
-    static const QRegularExpression direccion(QStringLiteral("(://[^/@:\\s]*):[^@/\\s]*@"));
-    QString strValor = p_strValor;
-    return strValor.replace(direccion, QStringLiteral("\\1@"));
+    const int intEsquema = p_strValor.indexOf(QStringLiteral("://"));
+    const int intInicio = intEsquema < 0 ? 0 : intEsquema + 3;
+    int intFin = p_strValor.indexOf(u'/', intInicio);
+    if (intFin < 0)
+        intFin = p_strValor.size();
+    if (intFin <= intInicio)
+        return p_strValor;
+    const int intArroba = p_strValor.lastIndexOf(u'@', intFin - 1);
+    const int intDosPuntos = p_strValor.indexOf(u':', intInicio);
+    if (intArroba < intInicio || intDosPuntos < 0 || intDosPuntos > intArroba)
+        return p_strValor;
+    return p_strValor.left(intDosPuntos) + p_strValor.mid(intArroba);
 }
 
 // The host of an FTP address, with its port, in small letters.
@@ -86,10 +96,14 @@ clsFicIMP::~clsFicIMP()
 QString clsFicIMP::strOcultarClave(const QString& p_strTexto)
 {
     static const QRegularExpression clave(QStringLiteral("(PASSWORD\\s*=\\s*).*$"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression direccion(QStringLiteral("(://[^/@:\\s]*:)[^@/\\s]*@"));
+    // "user:password@" of an address, with or without its scheme: after "://", a blank, a
+    // quote or "=", or at the start of the text, where the password holds no "=" (so that a
+    // record "VR:URL=user:password@host" is masked in its value, not from its marker on).
+    static const QRegularExpression direccion(QStringLiteral(
+        "^([^\\s/@:='\"]+:)[^\\s/@'\"=]*@|(://|[\\s'\"=])([^\\s/@:='\"]+:)[^\\s/@'\"]*@"));
     QString strTexto = p_strTexto;
     strTexto.replace(clave, QStringLiteral("\\1") + OCULTO);
-    strTexto.replace(direccion, QStringLiteral("\\1") + OCULTO + u'@');
+    strTexto.replace(direccion, QStringLiteral("\\1\\2\\3") + OCULTO + u'@');
     return strTexto;
 }
 
@@ -448,7 +462,7 @@ bool clsFicIMP::booCargarFichero_Formato2(const QString& p_strFichero, QFile& p_
                 objFTP->setLngSegundosEspera(ftpPrograma->lngSegundosEspera());
             } else {
                 if (!strURL.isEmpty())
-                    Error(QStringLiteral("El servidor FTP del fichero no es el del programa: ") + strOcultarClave(strURL),
+                    Error(strOcultarClave(QStringLiteral("El servidor FTP del fichero no es el del programa: ") + strURL),
                           strLugar, p_colInforme);
                 Info(QStringLiteral("Se utilizan los datos FTP del programa."), strLugar, p_colInforme);
                 objFTP = ftpPrograma;
@@ -559,8 +573,8 @@ bool clsFicIMP::booCargarVariable(const QString& p_strTexto, rt::CollectionPtr& 
     variable->add(strValor, QStringLiteral("VALOR"));
     colVariables->add(variable, strNombre);
     Info(QStringLiteral("- Nombre: ") + strNombre, strLugar, p_colInforme);
-    Info(QStringLiteral("- Valor: ") + (strNombre == u"PASSWORD" ? OCULTO : strOcultarClave(strValor)), strLugar,
-         p_colInforme);
+    Info(strNombre == u"PASSWORD" ? QStringLiteral("- Valor: ") + OCULTO : strOcultarClave(QStringLiteral("- Valor: ") + strValor),
+         strLugar, p_colInforme);
     return true;
 }
 

@@ -47,7 +47,7 @@ public:
                               clsGesDocZRA& p_objGesDoc, rt::CollectionPtr& p_colInforme);
 
     // A log text with the value of the variable PASSWORD, and the password of an address
-    // "scheme://user:password@host", masked.
+    // "user:password@host" (with or without "ftp://" before it), masked.
     static QString strOcultarClave(const QString& p_strTexto);
 
 private:

@@ -296,6 +296,32 @@ TEST_F(FicIMPTest, AConvertedContainerFetchesItsDefinitionsAndBecomesRecords)
         "[ERR]:[booCargarFichero_Formato2]:El servidor FTP del fichero no es el del programa: ftp://x:********@otro.servidor"));
 }
 
+// An address without scheme, the form of the program's own server, loses its password
+// in the saved container, and a container that brings one shows it nowhere in the log.
+TEST_F(FicIMPTest, AnAddressWithoutSchemeKeepsItsPasswordOutOfFileAndLog)
+{
+    const QByteArray rim = "DOC: X='1'\r\n";
+    auto variables = lista({{"URL", "ana:secreta@127.0.0.1:21"}}, "NOMBRE", "VALOR");
+    QString resultado;
+    clsFicIMP escritor;
+    ASSERT_TRUE(escritor.booCargarFormato(dtb, informe, "FORMATO_ZRA"));
+    ASSERT_TRUE(escritor.booGenerarFichero(escribir("datos.rim", rim), 1, rt::Collection::create(), variables, resultado,
+                                           informe));
+    const QByteArray contenido = leer(resultado);
+    EXPECT_FALSE(contenido.contains("secreta"));
+    EXPECT_TRUE(contenido.contains("VR:URL=ana@127.0.0.1:21\r\n"));
+
+    const QString ruta = dir.filePath("url.imp");
+    C::escribir(ruta, {C::def("IMP", "WMF+RIM"), C::cf1(0, rim.size(), 1, 1), C::vr("URL=ana:secreta@127.0.0.1:21")}, rim);
+    clsFicIMP lector;
+    bool guardar = false;
+    ASSERT_TRUE(cargar(lector, ruta, guardar)) << lineas().join("\n").toStdString();
+    EXPECT_EQ(variable(lector, "URL"), "ana:secreta@127.0.0.1:21");
+    EXPECT_FALSE(lineas().join("\n").contains("secreta"));
+    EXPECT_TRUE(lineas().contains("[INF]:[booCargarRegistro]:Registro='VR:URL=ana:********@127.0.0.1:21'."));
+    EXPECT_TRUE(lineas().contains("[INF]:[booCargarVariable]:- Valor: ana:********@127.0.0.1:21"));
+}
+
 TEST_F(FicIMPTest, PasswordsAreMaskedInLogTexts)
 {
     struct Caso {
@@ -303,6 +329,12 @@ TEST_F(FicIMPTest, PasswordsAreMaskedInLogTexts)
     } casos[] = {{"VR:PASSWORD=abc", "VR:PASSWORD=********"},
                  {"VR:password  =  a b", "VR:password  =  ********"},
                  {"ftp://u:p@h/x", "ftp://u:********@h/x"},
+                 // The program's server addresses carry no scheme.
+                 {"ana:secreta@127.0.0.1:21", "ana:********@127.0.0.1:21"},
+                 {"VR:URL=ana:secreta@servidor", "VR:URL=ana:********@servidor"},
+                 {"VR:URL=ana:se=cr:eta@servidor", "VR:URL=ana:********@servidor"},
+                 {"programa: ana:x@h", "programa: ana:********@h"},
+                 {"VR:CORREO=ana@servidor", "VR:CORREO=ana@servidor"},
                  {"VR:USUARIO=ana", "VR:USUARIO=ana"}};
     for (const auto& c : casos)
         EXPECT_EQ(clsFicIMP::strOcultarClave(c.texto), c.oculto);
