@@ -114,6 +114,44 @@ TEST_F(GesDocZRATest, AContainerWithoutAPageOfItsPicturesStillLoads)
     EXPECT_TRUE(informeGrabado("ZRA-LOAD").contains("[ERR]:[booCargarDeFicheroZRA]:Error al cargar "));
 }
 
+// Code and version of a package name one folder each, and of a background path only its
+// file name counts: a package that would place its picture outside the library fails and
+// writes nothing there.
+TEST_F(GesDocZRATest, APackageCannotPlaceItsPictureOutsideTheLibrary)
+{
+    struct Caso {
+        const char *codigo, *version, *fondo, *fuera;
+        bool booCarga;
+    } casos[] = {{"..", "..", "X.WMF", "../X.WMF", false},
+                 {"..", "V0100", "X.WMF", "V0100/X.WMF", false},
+                 {"DA07", "..", "X.WMF", "BIBLIOTECA/X.WMF", false},
+                 {"DA07", "V0100", "../../X.WMF", "X.WMF", true}};
+    escribir(dir.filePath("imagen.wmf"), "<svg>intrusa</svg>");
+    for (const auto& c : casos) {
+        const QString rim = dir.filePath("rim.txt");
+        escribir(rim, QStringLiteral("DOC: CODIGO_APLICACION='%1' VERSION_APLICACION='%2'\r\n"
+                                     "PAG: COD_PAGINA='HOJA1' PREIMPRESO_WMF='%3'\r\n")
+                          .arg(c.codigo, c.version, c.fondo)
+                          .toLatin1());
+        auto imagenes = rt::Collection::create();
+        auto imagen = rt::Collection::create();
+        imagen->add(QStringLiteral("HOJA1"), "CODIGO");
+        imagen->add(dir.filePath("imagen.wmf"), "FICHERO");
+        imagenes->add(imagen, "HOJA1");
+        clsFicIMP contenedor;
+        rt::CollectionPtr informe;
+        ASSERT_TRUE(contenedor.booCargarFormato(gesDoc.objDTB(), informe, "FORMATO_ZRA"));
+        QString imp = dir.filePath("intruso.imp");
+        ASSERT_TRUE(contenedor.booGenerarFichero(rim, 2, imagenes, nullptr, imp, informe));
+        const QString ruta = dir.filePath("intruso.zra");
+        paquete(ruta, leer(imp));
+        rt::CollectionPtr documentos;
+        EXPECT_EQ(gesDoc.booCargar(ruta, documentos), c.booCarga) << c.codigo << " " << c.version << " " << c.fondo;
+        EXPECT_FALSE(QFile::exists(dir.filePath(c.fuera))) << c.fuera;
+    }
+    EXPECT_EQ(leer(biblioteca() + "/DA07/V0100/X.WMF"), "<svg>intrusa</svg>");
+}
+
 TEST_F(GesDocZRATest, ZrxTextsHoldOneDocumentPerReg)
 {
     const QByteArray texto = zrx({"<R0>", "<VARIABLE NAME='BORRADOR'>S</VARIABLE>", "<IMPRESOS>",
