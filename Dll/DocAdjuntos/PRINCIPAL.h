@@ -15,6 +15,8 @@ class ClsProcesadorImpresion;
 class IDocumentoAux;
 class IVentanaDocumento;
 class IListaDocumentos;
+class IOpcionesImpresion;
+class clsPaginaImpresion;
 
 // The auxiliary documents' environment: their own database "_DA/DA07.MDB" beside the
 // library with the six managers every document, window and dialog works through, opened
@@ -70,5 +72,31 @@ void RecuperarDatos(const rt::CollectionPtr& colPersona, IVentanaDocumento& frmD
 
 // Makes the list window of stored documents; set by the library's windows (and by tests).
 extern std::function<std::unique_ptr<IListaDocumentos>()> gCrearListaDocumentos;
+
+// Printing a document. Its long texts print word-wrapped in the lists of its pages; the
+// lines a list cannot hold continue on the list's annex page, whose sheets a total field
+// of the list counts.
+
+// Asks the print options of the document (no administration copies): place, date,
+// printer and copies; False when the dialog was not accepted.
+bool booRecuperarDatosImpresion(const QString& strIdioma, QString& strLocalidad, QString& strFecha,
+                                QString& strImpresora, std::int16_t& intCopias);
+// Prints a normal page with its wrapped texts; the lines that run over are kept in
+// `colAnexos` under the code of their annex page, then of their list.
+void ImprimirPaginaNormal(ClsProcesadorImpresion& objProcesador, const std::shared_ptr<clsPaginaImpresion>& objPagina,
+                          const rt::CollectionPtr& colMAC, const QString& strTitulo, const rt::CollectionPtr& colAnexos);
+// Prints an annex page with the rows that continue on it, on as many sheets as they need.
+void ImprimirPaginaAnexo(ClsProcesadorImpresion& objProcesador, const std::shared_ptr<clsPaginaImpresion>& objPagina,
+                         const rt::CollectionPtr& colMAC, const rt::CollectionPtr& colFilas);
+// Appends the lines of the text wrapped to the width, in host characters.
+void TextoAColeccion(const rt::CollectionPtr& colLineas, const QString& strTexto, std::int32_t lngAncho);
+// The sheets that the lines fill at that many lines a sheet.
+void CalcularNumHojas(std::int16_t intLineas, std::int16_t intLineasPorHoja, std::int16_t& intHojas);
+// The pages of the processor's document: every normal page, then every annex page that
+// received lines.
+void ImprimirPaginas(ClsProcesadorImpresion& objProcesador, const rt::CollectionPtr& colMAC, const QString& strTitulo);
+
+// Makes the print options dialog; set by the library's windows (and by tests).
+extern std::function<std::unique_ptr<IOpcionesImpresion>()> gCrearOpcionesImpresion;
 
 }  // namespace PRINCIPAL
