@@ -136,15 +136,7 @@ void F_IMPRESORA::CrearVentana(QWidget* p_Propietario)
     frm->setFont(fuente);
     DisenoTwips::colocar(frm, {0, 0, 4650, 2460});
 
-    auto* fra0 = crear<QGroupBox>(frm, "Fra", 0, {60, 0, 4545, 1485});
-    crear<QLabel>(fra0, "Lbl", 3, {120, 180, 1200, 195});
-    crear<QLineEdit>(fra0, "txt", 3, {120, 390, 1200, 285});
-    crear<QLabel>(fra0, "Lbl", 0, {1440, 180, 2985, 195});
-    crear<QLineEdit>(fra0, "txt", 0, {1440, 390, 2985, 285});
-    crear<QLabel>(fra0, "Lbl", 1, {120, 810, 2000, 195});
-    crear<QLineEdit>(fra0, "txt", 1, {2160, 780, 450, 285})->setAlignment(Qt::AlignCenter);
-    crear<QLabel>(fra0, "Lbl", 2, {120, 1125, 2000, 195});
-    crear<QLineEdit>(fra0, "txt", 2, {2160, 1095, 450, 285})->setAlignment(Qt::AlignCenter);
+    CrearMarcoOpciones(frm);
 
     auto* fra1 = crear<QGroupBox>(frm, "Fra", 1, {60, 0, 4545, 1485});
     crear<QLabel>(fra1, "Lbl", 5, {120, 180, 4305, 195});
@@ -181,6 +173,35 @@ void F_IMPRESORA::CrearVentana(QWidget* p_Propietario)
         DisenoTwips::buscar<QLineEdit>(frm, "txt", i)->installEventFilter(new FiltroFoco(frm, this, true));
     txtFichero->installEventFilter(new FiltroFoco(frm, this, false));
     forms::KeyPreview::install(frm, [this](std::int16_t& k) { Form_KeyPress(k); });
+}
+
+QGroupBox* F_IMPRESORA::CrearMarcoOpciones(QWidget* p_Ventana)
+{
+    using DisenoTwips::crear;
+    auto* fra0 = crear<QGroupBox>(p_Ventana, "Fra", 0, {60, 0, 4545, 1485});
+    crear<QLabel>(fra0, "Lbl", 3, {120, 180, 1200, 195});
+    crear<QLineEdit>(fra0, "txt", 3, {120, 390, 1200, 285});
+    crear<QLabel>(fra0, "Lbl", 0, {1440, 180, 2985, 195});
+    crear<QLineEdit>(fra0, "txt", 0, {1440, 390, 2985, 285});
+    crear<QLabel>(fra0, "Lbl", 1, {120, 810, 2000, 195});
+    crear<QLineEdit>(fra0, "txt", 1, {2160, 780, 450, 285})->setAlignment(Qt::AlignCenter);
+    crear<QLabel>(fra0, "Lbl", 2, {120, 1125, 2000, 195});
+    crear<QLineEdit>(fra0, "txt", 2, {2160, 1095, 450, 285})->setAlignment(Qt::AlignCenter);
+    return fra0;
+}
+
+rt::CollectionPtr F_IMPRESORA::colCrearMensajes(const QString& p_strIdioma)
+{
+    const bool booCastellano = p_strIdioma == QStringLiteral("C");
+    auto texto = [booCastellano](const char* p_strCastellano, const char* p_strEuskera) {
+        return QString::fromUtf8(booCastellano ? p_strCastellano : p_strEuskera);
+    };
+    auto colMensajes = rt::Collection::create();
+    colMensajes->add(texto("Fecha incorrecta", "Data oker dago"));
+    colMensajes->add(texto("El Fichero ya existe ¿Desea sobreescribirlo?",
+                           "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"));
+    colMensajes->add(texto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu"));
+    return colMensajes;
 }
 
 void F_IMPRESORA::PonerCaptions()
@@ -226,11 +247,7 @@ void F_IMPRESORA::Form_Load()
     auto marco = [frm](int i) { return DisenoTwips::buscar<QGroupBox>(frm, "Fra", i); };
     rt::trapStep(strTitulo, [&] { PonerCaptions(); });
     rt::trapStep(strTitulo, [&] {
-        colMensajes = rt::Collection::create();
-        colMensajes->add(texto("Fecha incorrecta", "Data oker dago"));
-        colMensajes->add(texto("El Fichero ya existe ¿Desea sobreescribirlo?",
-                               "Izen bereko fitxategia dago. Haren gainean idatzi nahi duzu?"));
-        colMensajes->add(texto("El número de copias no puede ser 0", "0 aldaki inprimatzeko eskatu duzu"));
+        colMensajes = colCrearMensajes(strIdioma);
     });
     rt::trapStep(strTitulo, [&] {
         const int longitudes[] = {20, 2, 2, 10};

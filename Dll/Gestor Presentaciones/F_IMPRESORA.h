@@ -9,6 +9,7 @@
 #include <vector>
 
 class DialogoModal;
+class QGroupBox;
 class QWidget;
 
 // The print-options dialog of one print job or one Internet-file job: place and date of
@@ -56,6 +57,10 @@ public:
     bool booComprobarDatoObligatorio(const QString& p_strParametro, QWidget* p_Control);
     // Enter as a Tab press: true when the key was Enter (it is then swallowed).
     static bool booEnterComoTab(std::int16_t& p_intKeyAscii);
+    // The frame of place, date and copies with its labels and boxes, in a new window.
+    static QGroupBox* CrearMarcoOpciones(QWidget* p_Ventana);
+    // The dialog's warnings in the language: wrong date, file exists, no copies.
+    static rt::CollectionPtr colCrearMensajes(const QString& p_strIdioma);
 
 private:
     QString texto(const char* p_strCastellano, const char* p_strEuskera) const;

@@ -1,0 +1,109 @@
+#include "F_ALEG_DOCU.h"
+#include "DialogoPrueba.h"
+#include "DisenoTwips.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPlainTextEdit* memo(QWidget* w) { return DisenoTwips::buscar<QPlainTextEdit>(w, "txtMemo", 0); }
+QPushButton* boton(QWidget* w, int i) { return DisenoTwips::buscar<QPushButton>(w, "cmd", i); }
+
+class EditorTexto : public ::testing::Test {
+protected:
+    void mostrar(const std::function<void(QWidget*)>& p_Accion) { DialogoPrueba::mostrar(frm, p_Accion); }
+
+    rt::ScopedMsgBoxRecorder cajas;
+    F_ALEG_DOCU frm;
+};
+
+TEST_F(EditorTexto, AcceptReturnsTheTextWithCrLfAndDoubleQuotes)
+{
+    frm.booAlegacion = true;
+    frm.strIdioma = "C";
+    frm.strTexto = "Primera\r\nde l'empresa";
+    mostrar([&](QWidget* w) {
+        DialogoPrueba::capturar(w, "F_ALEG_DOCU_C");
+        EXPECT_EQ(w->windowTitle(), "Alegaciones");
+        EXPECT_EQ(boton(w, 0)->text(), "&Aceptar");
+        EXPECT_EQ(boton(w, 1)->text(), "&Cancelar");
+        EXPECT_EQ(memo(w)->toPlainText(), "Primera\nde l'empresa");
+        memo(w)->setFocus();
+        memo(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo(w), Qt::Key_Return);
+        QTest::keyClicks(memo(w), "it's");
+        boton(w, 0)->click();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_TRUE(frm.booAceptar);
+    EXPECT_EQ(frm.strTexto, "Primera\r\nde l\"empresa\r\nit\"s");
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+TEST_F(EditorTexto, CancelOrTheCloseBoxKeepTheTextGiven)
+{
+    frm.strTexto = "l'original";
+    for (bool booCancelar : {true, false}) {
+        mostrar([&](QWidget* w) {
+            memo(w)->setPlainText("otro");
+            if (booCancelar)
+                boton(w, 1)->click();
+        });
+        EXPECT_FALSE(frm.booAceptar);
+        EXPECT_EQ(frm.strTexto, "l'original");
+    }
+}
+
+TEST_F(EditorTexto, AnEmptyTextComesBackEmpty)
+{
+    mostrar([&](QWidget* w) { boton(w, 0)->click(); });
+    EXPECT_TRUE(frm.booAceptar);
+    EXPECT_EQ(frm.strTexto, "");
+}
+
+TEST_F(EditorTexto, CaptionsFollowTheTextAndTheLanguage)
+{
+    struct Caso {
+        bool booAlegacion;
+        const char* idioma;
+        const char* titulo;
+        const char* aceptar;
+    };
+    const Caso casos[] = {{true, "E", "Alegazioak", "&Onartu"},
+                          {false, "E", "Agiria", "&Onartu"},
+                          {false, "C", "Documentación", "&Aceptar"},
+                          {true, "X", "Alegaciones", "&Aceptar"}};
+    for (const Caso& c : casos) {
+        frm.booAlegacion = c.booAlegacion;
+        frm.booDocumentacion = !c.booAlegacion;
+        frm.strIdioma = c.idioma;
+        mostrar([&](QWidget* w) {
+            if (QString(c.idioma) == "E" && !c.booAlegacion)
+                DialogoPrueba::capturar(w, "F_ALEG_DOCU_E");
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo)) << c.idioma;
+            EXPECT_EQ(boton(w, 0)->text(), c.aceptar);
+            EXPECT_EQ(boton(w, 1)->text(), QString(c.idioma) == "E" ? "&Ezeztatu" : "&Cancelar");
+        });
+    }
+}
+
+TEST_F(EditorTexto, TypingStopsAtTheLimitCountingLineBreaksAsTwo)
+{
+    mostrar([&](QWidget* w) {
+        memo(w)->setPlainText(QString(F_ALEG_DOCU::LongitudMaxima - 3, 'a'));
+        memo(w)->setFocus();
+        memo(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo(w), Qt::Key_Return);
+        QTest::keyClicks(memo(w), "bcd");
+        EXPECT_EQ(memo(w)->toPlainText(), QString(F_ALEG_DOCU::LongitudMaxima - 3, 'a') + "\nb");
+        boton(w, 0)->click();
+    });
+    EXPECT_EQ(frm.strTexto.size(), F_ALEG_DOCU::LongitudMaxima);
+}
+
+}  // namespace
