@@ -1,8 +1,9 @@
-// The opening of the document environment, which creates the screen manager and so
-// lies in the forms library.
+// The opening of the document environment, which creates the screen manager and the
+// print options dialog and so lies in the forms library.
 #include "PRINCIPAL.h"
 
 #include "ClsProcesadorImpresion.h"
+#include "OpcionesImpresionDocumento.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
@@ -20,6 +21,8 @@ bool booInicializarSesion(bool booPruebas, const QString& strDocumento, const QS
         if (!booError && !rt::trap(QStringLiteral("Inicializar"), false, accion, rt::vbInformation))
             booError = true;
     };
+    if (!gCrearOpcionesImpresion)
+        gCrearOpcionesImpresion = [] { return std::make_unique<OpcionesImpresionDocumento>(); };
     const QString strRuta = strBaseDatos();
     paso([&] {
         goAlmacen = std::make_shared<clsInterfazAlmacDAO36>();

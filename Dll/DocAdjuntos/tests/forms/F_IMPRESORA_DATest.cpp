@@ -1,4 +1,5 @@
 #include "F_IMPRESORA_DA.h"
+#include "EntornoDocumentos.h"
 #include "B_Utilidades_Comun.h"
 #include "DialogoPrueba.h"
 #include "DisenoTwips.h"
@@ -278,6 +279,40 @@ TEST_F(OpcionesDocumento, OnlyTheFiveParametersExist)
     EXPECT_EQ(cajas->calls()[1].title, "Get Parametros");
     frm.strValorParametro("loc", "X");
     EXPECT_EQ(frm.strValorParametro("LOC"), "X");
+}
+
+// The printing of a document asks its options through this dialog once the environment
+// is open: no administration copies, the date in the document's language.
+class OpcionesDeLaImpresion : public EntornoDocumentos {
+protected:
+    CarpetaWindows windows;
+    printer::ScopedRecordingPrinters instaladas{{"Laser", "PDF"}};
+    rt::ScopedClock reloj{QDateTime(QDate(2008, 6, 15), QTime(10, 30))};
+};
+
+TEST_F(OpcionesDeLaImpresion, ThePrintingOfADocumentShowsTheDialog)
+{
+    PRINCIPAL::gCrearOpcionesImpresion = nullptr;
+    ASSERT_TRUE(PRINCIPAL::booInicializarSesion(false, "REQ", "E"));
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->windowTitle(), "Inprimatzeko aukerak");
+        EXPECT_FALSE(caja(w, 2)->isVisibleTo(w));
+        caja(w, 0)->setText("getxo");
+        caja(w, 1)->setText("2");
+        impresoras(w)->setCurrentIndex(1);
+        control<QPushButton>(w, "Cmd", 0)->click();
+    });
+    QString strLocalidad, strFecha, strImpresora;
+    std::int16_t intCopias = 0;
+    EXPECT_TRUE(PRINCIPAL::booRecuperarDatosImpresion("E", strLocalidad, strFecha, strImpresora, intCopias));
+    EXPECT_EQ(strLocalidad, "GETXO");
+    EXPECT_EQ(strFecha, "2008/06/15");
+    EXPECT_EQ(strImpresora, "PDF");
+    EXPECT_EQ(intCopias, 2);
+    EXPECT_TRUE(m_cajas->calls().empty());
+    PRINCIPAL::gCrearOpcionesImpresion = nullptr;
 }
 
 }  // namespace
