@@ -8,7 +8,6 @@
 #include "clsGestorMensajes.h"
 #include "clsGestorPantallas.h"
 #include "clsInterfazAlmacDAO36.h"
-#include "clsOpcionesImpresion.h"
 #include "clsgestorObjetos.h"
 #include "rtTrap.h"
 
@@ -17,9 +16,6 @@ namespace PRINCIPAL {
 bool booInicializarSesion(bool booPruebas, const QString& strDocumento, const QString& strIdioma)
 {
     bool booError = false;
-    // Printing asks its options through the documents' dialog unless another was set.
-    if (!gCrearOpcionesImpresion)
-        gCrearOpcionesImpresion = [] { return std::make_unique<clsOpcionesImpresion>(); };
     // Each step runs only while no earlier one failed; an unexpected error fails it too.
     const auto paso = [&](auto&& accion) {
         if (!booError && !rt::trap(QStringLiteral("Inicializar"), false, accion, rt::vbInformation))

@@ -1,26 +1,17 @@
-// The print options of a document asked through the documents' own dialog, which the
-// opening of the environment installs.
+// A print options dialog of a document closed without Accept: nothing is returned and
+// the printing stops.
 #include "EntornoDocumentos.h"
-#include "DisenoTwips.h"
 #include "RecordingPrinterDirectory.h"
 #include "TestApplication.h"
 #include "rtClock.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
 using namespace PRINCIPAL;
-
-template <class T>
-T* control(QWidget* w, const char* nombre, int indice = -1)
-{
-    return DisenoTwips::buscar<T>(w, QString::fromLatin1(nombre), indice);
-}
 
 class OpcionesImpresion : public EntornoDocumentos {
 protected:
@@ -58,25 +49,6 @@ protected:
     QString strLocalidad, strFecha, strImpresora;
     std::int16_t intCopias = -1;
 };
-
-TEST_F(OpcionesImpresion, AcceptedOptionsComeBackWithoutTheAdministrationCopies)
-{
-    bool booAdministracionVisible = true;
-    EnElDialogo([&](QWidget* w) {
-        booAdministracionVisible = control<QLineEdit>(w, "txt", 2)->isVisible();
-        control<QLineEdit>(w, "txt", 0)->setText("Bilbao");
-        control<QLineEdit>(w, "txt", 1)->setText("2");
-        control<QComboBox>(w, "cboImpresoras")->setCurrentIndex(1);
-        control<QPushButton>(w, "Cmd", 0)->click();
-    });
-    ASSERT_TRUE(booRecuperarDatosImpresion("C", strLocalidad, strFecha, strImpresora, intCopias))
-        << m_cajas->prompts().join("|").toStdString();
-    EXPECT_FALSE(booAdministracionVisible);
-    EXPECT_EQ(strLocalidad, "BILBAO");
-    EXPECT_EQ(strFecha, "15/06/2008");
-    EXPECT_EQ(strImpresora, "PDF");
-    EXPECT_EQ(intCopias, 2);
-}
 
 TEST_F(OpcionesImpresion, AClosedDialogPrintsNothing)
 {
