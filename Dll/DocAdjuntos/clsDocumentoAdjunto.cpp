@@ -74,7 +74,7 @@ bool clsDocumentoAdjunto::booNuevo(const rt::CollectionPtr& p_Datos)
 bool clsDocumentoAdjunto::booMEM_BAS(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma,
                                      const QString& p_strConexion, bool p_booAlta, bool p_booPersona)
 {
-    return rt::trap(QStringLiteral("MEM->BAS"), false, [&] {
+    return rt::trap(m_Definicion.strTituloMEM_BAS, false, [&] {
         goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("SECUENCIA"), m_lngSecuencia,
                                 p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>());
         auto sentencias = rt::Collection::create();
@@ -105,22 +105,34 @@ bool clsDocumentoAdjunto::booValidar(const rt::CollectionPtr& p_Datos, const QSt
         const QString strTitulo = p_strIdioma == u"E" ? m_Definicion.strTituloEus : m_Definicion.strTituloCas;
         const QString& strObjeto = m_Definicion.strObjeto;
         const QString strForm = rt::UCase(rt::Trim(p_strForm));
+        const auto pantalla = [&](const QString& p_strPantalla) {
+            return !p_strPantalla.isEmpty() && (strForm.isEmpty() || strForm == rt::UCase(p_strPantalla));
+        };
         const bool booPersonas = strForm == rt::UCase(m_Definicion.strPantallaPersonas);
         clsValidaciones reglas;
         auto errores = rt::Collection::create();
         QString strProp;
-        const bool booCorrecto =
-            (!booPersonas || reglas.booCampoObligatorio(strObjeto, strPropiedad("CON_NIF"), p_Datos, errores)) &&
-            (!booPersonas || reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, true)) &&
-            reglas.booCamposObligatorios(strObjeto, strProp, p_strForm, p_Datos, errores) &&
-            (!booPersonas || reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, false)) &&
-            (!booPersonas || reglas.booDatosRepresentanteCorrectos(strObjeto, strProp, p_Datos, errores));
+        bool booCorrecto =
+            !booPersonas ||
+            (reglas.booCampoObligatorio(strObjeto, strPropiedad(m_Definicion.strPersona + QStringLiteral("NIF")), p_Datos, errores) &&
+             reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, true));
+        // The screen's mandatory fields are looked at even after a failure; the first error is shown.
+        booCorrecto = reglas.booCamposObligatorios(strObjeto, strProp, p_strForm, p_Datos, errores) && booCorrecto;
+        booCorrecto = booCorrecto &&
+                      (!booPersonas || (reglas.booNIF_Correcto(strObjeto, strProp, p_Datos, errores, false) &&
+                                        reglas.booDatosRepresentanteCorrectos(strObjeto, strProp, p_Datos, errores) &&
+                                        (!m_Definicion.booCuentaBancaria ||
+                                         reglas.booDatosBancarios_Correctos(strObjeto, strProp, p_Datos, errores)))) &&
+                      (!pantalla(m_Definicion.strPantallaActo) || reglas.booActoRecurrido(strProp, p_Datos, errores)) &&
+                      (!pantalla(m_Definicion.strPantallaGarantia) || reglas.booGarantia(strProp, p_Datos, errores));
         bool booSi = false;
         QString strCampo;
         if (!booCorrecto) {
             if (errores->count() > 0) {
                 PRINCIPAL::MostrarError(errores, strObjeto, p_strIdioma, strTitulo, strCampo, false, booSi);
-                p_strCampo = strCampo;
+                // An error about no single field (the appealed act) leaves the focus where it was.
+                if (!strCampo.isEmpty())
+                    p_strCampo = strCampo;
             }
             return false;
         }
@@ -139,14 +151,16 @@ bool clsDocumentoAdjunto::booBAS_MEM(const rt::CollectionPtr& p_Datos)
         booNuevo(registro);
         p_Datos->add(registro, m_Definicion.strObjeto);
         goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("SECUENCIA"), m_lngSecuencia, registro);
-        const auto blanco = [&](const char* p_strSufijo) {
+        const auto blanco = [&](const QString& p_strSufijo) {
             rt::Variant valor{QString()};
             goObjetos->RecuperarValor(m_Definicion.strObjeto, strPropiedad(p_strSufijo), valor, registro);
             return rt::Trim(valor.toString()).isEmpty();
         };
-        for (std::size_t i = 0; i < m_Definicion.conexiones.size(); ++i) {
+        const std::size_t lngConexiones = m_Definicion.conexiones.size();
+        const QString strNIFPersona = m_Definicion.strPersona + QStringLiteral("NIF");
+        for (std::size_t i = 0; i < lngConexiones; ++i) {
             // The persons are read only while their NIF is filled.
-            if ((i == 4 && blanco("CON_NIF")) || (i == 5 && blanco("REP_NIF")))
+            if ((i + 2 == lngConexiones && blanco(strNIFPersona)) || (i + 1 == lngConexiones && blanco(QStringLiteral("REP_NIF"))))
                 return true;
             if (!PRINCIPAL::booRecuperarDatosConexion(m_Definicion.conexiones[i], p_Datos))
                 return false;
@@ -157,6 +171,15 @@ bool clsDocumentoAdjunto::booBAS_MEM(const rt::CollectionPtr& p_Datos)
 
 void clsDocumentoAdjunto::Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)
 {
+    for (const QString& strCasilla : m_Definicion.casillas)
+        rt::trapStep(QStringLiteral("BooleanToCheck"), [&] {
+            const auto registro = p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>();
+            rt::Variant valor{QString()};
+            goObjetos->RecuperarValor(m_Definicion.strObjeto, strCasilla, valor, registro);
+            const bool booMarcada = rt::UCase(rt::Trim(valor.toString())) == u"S";
+            goObjetos->AsignarValor(m_Definicion.strObjeto, strCasilla,
+                                    booMarcada ? QStringLiteral("X") : QString(), registro);
+        });
     rt::trapStep(m_Definicion.strTituloPeriodo, [&] {
         const auto registro = p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>();
         rt::Variant periodo{QString()};

@@ -3,17 +3,17 @@
 #include "rtCollection.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class IVentanaDocumentoAux;
 
-// What the answer to a requirement and the rectification letter share: the persons
-// handed over by their creator, the document number, the record made, loaded, stored and
-// validated through the document environment, and the modal document window. The two
-// documents differ only in the names and texts of their definition.
+// What the answer to a requirement, the rectification letter and the appeal share: the
+// persons handed over by their creator, the document number, the record made, loaded,
+// stored and validated through the document environment, and the modal document window.
+// The documents differ only in the names, texts and extra rules of their definition.
 class clsDocumentoAdjunto : public IDocumentoAux {
 public:
     struct Definicion {
@@ -22,9 +22,18 @@ public:
         QString strTabla;             // table of the stored documents
         QString strCodigo;            // document code of the environment
         QString strPantallaPersonas;  // screen of the persons dialog
-        std::array<QString, 6> conexiones;  // header, document, allegations, documentation, contributor, representative
+        QString strPersona;           // property infix of the document's own person ("CON_", "REC_")
+        // Loaded in this order; the last two are the own person's and the representative's.
+        std::vector<QString> conexiones;
         QString strTituloCas, strTituloEus;  // title of the validation messages
-        QString strTituloMostrar, strTituloNuevo, strTituloValidar, strTituloBAS_MEM, strTituloPeriodo;
+        QString strTituloMostrar, strTituloNuevo, strTituloValidar, strTituloMEM_BAS, strTituloBAS_MEM,
+            strTituloPeriodo;
+        // The appeal's own rules: the bank account on the persons screen, the appealed act
+        // and the guarantee on their screens ("" when the document has none), and the
+        // check boxes ("S") printed as "X".
+        bool booCuentaBancaria = false;
+        QString strPantallaActo, strPantallaGarantia;
+        std::vector<QString> casillas;
     };
     using CreadorVentana = std::function<std::unique_ptr<IVentanaDocumentoAux>()>;
 
@@ -58,7 +67,7 @@ public:
                     const QString& p_strForm) override;
     bool booBAS_MEM(const rt::CollectionPtr& p_Datos) override;
 
-    // Fills the period's text of the document in the language before printing.
+    // Before printing: the check boxes as "X" or "" and the period's text in the language.
     void Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma);
 
     const Definicion& Definiciones() const { return m_Definicion; }
@@ -74,7 +83,8 @@ protected:
 private:
     void AsignarCampo(bool p_booRepre, const QString& p_strClave, const QString& p_strValor);
     void Asignar(const char* p_strTitulo, bool p_booRepre, const char* p_strClave, const QString& p_strValor);
-    QString strPropiedad(const char* p_strSufijo) const { return m_Definicion.strPrefijo + QString::fromLatin1(p_strSufijo); }
+    QString strPropiedad(const QString& p_strSufijo) const { return m_Definicion.strPrefijo + p_strSufijo; }
+    QString strPropiedad(const char* p_strSufijo) const { return strPropiedad(QString::fromLatin1(p_strSufijo)); }
 
     Definicion m_Definicion;
     CreadorVentana m_CrearVentana;

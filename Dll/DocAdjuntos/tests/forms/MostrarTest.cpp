@@ -1,5 +1,6 @@
 #include "EntornoDocumentos.h"
 #include "IVentanaDocumentoAux.h"
+#include "clsRecurso.h"
 #include "clsRectificacion.h"
 #include "clsRequerimiento.h"
 #include "daoDatabase.h"
@@ -48,11 +49,13 @@ protected:
         EntornoDocumentos::SetUp();
         clsRequerimiento::gCrearVentana = [this] { return std::make_unique<VentanaGrabadora>(m_visto); };
         clsRectificacion::gCrearVentana = clsRequerimiento::gCrearVentana;
+        clsRecurso::gCrearVentana = clsRequerimiento::gCrearVentana;
     }
     void TearDown() override
     {
         clsRequerimiento::gCrearVentana = nullptr;
         clsRectificacion::gCrearVentana = nullptr;
+        clsRecurso::gCrearVentana = nullptr;
         EntornoDocumentos::TearDown();
     }
     void EjecutarEnCopia(const QString& p_strSQL)
@@ -118,6 +121,45 @@ TEST_F(Mostrar, WithoutItsWindowTheDocumentReportsItAndClosesTheEnvironment)
     clsRequerimiento documento;
     documento.MostrarRequerimiento("C", "110/111", false);
     EXPECT_EQ(m_cajas->titles(), QStringList({"Mostrar Requerimiento"}));
+    EXPECT_FALSE(goAlmacen || goImpresion);
+}
+
+TEST_F(Mostrar, TheAppealIsNumberedOverItsOwnTableAndGetsThePersonsHandedOver)
+{
+    clsRecurso recurso;
+    recurso.MostrarRecurso("C", "110/111", false);
+    EXPECT_EQ(m_visto.pasos, QStringList({"Inicializar", "modal", "liberada"}));
+    EXPECT_EQ(m_visto.lngSecuencia, 1);
+    EXPECT_TRUE(m_visto.booEntornoAbierto);
+    EXPECT_EQ(m_visto.contribuyente, 0);
+    EXPECT_EQ(m_visto.representante, 0);
+
+    EjecutarEnCopia("INSERT INTO RECURSO (SECUENCIA, ORGANO) VALUES (9, 'Ogasuna')");
+    EjecutarEnCopia("INSERT INTO REQUERIMIENTO (SECUENCIA, ORGANO) VALUES (30, 'Ogasuna')");
+    m_visto = {};
+    clsRecurso otro;
+    otro.AsignarNIF(true, "00000000T");
+    otro.MostrarRecurso("E", "110/111", true);
+    EXPECT_EQ(m_visto.lngSecuencia, 10);
+    EXPECT_EQ(m_visto.idioma, "E");
+    EXPECT_EQ(m_visto.contribuyente, 0);
+    EXPECT_EQ(m_visto.representante, 12);
+    EXPECT_EQ(rt::CStr(otro.colRepresentante()->item("EMAIL")), "");
+    EXPECT_FALSE(goAlmacen || goImpresion);
+    EXPECT_TRUE(m_cajas->calls().empty());
+}
+
+TEST_F(Mostrar, AnAppealWithoutItsNumberQueryOrWindowStillClosesTheEnvironment)
+{
+    EjecutarEnCopia("DROP TABLE RECURSO");
+    clsRecurso recurso;
+    recurso.MostrarRecurso("C", "110/111", false);
+    EXPECT_EQ(m_visto.lngSecuencia, 0);
+    EXPECT_EQ(m_visto.pasos.size(), 3);
+    clsRecurso::gCrearVentana = nullptr;
+    m_cajas->clear();
+    recurso.MostrarRecurso("C", "110/111", false);
+    EXPECT_EQ(m_cajas->titles().last(), "Mostrar Recurso");
     EXPECT_FALSE(goAlmacen || goImpresion);
 }
 
