@@ -10,6 +10,7 @@
 #include "VentanasImpresion.h"
 #include "ZRG_FIC.h"
 #include "ZRG_FINI.h"
+#include "clsControlPagina.h"
 #include "clsFTP.h"
 #include "rtConvert.h"
 #include "rtError.h"
@@ -23,10 +24,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
@@ -39,15 +38,9 @@ using VentanasImpresion::rectTwips;
 
 namespace {
 
-constexpr int PRIMERA = 0, ANTERIOR = 1, SIGUIENTE = 2, ULTIMA = 3, BORRADOR = 4, LISTA = 6;
+using enum clsControlPagina::Boton;
 constexpr int TopCargada = 300;
-constexpr int TopCentrado = 10;
-constexpr int PasoFlecha = 1500;
-constexpr int T = forms::TwipsPerPixel;
-const char* const CodigosFlecha[] = {"IZ", "AR", "DE", "AB", "CE"};
 const char* const ClavesBarra[] = {"ABRIR", "GUARDAR", "BUSCAR", "IMPRIMIR", "SALIR"};
-
-int lngRedondear(double p_dblValor) { return static_cast<int>(rt::roundHalfEven(p_dblValor)); }
 
 QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
 {
@@ -59,32 +52,6 @@ QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
 
 // The folder that stands for "C:\" on this system.
 QString strCarpetaRaiz() { return QDir::homePath(); }
-
-// The window sees each key before the control that has the focus.
-class TeclasVisor : public QObject {
-public:
-    TeclasVisor(F_DOC_ZRA* p_Ventana, QLineEdit* p_txtPagina) : QObject(p_Ventana), m_Ventana(p_Ventana), m_txtPagina(p_txtPagina) {}
-
-protected:
-    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
-    {
-        if (p_Evento->type() != QEvent::KeyPress)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(p_Objeto);
-        if (!widget || widget->window() != m_Ventana)
-            return false;
-        auto* tecla = static_cast<QKeyEvent*>(p_Evento);
-        if (m_Ventana->Form_KeyDown(tecla->key(), tecla->modifiers()))
-            return true;
-        if (widget == m_txtPagina)
-            m_Ventana->txtPagina_KeyDown(tecla->key());
-        return false;
-    }
-
-private:
-    F_DOC_ZRA* m_Ventana;
-    QLineEdit* m_txtPagina;
-};
 
 }  // namespace
 
@@ -105,10 +72,16 @@ F_DOC_ZRA::F_DOC_ZRA()
     };
 }
 
-F_DOC_ZRA::~F_DOC_ZRA() { qApp->removeEventFilter(m_Teclas); }
+F_DOC_ZRA::~F_DOC_ZRA() = default;
 
 void F_DOC_ZRA::CrearControles()
 {
+    clsControlPagina::Acciones acciones;
+    acciones.cmdPaginacion_Click = [this](int i) { cmdPaginacion_Click(i); };
+    acciones.txtPagina_KeyDown = [this](int k) { txtPagina_KeyDown(k); };
+    acciones.MostrarPaginaActual = [this] { MostrarPaginaActual(); };
+    acciones.imgMover_Click = [this](int i) { imgMover_Click(i); };
+    m_objControl = std::make_unique<clsControlPagina>(this, QPoint(0, TopCargada), std::move(acciones));
     resize(rectTwips(0, 0, 11565, 8460).size());
     setFont(VentanasImpresion::fuenteVentana());
     m_Toolbar1 = new QToolBar(this);
@@ -138,65 +111,12 @@ void F_DOC_ZRA::CrearControles()
     }
     m_picArriba->hide();
 
-    m_picFondo = crear<QWidget>(this, "picFondo", -1, rectTwips(0, 570, 11565, 7320));
-    m_picFondo->setAutoFillBackground(true);
-    QPalette fondo = m_picFondo->palette();
-    fondo.setColor(QPalette::Window, QColor(128, 128, 128));
-    m_picFondo->setPalette(fondo);
-    m_picPagina = crear<QLabel>(m_picFondo, "picPagina", -1, rectTwips(0, TopCargada, 0, 0));
-    m_picPagina->setAutoFillBackground(true);
-    m_picPagina->setCursor(Qt::OpenHandCursor);
-    m_picPagina->installEventFilter(this);
-    m_picPagina->hide();
-    m_picIcono = crear<QLabel>(m_picFondo, "picIcono", -1, rectTwips(0, 0, 480, 480));
-    m_picIcono->setPixmap(ImagenesPreview::cursorArrastre().pixmap());
-    m_picIcono->hide();
-
-    m_fraBotones = crear<QWidget>(this, "fraBotones", -1, rectTwips(3900, 7920, 3735, 495));
-    const struct {
-        int indice, left;
-        ImagenesPreview::Imagen imagen;
-        const char* ayuda;
-    } botones[] = {{PRIMERA, 30, ImagenesPreview::Imagen::Primera, "TTT:PRIMERA_PAGINA"},
-                   {ANTERIOR, 450, ImagenesPreview::Imagen::Anterior, "TTT:PAGINA_ANTERIOR"},
-                   {SIGUIENTE, 2010, ImagenesPreview::Imagen::Siguiente, "TTT:PAGINA_SIGUIENTE"},
-                   {ULTIMA, 2430, ImagenesPreview::Imagen::Ultima, "TTT:ULTIMA_PAGINA"},
-                   {LISTA, 2850, ImagenesPreview::Imagen::Lista, "TTT:BUSCAR_PAGINA"},
-                   {BORRADOR, 3270, ImagenesPreview::Imagen::Imprimir, "TTT:IMPRESION_BORRADOR"}};
-    for (const auto& b : botones) {
-        auto* boton = crear<QToolButton>(m_fraBotones, "cmdPaginacion", b.indice, rectTwips(b.left, 30, 435, 435));
-        boton->setIcon(ImagenesPreview::icono(b.imagen));
-        boton->setIconSize(boton->size() - QSize(6, 6));
-        boton->setToolTip(QString::fromLatin1(b.ayuda));
-        connect(boton, &QToolButton::clicked, this, [this, i = b.indice] { cmdPaginacion_Click(i); });
-        m_cmdPaginacion[b.indice] = boton;
-    }
-    m_txtPagina = crear<QLineEdit>(m_fraBotones, "txtPagina", -1, rectTwips(900, 60, 1080, 360));
-    m_txtPagina->setAlignment(Qt::AlignCenter);
-    m_txtPagina->installEventFilter(this);
-
-    m_picMover = crear<QWidget>(this, "picMover", -1, rectTwips(10590, 6900, 915, 915));
-    m_picMover->setAutoFillBackground(true);
-    QPalette pad = m_picMover->palette();
-    pad.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    m_picMover->setPalette(pad);
-    const QPoint lugares[] = {{45, 300}, {300, 45}, {560, 300}, {300, 560}, {300, 300}};
-    for (int i = 0; i < 5; ++i) {
-        m_imgMover[i] = crear<QLabel>(m_picMover, "imgMover", i, rectTwips(lugares[i].x(), lugares[i].y(), 270, 270));
-        m_imgAzul[i] = crear<QLabel>(m_picMover, "imgAzul", i, rectTwips(lugares[i].x(), lugares[i].y(), 270, 270));
-        for (QLabel* img : {m_imgMover[i], m_imgAzul[i]}) {
-            img->setScaledContents(true);
-            VentanasImpresion::setTag(img, CodigosFlecha[i]);
-            img->setToolTip(QString::fromLatin1(i == 4 ? "TTT:CENTRAR" : "TTT:MOVER"));
-            img->installEventFilter(this);
-        }
-        m_imgMover[i]->setPixmap(ImagenesPreview::flecha(i, false));
-        m_imgMover[i]->setMouseTracking(true);
-        m_imgAzul[i]->setPixmap(ImagenesPreview::flecha(i, true));
-        m_imgAzul[i]->hide();
-    }
-    m_picMover->raise();
-    m_Teclas = new TeclasVisor(this, m_txtPagina);
+    m_objControl->CrearPagina(rectTwips(0, 570, 11565, 7320));
+    m_objControl->picPagina()->hide();
+    m_objControl->CrearBotones(rectTwips(3900, 7920, 3735, 495), {30, 450, 2010, 2430, 2850, 3270},
+                               rectTwips(900, 60, 1080, 360));
+    const QPoint azul[] = {{45, 300}, {300, 45}, {560, 300}, {300, 560}, {300, 300}};
+    m_picMover = m_objControl->CrearPad(azul, false);
 }
 
 QString F_DOC_ZRA::strMensaje(const QString& p_strCodigo) const
@@ -273,14 +193,14 @@ void F_DOC_ZRA::Form_Load()
         m_cmd[0]->setText(strMensaje(QStringLiteral("GUARDAR")));
         m_cmd[1]->setText(strMensaje(QStringLiteral("CERRAR")));
         m_objManejador->InicializarFormularioNormal(this);
-        m_objManejador->AsignarControlAdaptable(m_picFondo, true, true, false, false, 1, 1);
+        m_objManejador->AsignarControlAdaptable(m_objControl->picFondo(), true, true, false, false, 1, 1);
         m_objManejador->AsignarControlAdaptable(m_picArriba, true, false, false, false, 1, 1);
         for (QPushButton* cmd : m_cmd)
             m_objManejador->AsignarControlAdaptable(cmd, false, false, true, false, 1, 1);
-        m_objManejador->AsignarControlAdaptable(m_fraBotones, false, false, false, true, 1, 1);
+        m_objManejador->AsignarControlAdaptable(m_objControl->fraBotones(), false, false, false, true, 1, 1);
         m_objManejador->AsignarControlAdaptable(m_lblDescripcionHoja, true, false, false, false, 1, 1);
         m_objManejador->AsignarControlAdaptable(m_picMover, false, false, true, true, 1, 1);
-        m_picPagina->setPalette(m_picFondo->palette());
+        m_objControl->picPagina()->setPalette(m_objControl->picFondo()->palette());
         for (QAction* accion : m_Toolbar1->actions()) {
             const QString strClave = accion->objectName();
             if (strClave.isEmpty())
@@ -288,7 +208,7 @@ void F_DOC_ZRA::Form_Load()
             accion->setToolTip(strMensaje(QStringLiteral("TLB_") + strClave));
             accion->setText(strMensaje(QStringLiteral("TLB_CAP_") + strClave));
         }
-        qApp->installEventFilter(m_Teclas);
+        m_objControl->InstalarTeclas();
     });
     m_booPrimeraActivacion = true;
 }
@@ -375,13 +295,10 @@ void F_DOC_ZRA::CargarPagina(std::int32_t p_lngPagina, bool p_booCentrar)
     rt::trapStep(strTitulo, [&] {
         const auto doc = objDocZRA();
         setWindowTitle(doc ? doc->strArchivo() : QString());
-        for (QToolButton* boton : m_cmdPaginacion)
-            if (boton)
-                boton->setEnabled(false);
-        m_cmdPaginacion[LISTA]->setEnabled(true);
+        m_objControl->DeshabilitarPaginacion();
         m_cmd[0]->setEnabled(false);
         m_cmd[1]->setEnabled(false);
-        m_txtPagina->setEnabled(false);
+        m_objControl->txtPagina()->setEnabled(false);
     });
     rt::trapStep(strTitulo, [&] {
         const std::int32_t lngPaginas = lngNumPaginas();
@@ -396,49 +313,29 @@ void F_DOC_ZRA::CargarPagina(std::int32_t p_lngPagina, bool p_booCentrar)
                 rt::ScopedHourglass reloj;
                 B_FUN_IMAGEN::booCargarImpresoEnPictureBox(m_picBox, doc->colPropiedades(), QString(), pagina, strBiblioteca(),
                                                            false);
-                m_picPagina->setPixmap(QPixmap::fromImage(m_picBox.image()));
-                m_picPagina->resize(m_picBox.image().size());
+                m_objControl->picPagina()->setPixmap(QPixmap::fromImage(m_picBox.image()));
+                m_objControl->picPagina()->resize(m_picBox.image().size());
             }
-            if (lngPaginas > 1) {
-                const bool booPrimera = p_lngPagina == 1;
-                const bool booUltima = p_lngPagina == lngPaginas;
-                m_cmdPaginacion[PRIMERA]->setEnabled(!booPrimera);
-                m_cmdPaginacion[ANTERIOR]->setEnabled(!booPrimera);
-                m_cmdPaginacion[SIGUIENTE]->setEnabled(!booUltima);
-                m_cmdPaginacion[ULTIMA]->setEnabled(!booUltima);
-            }
-            m_cmdPaginacion[BORRADOR]->setEnabled(true);
+            m_objControl->HabilitarPaginacion(p_lngPagina, lngPaginas);
         } else {
             rt::MsgBox(QStringLiteral("No se puede cargar la página ") + QString::number(p_lngPagina) + QStringLiteral("."),
                        rt::vbInformation);
         }
     });
     rt::trapStep(strTitulo, [&] {
-        m_txtPagina->setEnabled(true);
+        m_objControl->txtPagina()->setEnabled(true);
         if (p_booCentrar)
-            ColocarPagina(lngLeftCentrado(), TopCargada);
-        m_picPagina->show();
+            m_objControl->ColocarPagina(m_objControl->lngLeftCentrado(), TopCargada);
+        m_objControl->picPagina()->show();
         m_cmd[0]->setEnabled(true);
         m_cmd[1]->setEnabled(true);
     });
     m_booCargandoPagina = false;
 }
 
-int F_DOC_ZRA::lngLeftCentrado() const
-{
-    return std::max(0, lngRedondear((m_picFondo->width() * T - m_picPagina->width() * T) / 2.0));
-}
-
-void F_DOC_ZRA::ColocarPagina(int p_lngLeft, int p_lngTop)
-{
-    m_lngLeft = p_lngLeft;
-    m_lngTop = p_lngTop;
-    m_picPagina->move(m_lngLeft / T, m_lngTop / T);
-}
-
 void F_DOC_ZRA::MostrarPaginaActual()
 {
-    m_txtPagina->setText(QString::number(m_lngPaginaActual) + QStringLiteral(" / ") + QString::number(lngNumPaginas()));
+    m_objControl->txtPagina()->setText(clsControlPagina::strPaginaActual(m_lngPaginaActual, lngNumPaginas()));
 }
 
 void F_DOC_ZRA::cmdPaginacion_Click(int p_intIndice)
@@ -561,107 +458,40 @@ void F_DOC_ZRA::Cerrar()
 
 bool F_DOC_ZRA::Form_KeyDown(int p_intKeyCode, Qt::KeyboardModifiers p_Shift)
 {
-    if (p_Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const int intBoton = p_intKeyCode == Qt::Key_PageUp ? ANTERIOR : p_intKeyCode == Qt::Key_PageDown ? SIGUIENTE : -1;
-    if (intBoton < 0)
-        return false;
-    if (m_cmdPaginacion[intBoton]->isEnabled())
-        cmdPaginacion_Click(intBoton);
-    return true;
+    return m_objControl->Form_KeyDown(p_intKeyCode, p_Shift);
 }
 
 void F_DOC_ZRA::txtPagina_KeyDown(int p_intKeyCode)
 {
-    if (p_intKeyCode != Qt::Key_Return && p_intKeyCode != Qt::Key_Enter)
-        return;
-    try {
-        const double dblPagina = rt::roundHalfEven(rt::Val(m_txtPagina->text()));
-        if (dblPagina >= 1 && dblPagina <= lngNumPaginas())
-            CargarPagina(static_cast<std::int32_t>(dblPagina), false);
-    } catch (const rt::Error&) {
-    }
+    const QString strTexto = m_objControl->txtPagina()->text();
+    if (const std::int32_t lngPagina = clsControlPagina::lngPaginaEscrita(p_intKeyCode, strTexto, lngNumPaginas()))
+        CargarPagina(lngPagina, false);
 }
 
 void F_DOC_ZRA::imgMover_Click(int p_intIndice)
 {
     rt::ScopedHourglass reloj;
     QCoreApplication::processEvents();
-    const QString strCodigo = QString::fromLatin1(CodigosFlecha[p_intIndice]);
-    int lngLeft = m_lngLeft;
-    int lngTop = m_lngTop;
-    if (strCodigo == u"IZ")
-        lngLeft += PasoFlecha;
-    else if (strCodigo == u"DE")
-        lngLeft -= PasoFlecha;
-    else if (strCodigo == u"AR")
-        lngTop += PasoFlecha;
-    else if (strCodigo == u"AB")
-        lngTop -= PasoFlecha;
-    else {
-        lngTop = TopCentrado;
-        lngLeft = lngLeftCentrado();
-    }
-    ColocarPagina(lngLeft, lngTop);
+    const QPoint ptDestino = m_objControl->ptDestinoFlecha(p_intIndice);
+    m_objControl->ColocarPagina(ptDestino.x(), ptDestino.y());
     QCoreApplication::processEvents();
 }
 
-void F_DOC_ZRA::imgMover_MouseMove(int p_intIndice)
-{
-    for (int i = 0; i < 5; ++i)
-        m_imgAzul[i]->setVisible(i == p_intIndice);
-    m_imgAzul[p_intIndice]->raise();
-}
+void F_DOC_ZRA::imgMover_MouseMove(int p_intIndice) { m_objControl->imgMover_MouseMove(p_intIndice); }
 
-void F_DOC_ZRA::imgMover_MouseDown(int p_intIndice)
-{
-    m_imgAzul[p_intIndice]->setGeometry(m_imgMover[p_intIndice]->geometry());
-    m_imgAzul[p_intIndice]->hide();
-}
+void F_DOC_ZRA::imgMover_MouseDown(int p_intIndice) { m_objControl->imgMover_MouseDown(p_intIndice); }
 
 void F_DOC_ZRA::IniciarArrastre(Qt::MouseButtons p_Botones, int p_lngX, int p_lngY)
 {
-    if (!(p_Botones & Qt::LeftButton)) {
-        m_booArrastrando = false;
-        return;
-    }
-    if (m_booArrastrando)
-        return;
-    m_booArrastrando = true;
-    m_lngArrastreX = p_lngX;
-    m_lngArrastreY = p_lngY;
-    m_lngArrastreLeft = m_lngLeft;
-    m_lngArrastreTop = m_lngTop;
-    m_picPagina->setCursor(ImagenesPreview::cursorArrastre());
+    m_objControl->IniciarArrastre(p_Botones, p_lngX, p_lngY);
 }
 
 void F_DOC_ZRA::MoverArrastre(Qt::MouseButtons p_Botones, int p_lngX, int p_lngY)
 {
-    if (!(p_Botones & Qt::LeftButton) || !m_booArrastrando) {
-        m_booArrastrando = false;
-        return;
-    }
-    if (m_booMoviendo)
-        return;
-    const int lngLeft = m_lngArrastreLeft + (p_lngX - m_lngArrastreX);
-    const int lngTop = m_lngArrastreTop + (p_lngY - m_lngArrastreY);
-    m_booMoviendo = true;
-    if (m_lngLeft != lngLeft) {
-        ColocarPagina(lngLeft, m_lngTop);
-        m_lngArrastreLeft = lngLeft;
-    }
-    if (m_lngTop != lngTop) {
-        ColocarPagina(m_lngLeft, lngTop);
-        m_lngArrastreTop = lngTop;
-    }
-    m_booMoviendo = false;
+    m_objControl->MoverArrastre(p_Botones, p_lngX, p_lngY);
 }
 
-void F_DOC_ZRA::TerminarArrastre()
-{
-    m_picPagina->setCursor(Qt::OpenHandCursor);
-    m_booArrastrando = false;
-}
+void F_DOC_ZRA::TerminarArrastre() { m_objControl->TerminarArrastre(); }
 
 void F_DOC_ZRA::closeEvent(QCloseEvent* p_Evento)
 {
@@ -669,7 +499,7 @@ void F_DOC_ZRA::closeEvent(QCloseEvent* p_Evento)
         p_Evento->ignore();
         return;
     }
-    qApp->removeEventFilter(m_Teclas);
+    m_objControl->QuitarTeclas();
     m_colDocumentos.reset();
     m_lngDocumento = 0;
     m_objManejador.reset();
@@ -685,55 +515,13 @@ void F_DOC_ZRA::resizeEvent(QResizeEvent* p_Evento)
     if (!m_objManejador)
         return;
     m_objManejador->Resize(this);
-    m_fraBotones->move(std::max(0, (width() - m_fraBotones->width()) / 2), m_fraBotones->y());
+    m_objControl->CentrarBotones();
 }
 
 void F_DOC_ZRA::mouseReleaseEvent(QMouseEvent* p_Evento)
 {
-    m_booArrastrando = false;
+    m_objControl->CancelarArrastre();
     QWidget::mouseReleaseEvent(p_Evento);
-}
-
-bool F_DOC_ZRA::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
-{
-    const QEvent::Type tipo = p_Evento->type();
-    if (p_Objeto == m_txtPagina) {
-        if (tipo == QEvent::FocusIn)
-            QMetaObject::invokeMethod(m_txtPagina, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (tipo == QEvent::FocusOut)
-            MostrarPaginaActual();
-        return false;
-    }
-    if (p_Objeto == m_picPagina) {
-        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease) {
-            auto* raton = static_cast<QMouseEvent*>(p_Evento);
-            const int lngX = lngRedondear(raton->position().x() * T);
-            const int lngY = lngRedondear(raton->position().y() * T);
-            if (tipo == QEvent::MouseButtonPress)
-                IniciarArrastre(raton->buttons(), lngX, lngY);
-            else if (tipo == QEvent::MouseMove)
-                MoverArrastre(raton->buttons(), lngX, lngY);
-            else
-                TerminarArrastre();
-        }
-        return false;
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (p_Objeto == m_imgMover[i]) {
-            if (tipo == QEvent::MouseMove || tipo == QEvent::Enter)
-                imgMover_MouseMove(i);
-            else if (tipo == QEvent::MouseButtonPress)
-                imgMover_MouseDown(i);
-            else if (tipo == QEvent::MouseButtonRelease)
-                imgMover_Click(i);
-            return false;
-        }
-        if (p_Objeto == m_imgAzul[i] && tipo == QEvent::MouseButtonRelease) {
-            imgMover_Click(i);
-            return false;
-        }
-    }
-    return QWidget::eventFilter(p_Objeto, p_Evento);
 }
 
 void F_DOC_ZRA::Registrar()

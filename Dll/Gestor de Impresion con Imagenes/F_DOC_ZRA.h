@@ -1,5 +1,6 @@
 #pragma once
 #include "ImagePictureBox.h"
+#include "clsControlPagina.h"
 #include "clsGesDocZRA.h"
 #include "clsManejadorControles.h"
 #include "rtCollection.h"
@@ -11,10 +12,8 @@
 
 class ClsProcesadorImpresion;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QToolBar;
-class QToolButton;
 class clsFTP;
 
 // The package viewer: a package file is opened (one of its documents chosen when it
@@ -71,8 +70,8 @@ public:
     std::int32_t lngPaginaActual() const { return m_lngPaginaActual; }
     std::int32_t lngDocumento() const { return m_lngDocumento; }
     bool booCargandoPagina() const { return m_booCargandoPagina; }
-    int lngPaginaLeft() const { return m_lngLeft; }
-    int lngPaginaTop() const { return m_lngTop; }
+    int lngPaginaLeft() const { return m_objControl->lngLeft(); }
+    int lngPaginaTop() const { return m_objControl->lngTop(); }
     const QImage& imgPagina() const { return m_picBox.image(); }
 
     // Makes this window the one the package manager opens.
@@ -83,7 +82,6 @@ protected:
     void closeEvent(QCloseEvent* p_Evento) override;
     void resizeEvent(QResizeEvent* p_Evento) override;
     void mouseReleaseEvent(QMouseEvent* p_Evento) override;
-    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
 
 private:
     void CrearControles();
@@ -95,8 +93,6 @@ private:
     void ImprimirBorrador();
     void Cerrar();
     void MostrarPaginaActual();
-    int lngLeftCentrado() const;
-    void ColocarPagina(int p_lngLeft, int p_lngTop);
     QString strCarpetaINI(const char* p_strClave) const;
     void setStrCarpetaINI(const char* p_strClave, const QString& p_strCarpeta);
 
@@ -107,27 +103,14 @@ private:
     bool m_booCargandoPagina = false;
     bool m_booPrimeraActivacion = false;
     std::unique_ptr<clsManejadorControles> m_objManejador;
-    bool m_booArrastrando = false;
-    bool m_booMoviendo = false;
-    int m_lngArrastreX = 0, m_lngArrastreY = 0, m_lngArrastreLeft = 0, m_lngArrastreTop = 0;
 
     printer::ImagePictureBox m_picBox;
-    int m_lngLeft = 0;
-    int m_lngTop = 300;
 
     QToolBar* m_Toolbar1;
-    QWidget* m_picFondo;
-    QLabel* m_picPagina;
-    QLabel* m_picIcono;
-    QWidget* m_fraBotones;
-    QToolButton* m_cmdPaginacion[7] = {};
-    QLineEdit* m_txtPagina;
     QWidget* m_picMover;
-    QLabel* m_imgMover[5];
-    QLabel* m_imgAzul[5];
+    std::unique_ptr<clsControlPagina> m_objControl;
     QWidget* m_picArriba;
     QPushButton* m_cmd[2];
     QLabel* m_lblNumHoja;
     QLabel* m_lblDescripcionHoja;
-    QObject* m_Teclas;
 };

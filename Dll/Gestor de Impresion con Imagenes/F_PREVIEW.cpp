@@ -7,7 +7,7 @@
 #include "F_OPCIMP.h"
 #include "ImagenesPreview.h"
 #include "VentanasImpresion.h"
-#include "rtConvert.h"
+#include "clsControlPagina.h"
 #include "rtError.h"
 #include "rtMousePointer.h"
 #include "rtMsgBox.h"
@@ -16,10 +16,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -35,13 +33,8 @@ namespace {
 constexpr std::int32_t MODO_LIBRE = 0;
 constexpr std::int32_t MODO_BORRADOR = 1;
 constexpr std::int32_t MODO_DECLARACION = 2;
-constexpr int PRIMERA = 0, ANTERIOR = 1, SIGUIENTE = 2, ULTIMA = 3, BORRADOR = 4, LISTA = 6;
+using enum clsControlPagina::Boton;
 constexpr int TopInicial = 300;
-constexpr int TopCentrado = 10;
-constexpr int PasoFlecha = 1500;
-constexpr int T = forms::TwipsPerPixel;
-
-const char* const CodigosFlecha[] = {"IZ", "AR", "DE", "AB", "CE"};
 
 QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
 {
@@ -49,40 +42,6 @@ QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
     f.setPointSizeF(p_dblPuntos);
     f.setBold(p_booNegrita);
     return f;
-}
-
-// The window sees each key before the control that has the focus.
-class TeclasVentana : public QObject {
-public:
-    explicit TeclasVentana(F_PREVIEW* p_Ventana, QLineEdit* p_txtPagina)
-        : QObject(p_Ventana), m_Ventana(p_Ventana), m_txtPagina(p_txtPagina)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
-    {
-        if (p_Evento->type() != QEvent::KeyPress)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(p_Objeto);
-        if (!widget || widget->window() != m_Ventana)
-            return false;
-        auto* tecla = static_cast<QKeyEvent*>(p_Evento);
-        if (m_Ventana->Form_KeyDown(tecla->key(), tecla->modifiers()))
-            return true;
-        if (widget == m_txtPagina)
-            m_Ventana->txtPagina_KeyDown(tecla->key());
-        return false;
-    }
-
-private:
-    F_PREVIEW* m_Ventana;
-    QLineEdit* m_txtPagina;
-};
-
-int lngRedondear(double p_dblValor)
-{
-    return static_cast<int>(rt::roundHalfEven(p_dblValor));
 }
 
 }  // namespace
@@ -96,13 +55,16 @@ F_PREVIEW::F_PREVIEW()
     CrearControles();
 }
 
-F_PREVIEW::~F_PREVIEW()
-{
-    qApp->removeEventFilter(m_Teclas);
-}
+F_PREVIEW::~F_PREVIEW() = default;
 
 void F_PREVIEW::CrearControles()
 {
+    clsControlPagina::Acciones acciones;
+    acciones.cmdPaginacion_Click = [this](int i) { cmdPaginacion_Click(i); };
+    acciones.txtPagina_KeyDown = [this](int k) { txtPagina_KeyDown(k); };
+    acciones.MostrarPaginaActual = [this] { MostrarPaginaActual(); };
+    acciones.imgMover_Click = [this](int i) { imgMover_Click(i); };
+    m_objControl = std::make_unique<clsControlPagina>(this, QPoint(2550, 1440), std::move(acciones));
     resize(rectTwips(0, 0, 11565, 8460).size());
     m_picArriba = crear<QWidget>(this, "picArriba", -1, rectTwips(0, 0, 11565, 615));
     m_picArriba->setAutoFillBackground(true);
@@ -124,68 +86,12 @@ void F_PREVIEW::CrearControles()
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
 
-    m_picFondo = crear<QWidget>(this, "picFondo", -1, rectTwips(0, 630, 11565, 7245));
-    m_picFondo->setAutoFillBackground(true);
-    QPalette fondo = m_picFondo->palette();
-    fondo.setColor(QPalette::Window, QColor(128, 128, 128));
-    m_picFondo->setPalette(fondo);
-    m_picPagina = crear<QLabel>(m_picFondo, "picPagina", -1, rectTwips(2550, 1440, 0, 0));
-    m_picPagina->setAutoFillBackground(true);
-    m_picPagina->setCursor(Qt::OpenHandCursor);
-    m_picPagina->installEventFilter(this);
-    m_picIcono = crear<QLabel>(m_picFondo, "picIcono", -1, rectTwips(0, 0, 480, 480));
-    m_picIcono->setPixmap(ImagenesPreview::cursorArrastre().pixmap());
-    m_picIcono->hide();
-
-    m_fraBotones = crear<QWidget>(this, "fraBotones", -1, rectTwips(3600, 7920, 4695, 495));
-    const struct {
-        int indice, left;
-        ImagenesPreview::Imagen imagen;
-        const char* ayuda;
-    } botones[] = {{PRIMERA, 30, ImagenesPreview::Imagen::Primera, "TTT:PRIMERA_PAGINA"},
-                   {ANTERIOR, 450, ImagenesPreview::Imagen::Anterior, "TTT:PAGINA_ANTERIOR"},
-                   {SIGUIENTE, 2850, ImagenesPreview::Imagen::Siguiente, "TTT:PAGINA_SIGUIENTE"},
-                   {ULTIMA, 3270, ImagenesPreview::Imagen::Ultima, "TTT:ULTIMA_PAGINA"},
-                   {LISTA, 3780, ImagenesPreview::Imagen::Lista, "TTT:BUSCAR_PAGINA"},
-                   {BORRADOR, 4230, ImagenesPreview::Imagen::Imprimir, "TTT:IMPRESION_BORRADOR"}};
-    for (const auto& b : botones) {
-        auto* boton = crear<QToolButton>(m_fraBotones, "cmdPaginacion", b.indice, rectTwips(b.left, 30, 435, 435));
-        boton->setIcon(ImagenesPreview::icono(b.imagen));
-        boton->setIconSize(boton->size() - QSize(6, 6));
-        boton->setToolTip(QString::fromLatin1(b.ayuda));
-        connect(boton, &QToolButton::clicked, this, [this, i = b.indice] { cmdPaginacion_Click(i); });
-        m_cmdPaginacion[b.indice] = boton;
-    }
-    m_txtPagina = crear<QLineEdit>(m_fraBotones, "txtPagina", -1, rectTwips(930, 60, 1875, 360));
-    m_txtPagina->setAlignment(Qt::AlignCenter);
-    m_txtPagina->setFont(fuente("MS Sans Serif", 9.75, false));
-    m_txtPagina->installEventFilter(this);
-
-    m_picMover = crear<QWidget>(this, "picMover", -1, rectTwips(10590, 6900, 915, 915));
-    m_picMover->setAutoFillBackground(true);
-    QPalette pad = m_picMover->palette();
-    pad.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    m_picMover->setPalette(pad);
-    const QPoint plano[] = {{45, 300}, {300, 45}, {560, 300}, {300, 560}, {300, 300}};
+    m_objControl->CrearPagina(rectTwips(0, 630, 11565, 7245));
+    m_objControl->CrearBotones(rectTwips(3600, 7920, 4695, 495), {30, 450, 2850, 3270, 3780, 4230},
+                               rectTwips(930, 60, 1875, 360));
+    m_objControl->txtPagina()->setFont(fuente("MS Sans Serif", 9.75, false));
     const QPoint azul[] = {{50, 300}, {300, 45}, {555, 300}, {300, 555}, {300, 300}};
-    for (int i = 0; i < 5; ++i) {
-        const char* ayuda = i == 4 ? "TTT:CENTRAR" : "TTT:MOVER";
-        m_imgMover[i] = crear<QLabel>(m_picMover, "imgMover", i, rectTwips(plano[i].x(), plano[i].y(), 270, 270));
-        m_imgAzul[i] = crear<QLabel>(m_picMover, "imgAzul", i, rectTwips(azul[i].x(), azul[i].y(), 270, 270));
-        for (QLabel* img : {m_imgMover[i], m_imgAzul[i]}) {
-            img->setFrameShape(QFrame::Box);
-            img->setScaledContents(true);
-            VentanasImpresion::setTag(img, CodigosFlecha[i]);
-            img->setToolTip(QString::fromLatin1(ayuda));
-            img->installEventFilter(this);
-        }
-        m_imgMover[i]->setPixmap(ImagenesPreview::flecha(i, false));
-        m_imgMover[i]->setMouseTracking(true);
-        m_imgAzul[i]->setPixmap(ImagenesPreview::flecha(i, true));
-        m_imgAzul[i]->hide();
-    }
-    m_picMover->raise();
-    m_Teclas = new TeclasVentana(this, m_txtPagina);
+    m_picMover = m_objControl->CrearPad(azul, true);
 }
 
 QString F_PREVIEW::strMensaje(const QString& p_strCodigo) const
@@ -223,20 +129,20 @@ void F_PREVIEW::Form_Load()
         case MODO_DECLARACION:
             vestir(0, "OBTENER_DECLARACION");
             vestir(1, "CANCELAR");
-            m_cmdPaginacion[BORRADOR]->hide();
+            m_objControl->cmdPaginacion(BORRADOR)->hide();
             break;
         default: break;
         }
         objManejadorControles->InicializarFormularioNormal(this);
-        objManejadorControles->AsignarControlAdaptable(m_picFondo, true, true, false, false, 1, 1);
+        objManejadorControles->AsignarControlAdaptable(m_objControl->picFondo(), true, true, false, false, 1, 1);
         objManejadorControles->AsignarControlAdaptable(m_picArriba, true, false, false, false, 1, 1);
         objManejadorControles->AsignarControlAdaptable(m_lblDescripcionHoja, true, false, false, false, 1, 1);
         for (QPushButton* cmd : m_cmd)
             objManejadorControles->AsignarControlAdaptable(cmd, false, false, true, false, 1, 1);
-        objManejadorControles->AsignarControlAdaptable(m_fraBotones, false, false, false, true, 1, 1);
+        objManejadorControles->AsignarControlAdaptable(m_objControl->fraBotones(), false, false, false, true, 1, 1);
         objManejadorControles->AsignarControlAdaptable(m_picMover, false, false, true, true, 1, 1);
-        m_picPagina->setPalette(m_picFondo->palette());
-        qApp->installEventFilter(m_Teclas);
+        m_objControl->picPagina()->setPalette(m_objControl->picFondo()->palette());
+        m_objControl->InstalarTeclas();
     });
     booPrimeraActivacion = true;
 }
@@ -275,14 +181,11 @@ void F_PREVIEW::CargarPagina(std::int32_t p_lngPagina, bool p_booCentrar)
     m_booCargando = true;
     const QString strTitulo = QStringLiteral("CargarPagina");
     rt::trapStep(strTitulo, [&] {
-        for (QToolButton* boton : m_cmdPaginacion)
-            if (boton)
-                boton->setEnabled(false);
-        m_cmdPaginacion[LISTA]->setEnabled(true);
+        m_objControl->DeshabilitarPaginacion();
         m_colPaginaMostrada.reset();
         m_cmd[0]->setEnabled(false);
         m_cmd[1]->setEnabled(false);
-        m_txtPagina->setEnabled(false);
+        m_objControl->txtPagina()->setEnabled(false);
     });
     rt::trapStep(strTitulo, [&] {
         if (!m_colIndicePaginas)
@@ -304,74 +207,33 @@ void F_PREVIEW::CargarPagina(std::int32_t p_lngPagina, bool p_booCentrar)
                     rt::ScopedHourglass reloj;
                     booCargada = B_FUN_IMAGEN::booCargarImpresoEnPictureBox(m_picBox, colCabeceraDOC, strPreimpreso,
                                                                             colPagina, QString(), false);
-                    m_picPagina->setPixmap(QPixmap::fromImage(m_picBox.image()));
-                    m_picPagina->resize(m_picBox.image().size());
+                    m_objControl->picPagina()->setPixmap(QPixmap::fromImage(m_picBox.image()));
+                    m_objControl->picPagina()->resize(m_picBox.image().size());
                 }
                 if (booCargada)
                     m_colPaginaMostrada = colPagina;
             });
-            if (lngPaginas > 1) {
-                const bool booPrimera = p_lngPagina == 1;
-                const bool booUltima = p_lngPagina == lngPaginas;
-                m_cmdPaginacion[PRIMERA]->setEnabled(!booPrimera);
-                m_cmdPaginacion[ANTERIOR]->setEnabled(!booPrimera);
-                m_cmdPaginacion[SIGUIENTE]->setEnabled(!booUltima);
-                m_cmdPaginacion[ULTIMA]->setEnabled(!booUltima);
-            }
-            m_cmdPaginacion[BORRADOR]->setEnabled(true);
+            m_objControl->HabilitarPaginacion(p_lngPagina, lngPaginas);
         } else {
             rt::MsgBox(QStringLiteral("No se puede cargar la página ") + QString::number(p_lngPagina) +
                            QStringLiteral("."),
                        rt::vbInformation);
         }
-        m_txtPagina->setEnabled(true);
+        m_objControl->txtPagina()->setEnabled(true);
     });
     rt::trapStep(strTitulo, [&] {
         if (p_booCentrar)
-            ColocarPagina(lngLeftCentrado(), TopInicial);
-        m_picPagina->show();
+            m_objControl->ColocarPagina(m_objControl->lngLeftCentrado(), TopInicial);
+        m_objControl->picPagina()->show();
         m_cmd[0]->setEnabled(true);
         m_cmd[1]->setEnabled(true);
     });
     m_booCargando = false;
 }
 
-int F_PREVIEW::lngAnchoFondo() const
-{
-    return m_picFondo->width() * T;
-}
-
-int F_PREVIEW::lngAnchoPagina() const
-{
-    return m_picPagina->width() * T;
-}
-
-int F_PREVIEW::lngLeftCentrado() const
-{
-    return std::max(0, lngRedondear((lngAnchoFondo() - lngAnchoPagina()) / 2.0));
-}
-
-void F_PREVIEW::setLeftPagina(int p_lngLeft)
-{
-    m_lngLeft = p_lngLeft;
-    m_picPagina->move(m_lngLeft / T, m_lngTop / T);
-}
-
-void F_PREVIEW::setTopPagina(int p_lngTop)
-{
-    m_lngTop = p_lngTop;
-    m_picPagina->move(m_lngLeft / T, m_lngTop / T);
-}
-
-void F_PREVIEW::ColocarPagina(int p_lngLeft, int p_lngTop)
-{
-    setLeftPagina(p_lngLeft);
-    setTopPagina(p_lngTop);
-}
-
 void F_PREVIEW::MostrarPaginaActual()
 {
-    m_txtPagina->setText(QString::number(m_lngPaginaActual) + QStringLiteral(" / ") + QString::number(lngNumPaginas()));
+    m_objControl->txtPagina()->setText(clsControlPagina::strPaginaActual(m_lngPaginaActual, lngNumPaginas()));
 }
 
 void F_PREVIEW::cmdPaginacion_Click(int p_intIndice)
@@ -455,112 +317,41 @@ void F_PREVIEW::MarcarBorrador(const CollectionPtr& p_colCampos) const
 
 bool F_PREVIEW::Form_KeyDown(int p_intKeyCode, Qt::KeyboardModifiers p_Shift)
 {
-    if (p_Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    int intBoton = -1;
-    if (p_intKeyCode == Qt::Key_PageUp)
-        intBoton = ANTERIOR;
-    else if (p_intKeyCode == Qt::Key_PageDown)
-        intBoton = SIGUIENTE;
-    if (intBoton < 0)
-        return false;
-    if (m_cmdPaginacion[intBoton]->isEnabled())
-        cmdPaginacion_Click(intBoton);
-    return true;
+    return m_objControl->Form_KeyDown(p_intKeyCode, p_Shift);
 }
 
 void F_PREVIEW::txtPagina_KeyDown(int p_intKeyCode)
 {
-    if (p_intKeyCode != Qt::Key_Return && p_intKeyCode != Qt::Key_Enter)
-        return;
-    try {
-        const double dblValor = rt::roundHalfEven(rt::Val(m_txtPagina->text()));
-        if (m_colIndicePaginas && dblValor >= 1 && dblValor <= m_colIndicePaginas->count())
-            CargarPagina(static_cast<std::int32_t>(dblValor), false);
-    } catch (const rt::Error&) {
-    }
+    const QString strTexto = m_objControl->txtPagina()->text();
+    if (const std::int32_t lngPagina = clsControlPagina::lngPaginaEscrita(p_intKeyCode, strTexto, lngNumPaginas()))
+        CargarPagina(lngPagina, false);
 }
 
 void F_PREVIEW::imgMover_Click(int p_intIndice)
 {
     rt::ScopedHourglass reloj;
-    const QString strCodigo = QString::fromLatin1(CodigosFlecha[p_intIndice]);
-    int lngLeft = m_lngLeft;
-    int lngTop = m_lngTop;
-    if (strCodigo == u"IZ")
-        lngLeft += PasoFlecha;
-    else if (strCodigo == u"DE")
-        lngLeft -= PasoFlecha;
-    else if (strCodigo == u"AR")
-        lngTop += PasoFlecha;
-    else if (strCodigo == u"AB")
-        lngTop -= PasoFlecha;
-    else {
-        lngTop = TopCentrado;
-        lngLeft = lngLeftCentrado();
-    }
-    setLeftPagina(lngLeft);
+    const QPoint ptDestino = m_objControl->ptDestinoFlecha(p_intIndice);
+    m_objControl->setLeftPagina(ptDestino.x());
     QCoreApplication::processEvents();
-    setTopPagina(lngTop);
+    m_objControl->setTopPagina(ptDestino.y());
     QCoreApplication::processEvents();
 }
 
-void F_PREVIEW::imgMover_MouseMove(int p_intIndice)
-{
-    for (int i = 0; i < 5; ++i)
-        m_imgAzul[i]->setVisible(i == p_intIndice);
-    m_imgAzul[p_intIndice]->raise();
-}
+void F_PREVIEW::imgMover_MouseMove(int p_intIndice) { m_objControl->imgMover_MouseMove(p_intIndice); }
 
-void F_PREVIEW::imgMover_MouseDown(int p_intIndice)
-{
-    m_imgAzul[p_intIndice]->setGeometry(m_imgMover[p_intIndice]->geometry());
-    m_imgAzul[p_intIndice]->hide();
-}
+void F_PREVIEW::imgMover_MouseDown(int p_intIndice) { m_objControl->imgMover_MouseDown(p_intIndice); }
 
 void F_PREVIEW::IniciarArrastre(Qt::MouseButtons p_Botones, int p_lngX, int p_lngY)
 {
-    if (!(p_Botones & Qt::LeftButton)) {
-        m_booArrastrando = false;
-        return;
-    }
-    if (m_booArrastrando)
-        return;
-    m_booArrastrando = true;
-    lngArrastreX = p_lngX;
-    lngArrastreY = p_lngY;
-    lngArrastreLeft = m_lngLeft;
-    lngArrastreTop = m_lngTop;
-    m_picPagina->setCursor(ImagenesPreview::cursorArrastre());
+    m_objControl->IniciarArrastre(p_Botones, p_lngX, p_lngY);
 }
 
 void F_PREVIEW::MoverArrastre(Qt::MouseButtons p_Botones, int p_lngX, int p_lngY)
 {
-    if (!(p_Botones & Qt::LeftButton) || !m_booArrastrando) {
-        m_booArrastrando = false;
-        return;
-    }
-    if (booMoviendo)
-        return;
-    const int lngLeft = lngArrastreLeft + (p_lngX - lngArrastreX);
-    const int lngTop = lngArrastreTop + (p_lngY - lngArrastreY);
-    booMoviendo = true;
-    if (m_lngLeft != lngLeft) {
-        setLeftPagina(lngLeft);
-        lngArrastreLeft = lngLeft;
-    }
-    if (m_lngTop != lngTop) {
-        setTopPagina(lngTop);
-        lngArrastreTop = lngTop;
-    }
-    booMoviendo = false;
+    m_objControl->MoverArrastre(p_Botones, p_lngX, p_lngY);
 }
 
-void F_PREVIEW::TerminarArrastre()
-{
-    m_picPagina->setCursor(Qt::OpenHandCursor);
-    m_booArrastrando = false;
-}
+void F_PREVIEW::TerminarArrastre() { m_objControl->TerminarArrastre(); }
 
 void F_PREVIEW::cmd_Click(int p_intIndice)
 {
@@ -576,7 +367,7 @@ void F_PREVIEW::closeEvent(QCloseEvent* p_Evento)
         p_Evento->ignore();
         return;
     }
-    qApp->removeEventFilter(m_Teclas);
+    m_objControl->QuitarTeclas();
     m_colPaginaMostrada.reset();
     objManejadorControles.reset();
     m_colIndicePaginas.reset();
@@ -591,55 +382,13 @@ void F_PREVIEW::resizeEvent(QResizeEvent* p_Evento)
     if (!objManejadorControles)
         return;
     objManejadorControles->Resize(this);
-    m_fraBotones->move(std::max(0, (width() - m_fraBotones->width()) / 2), m_fraBotones->y());
+    m_objControl->CentrarBotones();
 }
 
 void F_PREVIEW::mouseReleaseEvent(QMouseEvent* p_Evento)
 {
-    m_booArrastrando = false;
+    m_objControl->CancelarArrastre();
     QWidget::mouseReleaseEvent(p_Evento);
-}
-
-bool F_PREVIEW::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
-{
-    const QEvent::Type tipo = p_Evento->type();
-    if (p_Objeto == m_txtPagina) {
-        if (tipo == QEvent::FocusIn)
-            QMetaObject::invokeMethod(m_txtPagina, &QLineEdit::selectAll, Qt::QueuedConnection);
-        else if (tipo == QEvent::FocusOut)
-            MostrarPaginaActual();
-        return false;
-    }
-    if (p_Objeto == m_picPagina) {
-        if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease) {
-            auto* raton = static_cast<QMouseEvent*>(p_Evento);
-            const int lngX = lngRedondear(raton->position().x() * T);
-            const int lngY = lngRedondear(raton->position().y() * T);
-            if (tipo == QEvent::MouseButtonPress)
-                IniciarArrastre(raton->buttons(), lngX, lngY);
-            else if (tipo == QEvent::MouseMove)
-                MoverArrastre(raton->buttons(), lngX, lngY);
-            else
-                TerminarArrastre();
-        }
-        return false;
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (p_Objeto == m_imgMover[i]) {
-            if (tipo == QEvent::MouseMove || tipo == QEvent::Enter)
-                imgMover_MouseMove(i);
-            else if (tipo == QEvent::MouseButtonPress)
-                imgMover_MouseDown(i);
-            else if (tipo == QEvent::MouseButtonRelease)
-                imgMover_Click(i);
-            return false;
-        }
-        if (p_Objeto == m_imgAzul[i] && tipo == QEvent::MouseButtonRelease) {
-            imgMover_Click(i);
-            return false;
-        }
-    }
-    return QWidget::eventFilter(p_Objeto, p_Evento);
 }
 
 void instalar()

@@ -1,6 +1,7 @@
 #pragma once
 #include "IF_PREVIEW.h"
 #include "ImagePictureBox.h"
+#include "clsControlPagina.h"
 #include "clsManejadorControles.h"
 #include "rtCollection.h"
 
@@ -9,9 +10,7 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QToolButton;
 
 namespace F_PREVIEW {
 
@@ -59,10 +58,10 @@ public:
     const rt::CollectionPtr& colPaginaMostrada() const { return m_colPaginaMostrada; }
     const rt::CollectionPtr& colIndicePaginas() const { return m_colIndicePaginas; }
     bool booCargando() const { return m_booCargando; }
-    bool booArrastrando() const { return m_booArrastrando; }
+    bool booArrastrando() const { return m_objControl->booArrastrando(); }
     // The page picture's place in the page area, in twips.
-    int lngPaginaLeft() const { return m_lngLeft; }
-    int lngPaginaTop() const { return m_lngTop; }
+    int lngPaginaLeft() const { return m_objControl->lngLeft(); }
+    int lngPaginaTop() const { return m_objControl->lngTop(); }
     const QImage& imgPagina() const { return m_picBox.image(); }
 
 protected:
@@ -70,7 +69,6 @@ protected:
     void closeEvent(QCloseEvent* p_Evento) override;
     void resizeEvent(QResizeEvent* p_Evento) override;
     void mouseReleaseEvent(QMouseEvent* p_Evento) override;
-    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
 
 private:
     QString strMensaje(const QString& p_strCodigo) const;
@@ -78,12 +76,6 @@ private:
     void ImprimirBorradores();
     void MarcarBorrador(const rt::CollectionPtr& p_colCampos) const;
     std::int32_t lngNumPaginas() const;
-    int lngAnchoFondo() const;
-    int lngAnchoPagina() const;
-    int lngLeftCentrado() const;
-    void ColocarPagina(int p_lngLeft, int p_lngTop);
-    void setLeftPagina(int p_lngLeft);
-    void setTopPagina(int p_lngTop);
 
     ClsProcesadorImpresion* objPI = nullptr;
     QString strFichero;
@@ -100,32 +92,16 @@ private:
     rt::CollectionPtr m_colPaginaMostrada;
     bool m_booCargando = false;
     bool booPrimeraActivacion = false;
-    bool m_booArrastrando = false;
-    bool booMoviendo = false;
-    int lngArrastreX = 0;
-    int lngArrastreY = 0;
-    int lngArrastreLeft = 0;
-    int lngArrastreTop = 0;
     std::unique_ptr<clsManejadorControles> objManejadorControles;
 
     printer::ImagePictureBox m_picBox;
-    int m_lngLeft = 2550;
-    int m_lngTop = 1440;
 
     QWidget* m_picArriba;
     QLabel* m_lblNumHoja;
     QLabel* m_lblDescripcionHoja;
     QPushButton* m_cmd[2];
-    QWidget* m_picFondo;
-    QLabel* m_picPagina;
-    QLabel* m_picIcono;
-    QWidget* m_fraBotones;
-    QToolButton* m_cmdPaginacion[7] = {};
-    QLineEdit* m_txtPagina;
     QWidget* m_picMover;
-    QLabel* m_imgMover[5];
-    QLabel* m_imgAzul[5];
-    QObject* m_Teclas;
+    std::unique_ptr<clsControlPagina> m_objControl;
 };
 
 // Makes this window the one the print processor's preview operations open.

@@ -5,6 +5,7 @@
 #include "RecordingPrinterDirectory.h"
 #include "rtMsgBox.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,9 @@ TEST_F(PreviewVentanaTest, CaptionsAndButtonsByMode)
         EXPECT_EQ(control<QLabel>(v.get(), "imgMover", 0)->property("tag").toString(), "IZ");
         for (const QString& texto : textosVentana(v.get()))
             EXPECT_FALSE(texto.endsWith(" _")) << texto.toStdString();
+        const QString captura = qEnvironmentVariable("KQ_CAPTURAS");
+        if (!captura.isEmpty())
+            v->grab().save(QDir(captura).filePath(QStringLiteral("F_PREVIEW_%1.png").arg(caso.modo)));
     }
 }
 
