@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace {
 
 QPlainTextEdit* memo(const QWidget* p_Ventana)
@@ -76,21 +78,25 @@ void F_ALEG_DOCU::Form_Load()
         m_booCargando = true;
         QString strMostrado = strTexto;
         memo(frm)->setPlainText(strMostrado.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_lngLongitudAnterior = longitudGuardada(memo(frm)->toPlainText());
         m_booCargando = false;
     });
 }
 
 void F_ALEG_DOCU::LimitarTexto()
 {
-    // What the user types or pastes beyond the limit is dropped, the text given
-    // stays whole.
+    // What the user types or pastes beyond the limit is dropped. A text given
+    // longer than the limit stays whole: it only refuses to grow.
     QPlainTextEdit* txt = memo(m_Ventana.data());
     if (m_booCargando || !txt)
         return;
     const QString strActual = txt->toPlainText();
-    qsizetype intExceso = longitudGuardada(strActual) - LongitudMaxima;
-    if (intExceso <= 0)
+    const qsizetype lngPermitida = std::max<qsizetype>(LongitudMaxima, m_lngLongitudAnterior);
+    qsizetype intExceso = longitudGuardada(strActual) - lngPermitida;
+    if (intExceso <= 0) {
+        m_lngLongitudAnterior = longitudGuardada(strActual);
         return;
+    }
     QTextCursor cursor = txt->textCursor();
     int intDesde = cursor.position();
     while (intExceso > 0 && intDesde > 0)
@@ -98,6 +104,7 @@ void F_ALEG_DOCU::LimitarTexto()
     cursor.setPosition(intDesde, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     txt->setTextCursor(cursor);
+    m_lngLongitudAnterior = longitudGuardada(txt->toPlainText());
 }
 
 void F_ALEG_DOCU::cmd_Click(int p_intIndice)

@@ -38,4 +38,5 @@ private:
 
     QPointer<DialogoModal> m_Ventana;
     bool m_booCargando = false;
+    qsizetype m_lngLongitudAnterior = 0;  // stored length of the text after its last change
 };

@@ -106,4 +106,22 @@ TEST_F(EditorTexto, TypingStopsAtTheLimitCountingLineBreaksAsTwo)
     EXPECT_EQ(frm.strTexto.size(), F_ALEG_DOCU::LongitudMaxima);
 }
 
+TEST_F(EditorTexto, AStoredTextOverTheLimitIsKeptWholeAndOnlyTypingIsRefused)
+{
+    // Bare line feeds count one character stored but two in the editor.
+    const QString strDado = QString(F_ALEG_DOCU::LongitudMaxima - 10, 'a') + QString(20, '\n');
+    frm.strTexto = strDado;
+    mostrar([&](QWidget* w) {
+        memo(w)->setFocus();
+        memo(w)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo(w), "b");
+        EXPECT_EQ(memo(w)->toPlainText(), strDado);
+        QTest::keyClick(memo(w), Qt::Key_Backspace);
+        QTest::keyClicks(memo(w), "c");
+        EXPECT_EQ(memo(w)->toPlainText(), strDado.left(strDado.size() - 1));
+        boton(w, 0)->click();
+    });
+    EXPECT_TRUE(frm.booAceptar);
+}
+
 }  // namespace
