@@ -8,7 +8,7 @@
 #include "IInformeCopia.h"
 #include "IPresentacion.h"
 #include "Mdi.h"
-#include "ProgramaPrueba.h"
+#include "ProgramaInstalado.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
@@ -120,41 +120,27 @@ private:
     QProcess m_proceso;
 };
 
-class Copias : public ProgramaPrueba {
+class Copias : public ProgramaInstalado {
 protected:
     void SetUp() override
     {
-        ProgramaPrueba::SetUp();
-        const QString ini = prog("RALVO_2007.INI");
-        ZRG_FINI::EscribirIni(ini, QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N"));
-        ZRG_FINI::EscribirIni(ini, QStringLiteral("Instalacion"), QStringLiteral("TipoInstalacion"),
-                              QStringLiteral("LOCAL"));
-        for (const char* bd : {"RALVOW07.MDB", "RALVON07.MDB"})
-            ASSERT_TRUE(QFile::copy(prog(QString::fromLatin1(bd)), datos(QString::fromLatin1(bd))));
+        ProgramaInstalado::SetUp();
+        ASSERT_NO_FATAL_FAILURE(InstalarLocal());
         ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'GUARDADO');"
                  "INSERT INTO DECLARANTES (NIF) VALUES ('12345678Z');");
         clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto([this] { return std::make_unique<Guardar>(m_u); });
         clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([this] { return std::make_unique<Elegir>(m_u); });
         clsGestorCopiaSeguridad::setFabricaInformeDefecto([this] { return std::make_unique<Informe>(m_u); });
-        GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
-        RALVO_MAIN::Main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
-                m_mdi = mdi;
-        ASSERT_TRUE(m_mdi);
+        ASSERT_NO_FATAL_FAILURE(Arrancar());
         ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booFijarBloqueo("DECLARANTE", "12345678Z"));  // an open form's
         m_cajas->clear();
     }
     void TearDown() override
     {
-        if (m_mdi)
-            m_mdi->close();
-        QTest::qWait(10);
         clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto({});
         clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto({});
         clsGestorCopiaSeguridad::setFabricaInformeDefecto({});
-        ProgramaPrueba::TearDown();
+        ProgramaInstalado::TearDown();
     }
     void ejecutar(const char* sql, const QString& bd = {})
     {
@@ -190,8 +176,6 @@ protected:
     }
 
     Usuario m_u;
-    QPointer<Mdi> m_mdi;
-    rt::ScopedMsgBoxRecorder m_cajas;
 };
 
 TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)

@@ -4,7 +4,7 @@
 #include "IGestorPresentacion.h"
 #include "IPresentacion.h"
 #include "Mdi.h"
-#include "ProgramaPrueba.h"
+#include "ProgramaInstalado.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
@@ -73,43 +73,27 @@ private:
     Registro& m_r;
 };
 
-class Impresion : public ProgramaPrueba {
+class Impresion : public ProgramaInstalado {
 protected:
     void SetUp() override
     {
-        ProgramaPrueba::SetUp();
-        const QString ini = prog("RALVO_2007.INI");
-        ZRG_FINI::EscribirIni(ini, "Instalacion", "PrimeraVez", "N");
-        ZRG_FINI::EscribirIni(ini, "Instalacion", "TipoInstalacion", "LOCAL");
-        for (const char* bd : {"RALVOW07.MDB", "RALVON07.MDB"})
-            ASSERT_TRUE(QFile::copy(prog(QString::fromLatin1(bd)), datos(QString::fromLatin1(bd))));
+        ProgramaInstalado::SetUp();
+        ASSERT_NO_FATAL_FAILURE(InstalarLocal());
         Mdi::setCreadorPuentePresentacion([this](const QString& idioma) {
             m_r.idiomaPuente = idioma;
             return std::make_shared<Puente>();
         });
         Mdi::setCreadorGestorPresentacion([this] { return std::make_unique<Gestor>(m_r); });
-        GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
-        RALVO_MAIN::Main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
-                m_mdi = mdi;
-        ASSERT_TRUE(m_mdi);
-        m_cajas->clear();
+        ASSERT_NO_FATAL_FAILURE(Arrancar());
     }
     void TearDown() override
     {
-        if (m_mdi)
-            m_mdi->close();
-        QTest::qWait(10);
         Mdi::setCreadorPuentePresentacion({});
         Mdi::setCreadorGestorPresentacion({});
-        ProgramaPrueba::TearDown();
+        ProgramaInstalado::TearDown();
     }
 
     Registro m_r;
-    QPointer<Mdi> m_mdi;
-    rt::ScopedMsgBoxRecorder m_cajas;
 };
 
 TEST_F(Impresion, AbreLaPantallaDeSeleccionConLaVentanaDeshabilitadaYDevuelveElAcceso)

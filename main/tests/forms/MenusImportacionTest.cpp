@@ -3,7 +3,7 @@
 // told in a box titled with the main window's caption.
 #include "GuionDialogos.h"
 #include "Mdi.h"
-#include "ProgramaPrueba.h"
+#include "ProgramaInstalado.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -18,32 +18,14 @@
 
 namespace {
 
-class MenusImportacion : public ProgramaPrueba {
+class MenusImportacion : public ProgramaInstalado {
 protected:
     void SetUp() override
     {
-        ProgramaPrueba::SetUp();
-        const QString ini = prog("RALVO_2007.INI");
-        ZRG_FINI::EscribirIni(ini, "Instalacion", "PrimeraVez", "N");
-        ZRG_FINI::EscribirIni(ini, "Instalacion", "TipoInstalacion", "LOCAL");
-        for (const char* bd : {"RALVOW07.MDB", "RALVON07.MDB"})
-            ASSERT_TRUE(QFile::copy(prog(QString::fromLatin1(bd)), datos(QString::fromLatin1(bd))));
+        ProgramaInstalado::SetUp();
+        ASSERT_NO_FATAL_FAILURE(InstalarLocal());
         ASSERT_TRUE(QDir(m_raiz.path()).mkpath("hermana"));
-        GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
-        RALVO_MAIN::Main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
-                m_mdi = mdi;
-        ASSERT_TRUE(m_mdi);
-        m_cajas->clear();
-    }
-    void TearDown() override
-    {
-        if (m_mdi)
-            m_mdi->close();
-        QTest::qWait(10);
-        ProgramaPrueba::TearDown();
+        ASSERT_NO_FATAL_FAILURE(Arrancar());
     }
     // The sibling program installed in its own folder, as ZRA.INI records it, with three
     // persons of which the first two are form-190 agents; the third's province code is
@@ -89,8 +71,6 @@ protected:
         EXPECT_TRUE(guion.terminado());
     }
 
-    QPointer<Mdi> m_mdi;
-    rt::ScopedMsgBoxRecorder m_cajas;
 };
 
 TEST_F(MenusImportacion, LosMarcadosDelProgramaDel190EntranYSeDice)
