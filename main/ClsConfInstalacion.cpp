@@ -104,12 +104,22 @@ QString ClsConfInstalacion::strPedirCarpetaRed()
         ruta.exec();
         if (!ruta.booAceptado)
             return {};
-        const int intPresentes = intArchivosPresentes(ruta.strRuta);
-        if (intPresentes == 0 || intPresentes == m_colArchivosRed.size())
+        if (booCarpetaValida(ruta.strRuta))
             return ruta.strRuta;
         rt::MsgBox(QStringLiteral("La ruta indicada: ") + ruta.strRuta + QStringLiteral(" no es válida."),
                    rt::vbInformation, QStringLiteral("ZRA"));
     }
+}
+
+// An existing folder that holds all the shared data files (another workstation set it up)
+// or none of them (a new one). A folder that does not exist is refused rather than made:
+// a mistyped path would otherwise become the data folder of every workstation.
+bool ClsConfInstalacion::booCarpetaValida(const QString& strCarpeta) const
+{
+    if (!ZRG_FIC::booExisteDirectorio(strCarpeta))
+        return false;
+    const int intPresentes = intArchivosPresentes(strCarpeta);
+    return intPresentes == 0 || intPresentes == m_colArchivosRed.size();
 }
 
 int ClsConfInstalacion::intArchivosPresentes(const QString& strCarpeta) const

@@ -25,6 +25,7 @@ private:
     // The network folder accepted with the shared data files all there or none there;
     // "" when the user cancelled.
     QString strPedirCarpetaRed();
+    bool booCarpetaValida(const QString& strCarpeta) const;
     int intArchivosPresentes(const QString& strCarpeta) const;
     bool booInstalarArchivosRed(const QString& strCarpeta, bool booCarpetaRed);
     bool booCopiarArchivoRed(const QString& strOrigen, const QString& strDestino);

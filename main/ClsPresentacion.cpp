@@ -23,6 +23,8 @@
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
+#include "PdfFolderWatch.h"
+#include "PrintedFiles.h"
 #include "ZRG_FINI.h"
 #include "clsGesPresentacion.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -969,7 +971,11 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
     pasoSinFallo([&] {
         const QString strPrograma = win::programDir() + QStringLiteral("\\TARMEX\\KQM11007.EXE");
         std::int32_t lngCodigo = 0;
-        if (!gestor().booLlamarModuloImpresion(strPrograma, {strFicParametros}, &lngCodigo) || lngCodigo != 0)
+        const printer::PdfFolderWatch objPdfs;
+        const bool booEjecutado = gestor().booLlamarModuloImpresion(strPrograma, {strFicParametros}, &lngCodigo);
+        // Whatever the run's end, the user is told which PDF files it left.
+        printer::reportPrintedFiles(objPdfs.newFiles());
+        if (!booEjecutado || lngCodigo != 0)
             booFallo = true;
     });
 

@@ -460,6 +460,12 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
         sub->showMaximized();
 }
 
+void F_DECLARACION_LISTA::RecargarDatos()
+{
+    if (m_booCargado)
+        CargarDeclaraciones(0);
+}
+
 void F_DECLARACION_LISTA::grdDeclaraciones_DblClick()
 {
     SinErrores([&] { cmd_Click(MODIFICAR); });

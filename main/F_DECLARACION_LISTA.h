@@ -1,5 +1,6 @@
 #pragma once
 #include "clsControladorGrid.h"
+#include "IListaDatos.h"
 #include "clsDeclaracion.h"
 #include "rtCollection.h"
 
@@ -21,7 +22,7 @@ class FlexGrid;
 // deletions. It is a child window of the main window, which opens it from a declarant
 // list and to which Exit hands back a new declarant list. The sort order lives in the
 // program INI and serves every later list.
-class F_DECLARACION_LISTA : public QWidget {
+class F_DECLARACION_LISTA : public QWidget, public IListaDatos {
     Q_OBJECT
 public:
     explicit F_DECLARACION_LISTA(QWidget* p_Padre = nullptr);
@@ -38,6 +39,8 @@ public:
     void cmd_Click(int p_intIndice);
     void grdDeclaraciones_DblClick();
     void mnuOrdenar_Click(int p_intIndice);
+    // The declarant's returns again, in the current order.
+    void RecargarDatos() override;
 
 protected:
     void showEvent(QShowEvent* p_Evento) override;

@@ -216,6 +216,12 @@ void F_DECLARANTE_LISTA::CargarLista(bool p_booActualizarContador)
     m_grdDeclarantes->CargarDatos(true, p_booActualizarContador);
 }
 
+void F_DECLARANTE_LISTA::RecargarDatos()
+{
+    if (m_booCargado)
+        rt::trapStep(QStringLiteral("Cargar Lista"), [&] { CargarLista(true); });
+}
+
 // While a declarant form it opened is up, the list takes no further action.
 void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "IListaDatos.h"
 #include "rtCollection.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ class clsDeclarante;
 // returns and auxiliary documents; also the entry of a new declarant. Modify, Delete and
 // Returns lock the declarant against other workstations; every button but Returns
 // releases this workstation's declarant locks when it ends.
-class F_DECLARANTE_LISTA : public QWidget {
+class F_DECLARANTE_LISTA : public QWidget, public IListaDatos {
     Q_OBJECT
 public:
     explicit F_DECLARANTE_LISTA(QWidget* p_Padre = nullptr);
@@ -30,6 +31,8 @@ public:
     bool booActivo = false;
 
     void cmd_Click(int p_intIndice);
+    // The declarants again, from the first page.
+    void RecargarDatos() override;
     ctrlLista* grdDeclarantes() const { return m_grdDeclarantes; }
 
 protected:

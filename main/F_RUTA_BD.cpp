@@ -90,10 +90,6 @@ void F_RUTA_BD::Aceptar()
     }
     if (strCarpeta.size() > 1 && ZRG_FIC::booEsSeparador(strCarpeta.back()))
         strCarpeta.chop(1);
-    if (!ZRG_FIC::booCrearRuta(strCarpeta)) {
-        rt::MsgBox(QStringLiteral("No se ha podido crear la carpeta ") + strCarpeta, rt::vbInformation, TITULO);
-        return;
-    }
     booAceptado = true;
     strRuta = strCarpeta;
     accept();

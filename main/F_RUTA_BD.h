@@ -4,8 +4,9 @@
 
 class QLineEdit;
 
-// Asks for the network folder where the program keeps the shared data. "&Aceptar"
-// creates the folder when missing; the dialog has no close box and Escape does nothing.
+// Asks for the network folder where the program keeps the shared data. "&Aceptar" takes
+// the folder as typed, never making it: a new folder is made with "Crear Carpeta" of the
+// folder chooser. The dialog has no close box and Escape does nothing.
 class F_RUTA_BD : public QDialog {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "IGestorPresentacion.h"
+#include "IListaDatos.h"
+#include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
@@ -26,10 +28,14 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -60,14 +66,36 @@ Mdi::CreadorVentana& CreadorListaDeclaraciones()
 
 const QString BD_USUARIO = QStringLiteral("RALVOW07.MDB");
 
+const QString SECCION_COPIA = QStringLiteral("CopiaSeguridad");
+
+QString strFicheroIniPrograma()
+{
+    return ZRG_FIC::strComponerRuta(win::programDir(), QCoreApplication::applicationName() + QStringLiteral(".INI"));
+}
+
 // The identity tag written into each backup archive and required of an archive to be
 // restored: this program's own unless the program INI names another.
 QString strClaveCopia()
 {
-    return ZRG_FINI::strLeerIni(ZRG_FIC::strComponerRuta(win::programDir(), QCoreApplication::applicationName() +
-                                                                              QStringLiteral(".INI")),
-                                QStringLiteral("CopiaSeguridad"), QStringLiteral("Clave"),
+    return ZRG_FINI::strLeerIni(strFicheroIniPrograma(), SECCION_COPIA, QStringLiteral("Clave"),
                                 QStringLiteral("KQ07RALVO1102008"));
+}
+
+// The restore dialog starts where the last backup was made or restored from, while that
+// folder is there; else, like the backup dialog, in the user's documents folder (never in
+// the hidden data folder being backed up).
+QString strCarpetaUltimaCopia()
+{
+    const QString strCarpeta =
+        ZRG_FINI::strLeerIni(strFicheroIniPrograma(), SECCION_COPIA, QStringLiteral("Carpeta"), QString());
+    return ZRG_FIC::booExisteDirectorio(strCarpeta) ? strCarpeta : win::documentsDir();
+}
+
+void RecordarCarpetaCopia(const QString& p_strArchivo)
+{
+    if (!rt::Trim(p_strArchivo).isEmpty())
+        ZRG_FINI::EscribirIni(strFicheroIniPrograma(), SECCION_COPIA, QStringLiteral("Carpeta"),
+                              QFileInfo(rt::Trim(p_strArchivo)).absolutePath());
 }
 
 Mdi::CreadorPuente& CreadorPuenteRegistrado()
@@ -113,6 +141,15 @@ Mdi::Mdi()
     auto* stbMDI = new QStatusBar(this);
     Nombrar(stbMDI, QStringLiteral("stbMDI"));
     setStatusBar(stbMDI);
+    // A label of the status line, not a message: the menus' status tips would wipe it.
+    m_lblImpresion = new QLabel(stbMDI);
+    Nombrar(m_lblImpresion, QStringLiteral("lblImpresion"));
+    m_lblImpresion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stbMDI->addWidget(m_lblImpresion, 1);
+    printer::setPrintedFilesHandler([mdi = QPointer<Mdi>(this)](const QStringList& p_colFicheros) {
+        if (mdi)
+            mdi->AvisarImpresion(p_colFicheros);
+    });
     CrearMenus();
     resize(800, 600);
 }
@@ -272,15 +309,17 @@ void Mdi::mnuHacerCS_Click()
         objCopia.strModelo = QStringLiteral("110");
         objCopia.intEjercicio = 2008;
         objCopia.strCarpetaTrabajo = gstrCarpetaTrabajo;
-        objCopia.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = win::documentsDir();
         if (!objCopia.booAgregarFichero(QString(), BD_USUARIO))
             return;
         QString strArchivo;
         bool booCancelado = false;
-        if (!objCopia.booSalvar(strArchivo, booCancelado))
+        if (!objCopia.booSalvar(strArchivo, booCancelado)) {
             Avisar(strObtenerMensaje(QStringLiteral("PAN"), 17, m_strIdioma) + u' ' + strArchivo);
-        else if (!booCancelado)
+        } else if (!booCancelado) {
+            RecordarCarpetaCopia(strArchivo);
             Avisar(strObtenerMensaje(QStringLiteral("PAN"), 15, m_strIdioma) + u' ' + strArchivo);
+        }
     });
     AccesoCompartido(booReabrirBD(), TITULO);
 }
@@ -303,7 +342,7 @@ void Mdi::mnuRecuperarCS_Click()
         objCopia.strIdioma = m_strIdioma;
         objCopia.strClave = strClaveCopia();
         objCopia.strCarpetaTrabajo = gstrCarpetaTrabajo;
-        objCopia.strCarpetaSeleccionArchivos = gstrCarpetaTrabajo;
+        objCopia.strCarpetaSeleccionArchivos = strCarpetaUltimaCopia();
         objCopia.strBDLectura = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("RALVOR07.MDB"));
         objCopia.strFIni = ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("RALVO_2007.INI"));
         objCopia.colConsultas->add(QStringLiteral("RESUMEN_DECLARANTES"));
@@ -324,6 +363,7 @@ void Mdi::mnuRecuperarCS_Click()
             booFallo = true;
             Avisar(strObtenerMensaje(QStringLiteral("PAN"), 18, m_strIdioma));
         } else if (!booCancelado) {
+            RecordarCarpetaCopia(objCopia.strArchivoElegido());
             Avisar(strObtenerMensaje(QStringLiteral("PAN"), 16, m_strIdioma));
         }
     });
@@ -337,6 +377,16 @@ void Mdi::mnuRecuperarCS_Click()
             clsGestorMarImpRV objMarcas;
             objMarcas.booComprobarBD(gobjBDEscritura->Dtb());
         });
+    if (booReabierta)
+        RecargarListas();
+}
+
+// The open lists read the user database again: a restore replaced the rows they show.
+void Mdi::RecargarListas()
+{
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        if (auto* lista = dynamic_cast<IListaDatos*>(sub->widget()))
+            lista->RecargarDatos();
 }
 
 bool Mdi::booAccesoExclusivo()
@@ -348,6 +398,30 @@ bool Mdi::booAccesoExclusivo()
         Avisar(RALVO_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 6, m_strIdioma));
     return booConcedido;
 }
+
+// The files of the last print job stay in the status line until the next job ends, so that
+// a batch goes on unstopped; a job on paper leaves the line empty.
+void Mdi::AvisarImpresion(const QStringList& p_colFicheros)
+{
+    const bool booEuskera = m_strIdioma == QLatin1String("E");
+    QString strAviso;
+    if (p_colFicheros.size() == 1) {
+        strAviso = (booEuskera ? QStringLiteral("PDF dokumentua gordeta: ") : QStringLiteral("Documento PDF guardado: ")) +
+                   QDir::toNativeSeparators(p_colFicheros.first());
+    } else if (!p_colFicheros.isEmpty()) {
+        QStringList colNombres;
+        for (const QString& strFichero : p_colFicheros)
+            colNombres.append(QFileInfo(strFichero).fileName());
+        const QString strCarpeta = QDir::toNativeSeparators(QFileInfo(p_colFicheros.first()).path());
+        strAviso = (booEuskera ? QStringLiteral("PDF dokumentuak gordeta, %1 karpetan: %2")
+                               : QStringLiteral("Documentos PDF guardados en %1: %2"))
+                       .arg(strCarpeta, colNombres.join(QStringLiteral(", ")));
+    }
+    m_lblImpresion->setText(strAviso);
+    m_lblImpresion->setToolTip(strAviso);
+}
+
+QString Mdi::strAvisoImpresion() const { return m_lblImpresion->text(); }
 
 void Mdi::Avisar(const QString& p_strTexto) { rt::MsgBox(p_strTexto, rt::vbInformation, windowTitle()); }
 

@@ -3,11 +3,13 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class IGestorPresentacion;
 class IPresentacion;
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -50,6 +52,11 @@ public:
     // The filing manager the command drives; the filing library's unless set.
     static void setCreadorGestorPresentacion(std::function<std::unique_ptr<IGestorPresentacion>()> p_Creador);
 
+    // Shows in the status line where the last print job's documents went: the PDF files
+    // it wrote (nothing for a job on paper). Every ended job reports here.
+    void AvisarImpresion(const QStringList& p_colFicheros);
+    QString strAvisoImpresion() const;
+
     // Menu commands.
     void MnuDec_Click(int p_intIndice);
     void mnuHacerCS_Click();
@@ -79,6 +86,7 @@ private:
     void Avisar(const QString& p_strTexto);
     bool booReabrirBD();
     void AccesoCompartido(bool p_booReabierta, const QString& p_strTitulo);
+    void RecargarListas();
     QAction* Accion(QObject* p_Padre, const QString& p_strNombre, int p_intIndice, const QString& p_strCaption,
                     bool p_booHabilitada);
     void Cargar();
@@ -94,4 +102,5 @@ private:
     QMdiArea* m_mdiArea;
     QAction* m_mnuIdCas = nullptr;
     QAction* m_mnuIdEus = nullptr;
+    QLabel* m_lblImpresion;
 };

@@ -300,7 +300,8 @@ void F_INFORME_CS::LLenarLista()
                 for (const QString& valor : fila)
                     colFila.add(valor);
             }
-            objListView.booAgregarFila(colFila, QString(), QString(), false, QString(), booImportes);
+            // Only the amount columns show decimals: a count or a numeric code shows as read.
+            objListView.booAgregarFila(colFila, QString(), QString(), false, QString(), false);
         }
     });
 }

@@ -495,7 +495,7 @@ bool clsGestorCopiaSeguridad::booElegirArchivo(QString& strArchivo, bool& p_booC
                           QStringLiteral("Segurtasun  kopia"));
     dialogo->Mostrar();
     if (dialogo->booAceptar())
-        strArchivo = dialogo->strArchivoEscogido();
+        strArchivo = m_strArchivoElegido = dialogo->strArchivoEscogido();
     else
         p_booCancelado = true;
     return true;

@@ -62,6 +62,8 @@ public:
     // True also after a cancel or a refused report, with p_booCancelado True. Only a
     // member named like a file of the file list may replace a work-folder file.
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
+    // The archive chosen in the last restore's dialog; "" when none was chosen.
+    QString strArchivoElegido() const { return m_strArchivoElegido; }
 
     // The archive's routines, also for the restore.
     static QString Ajustar(const QString& strTexto, int intAncho);
@@ -110,4 +112,5 @@ private:
     FabricaInforme m_fabricaInforme;
     std::vector<Fichero> m_colFicheros;
     std::vector<Cabecera> m_colCabeceras;
+    QString m_strArchivoElegido;
 };

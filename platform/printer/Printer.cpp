@@ -1,6 +1,7 @@
 #include "Printer.h"
 
 #include "InstalledPrinters.h"
+#include "PrintedFiles.h"
 #include "rtError.h"
 
 #include <QRectF>
@@ -143,8 +144,11 @@ void Printer::newPage()
 
 void Printer::endDoc()
 {
-    if (m_documentStarted)
+    if (m_documentStarted) {
         finishDocument();
+        const QString file = outputFile();
+        reportPrintedFiles(file.isEmpty() ? QStringList() : QStringList{file});
+    }
     m_documentStarted = false;
     m_page = 1;
     m_position = QPointF();

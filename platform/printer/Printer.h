@@ -123,7 +123,8 @@ public:
     void paintPicture(const Picture& picture, double x, double y, double width, double height,
                       RasterOp op = RasterOp::Copy);
     void newPage();
-    // Sends the document to the spooler; a document with nothing printed sends no job.
+    // Sends the document to the spooler and reports where it went (reportPrintedFiles);
+    // a document with nothing printed sends no job.
     void endDoc();
 
 protected:

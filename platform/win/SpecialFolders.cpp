@@ -73,6 +73,14 @@ QString userDataDir()
     return folder;
 }
 
+QString documentsDir()
+{
+    QString folder = overridden(DocumentsDirVariable);
+    if (folder.isEmpty())
+        folder = withoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
 QString writableDir(const QString& folder)
 {
     const QFileInfo info(folder);

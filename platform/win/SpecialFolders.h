@@ -8,6 +8,7 @@
 //   system folder     KQ_SYSTEM_DIR    default: $XDG_DATA_HOME/windows/system32
 //   temporary folder  TMPDIR           default: /tmp
 //   per-user data     KQ_USER_DATA_DIR default: $XDG_DATA_HOME/kq (~/.local/share/kq)
+//   user's documents  KQ_DOCUMENTS_DIR default: the XDG documents folder (~/Documents)
 // Folders come without a trailing "/" (except the root), the temporary folder with one.
 // The default "Windows" and system folders are created when missing.
 namespace win {
@@ -16,6 +17,7 @@ inline constexpr const char* ProgramDirVariable = "KQ_PROGRAM_DIR";
 inline constexpr const char* WindowsDirVariable = "KQ_WINDOWS_DIR";
 inline constexpr const char* SystemDirVariable = "KQ_SYSTEM_DIR";
 inline constexpr const char* UserDataDirVariable = "KQ_USER_DATA_DIR";
+inline constexpr const char* DocumentsDirVariable = "KQ_DOCUMENTS_DIR";
 
 QString programDir();
 QString windowsDir();
@@ -24,6 +26,9 @@ QString tempDir();
 // The one per-user folder for the files that the system writes beside itself when its own
 // folder is read-only; created when missing.
 QString userDataDir();
+// The folder where the user keeps documents, where file dialogs start; the home folder
+// when it does not exist (it is never made here).
+QString documentsDir();
 // The folder itself when a file can be created in it, else the per-user data folder.
 QString writableDir(const QString& folder);
 

@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
@@ -645,6 +646,8 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
 
     const QStringList ficheros = pdfs();
     ASSERT_EQ(ficheros.size(), 1) << copia("ZRAERR.TXT").constData();
+    // The main window tells where the print program's PDF went.
+    EXPECT_EQ(m_mdi->strAvisoImpresion(), "Documento PDF guardado: " + ficheros[0]);
     const QStringList paginas = paginasImpresas();
     ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
     for (const QString& pagina : paginas)
@@ -689,6 +692,25 @@ TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
     }
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
     EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(m_mdi->strAvisoImpresion(), "Documento PDF guardado: " + ficheros[0]) << "kept until the next job";
+}
+
+// "Imprimir Lista" of the declarant list on "PDF": the list's PDF, and the main window
+// tells where it went.
+TEST_F(Camino, LaListaDeDeclarantesImpresaEnPdfDiceDondeQuedo)
+{
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: the declarant list again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* declarantes = ventana<F_DECLARANTE_LISTA>(m_mdi);
+    ASSERT_TRUE(declarantes);
+    printer::setCurrentPrinter(printer::openPrinter(QStringLiteral("PDF")));
+    m_cajas->answer(rt::vbYes);  // print the list?
+    control<QToolButton>(declarantes->grdDeclarantes(), "cmdImprimirLista")->click();
+    ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    const QStringList ficheros = pdfs();
+    ASSERT_EQ(ficheros.size(), 1);
+    EXPECT_EQ(m_mdi->strAvisoImpresion(), "Documento PDF guardado: " + ficheros[0]);
+    EXPECT_TRUE(paginasImpresas().join("").contains(NOMBRE_B)) << paginasImpresas().join("").toStdString();
 }
 
 // The windows closed and the program left from its menu; started again, it asks for
@@ -996,6 +1018,7 @@ TEST_F(Camino, UnaCopiaRecuperadaDeshaceElCambio)
 
     F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
     ASSERT_TRUE(lista);
+    const QStringList filas = filasRejilla(lista, "grdDeclaraciones");
     AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
                  [](QWidget* f) {
                      teclear(f, "txt", 12, "99999");
@@ -1004,6 +1027,9 @@ TEST_F(Camino, UnaCopiaRecuperadaDeshaceElCambio)
     lista->cmd_Click(1);
     ASSERT_TRUE(form.hecho());
     EXPECT_EQ(consulta("SELECT PARTIDA12 FROM DECLARACION110 WHERE CONTADOR = 1"), QStringList{"99999"});
+    QStringList totales;
+    ASSERT_NO_FATAL_FAILURE(NuevaDeclaracion(lista, "Segundo trimestre", {{1, "1"}, {12, "100"}, {23, "15"}}, totales));
+    ASSERT_EQ(filasRejilla(lista, "grdDeclaraciones").size(), 2);
     ASSERT_NE(todo(), antes);
 
     m_cajas->clear();
@@ -1011,8 +1037,9 @@ TEST_F(Camino, UnaCopiaRecuperadaDeshaceElCambio)
     EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
     EXPECT_EQ(todo(), antes);
     EXPECT_TRUE(m_mdi->isEnabled());
-    // The open return list reads the restored database.
-    ASSERT_TRUE(ventana<F_DECLARACION_LISTA>(m_mdi));
+    // The open return list shows the restored returns at once.
+    ASSERT_EQ(ventana<F_DECLARACION_LISTA>(m_mdi), lista);
+    EXPECT_EQ(filasRejilla(lista, "grdDeclaraciones"), filas);
     lista = ListaDe(NIF_A);
     ASSERT_TRUE(lista);
     AlAbrir otra([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -142,9 +143,10 @@ TEST_F(ConfInstalacion, ALocalInstallationCopiesTheSharedFilesIntoTheUserDataFol
     EXPECT_TRUE(cajas->calls().empty());
 }
 
-TEST_F(ConfInstalacion, ANewNetworkFolderIsCreatedAndReceivesBothFiles)
+TEST_F(ConfInstalacion, AnEmptyNetworkFolderReceivesBothFiles)
 {
     const QString red = raiz.filePath("Servidor/Datos");
+    QDir().mkpath(red);
     GuionDialogos guion{enRed(), carpeta(" " + red + "/ ")};
     EXPECT_TRUE(conf->booCompletarInstalacion());
     EXPECT_TRUE(guion.terminado());
@@ -179,21 +181,25 @@ TEST_F(ConfInstalacion, RefusedCancelledAndFailedFoldersAskAgain)
     escribir(medio + "/RALVOW07.MDB", "solo una");
     QFile::remove(prog("RALVON07.MDB"));  // the copy into a new folder fails
     const QString nueva = raiz.filePath("Nueva");
+    QDir().mkpath(nueva);
+    const QString falta = raiz.filePath("Falta/Datos");
     const auto repararYLocal = [this](QWidget* red) {
         escribir(prog("RALVON07.MDB"), "red");
         local()(red);
     };
-    GuionDialogos guion{enRed(), carpeta(medio), carpeta(medio), cancelarCarpeta(), enRed(), carpeta(nueva),
-                        repararYLocal};
+    GuionDialogos guion{enRed(),          carpeta(medio), carpeta(falta + "/"), carpeta(medio),
+                        cancelarCarpeta(), enRed(),        carpeta(nueva),       repararYLocal};
     EXPECT_TRUE(conf->booCompletarInstalacion());
     EXPECT_TRUE(guion.terminado());
-    ASSERT_EQ(cajas->calls().size(), 3u);
+    ASSERT_EQ(cajas->calls().size(), 4u);
     EXPECT_EQ(cajas->prompts()[0], "La ruta indicada: " + medio + " no es válida.");
-    EXPECT_EQ(cajas->titles()[0], "ZRA");
-    EXPECT_EQ(cajas->titles()[1], "ZRA");
-    EXPECT_EQ(cajas->prompts()[2], "No se ha encontrado el archivo\r\nOrigen: " + prog("RALVON07.MDB") +
+    EXPECT_EQ(cajas->prompts()[1], "La ruta indicada: " + falta + " no es válida.");
+    EXPECT_FALSE(QFileInfo::exists(raiz.filePath("Falta"))) << "a missing folder is never made";
+    for (int i : {0, 1, 2})
+        EXPECT_EQ(cajas->titles()[i], "ZRA");
+    EXPECT_EQ(cajas->prompts()[3], "No se ha encontrado el archivo\r\nOrigen: " + prog("RALVON07.MDB") +
                                        "\r\nDestino: " + nueva + "/RALVON07.MDB");
-    EXPECT_EQ(cajas->titles()[2], "Copiar Archivo de Red");
+    EXPECT_EQ(cajas->titles()[3], "Copiar Archivo de Red");
     EXPECT_EQ(leer(nueva + "/RALVOW07.MDB"), "usuario");  // copied before the failure
     EXPECT_EQ(leer(datos("RALVON07.MDB")), "red");
     EXPECT_EQ(clave("TipoInstalacion"), "LOCAL");

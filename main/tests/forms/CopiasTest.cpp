@@ -10,7 +10,9 @@
 #include "Mdi.h"
 #include "ProgramaInstalado.h"
 #include "PuentePresentacionDeclaracion.h"
+#include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
+#include "SpecialFolders.h"
 #include "ZRG_FINI.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "ctrlLista.h"
@@ -20,6 +22,10 @@
 #include "rtMsgBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTreeWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QProcess>
@@ -34,13 +40,14 @@ struct Usuario {
     bool aceptarInforme = true;
     std::function<void()> alMostrar;  // runs while the dialog is up (the user database closed)
     bool ventanaHabilitada = true;
+    QString carpetaGuardar, carpetaElegir;  // where each dialog was told to start
 };
 
 class Guardar : public IDialogoGuardar {
 public:
     explicit Guardar(Usuario& u) : m_u(u) {}
     void setStrIdioma(const QString&) override {}
-    void setStrPathDefecto(const QString&) override {}
+    void setStrPathDefecto(const QString& p_strCarpeta) override { m_u.carpetaGuardar = p_strCarpeta; }
     void setStrArchivoDefecto(const QString&) override {}
     void Mostrar() override
     {
@@ -58,7 +65,7 @@ class Elegir : public IDialogoElegir {
 public:
     explicit Elegir(Usuario& u) : m_u(u) {}
     void setStrIdioma(const QString&) override {}
-    void setStrPathDefecto(const QString&) override {}
+    void setStrPathDefecto(const QString& p_strCarpeta) override { m_u.carpetaElegir = p_strCarpeta; }
     void AddExtension(const QString&, const QString&, const QString&) override {}
     void Mostrar() override
     {
@@ -319,6 +326,101 @@ TEST_F(Copias, TrasCadaOrdenLaListaAbiertaSigueLeyendoLaBaseDeDatos)
     compartidoDevuelto();
     Mdi::setCreadorPuentePresentacion({});
     F_DECLARACION110::setCreadorPresentacion({});
+}
+
+// The dialogs start in the user's documents folder, never in the data folder being backed
+// up; the restore dialog then starts where the last backup was made or restored from, as
+// long as that folder is there.
+TEST_F(Copias, LosDialogosEmpiezanEnDocumentosYLaRecuperacionDondeLaUltimaCopia)
+{
+    const QString documentos = m_raiz.filePath("Documentos");
+    ASSERT_TRUE(QDir().mkpath(documentos));
+    qputenv(win::DocumentsDirVariable, QFile::encodeName(documentos));
+    const QString ini = prog("RALVO_2007.INI");
+    m_u.archivo.clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_u.carpetaElegir, documentos) << "no backup made yet";
+
+    const QString otra = m_raiz.filePath("Copias de la oficina");
+    ASSERT_TRUE(QDir().mkpath(otra));
+    m_u.archivo = otra + "/copia.ZRA";
+    m_mdi->mnuHacerCS_Click();
+    EXPECT_EQ(m_u.carpetaGuardar, documentos);
+    EXPECT_EQ(ZRG_FINI::strLeerIni(ini, "CopiaSeguridad", "Carpeta", "<falta>"), otra);
+    m_u.archivo.clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_u.carpetaElegir, otra);
+
+    // A restore from elsewhere is remembered; a cancelled backup changes nothing.
+    const QString movida = m_raiz.filePath("Memoria");
+    ASSERT_TRUE(QDir().mkpath(movida));
+    ASSERT_TRUE(QFile::copy(otra + "/copia.ZRA", movida + "/copia.ZRA"));
+    m_u.archivo = movida + "/copia.ZRA";
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    m_u.archivo.clear();
+    m_mdi->mnuHacerCS_Click();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_u.carpetaGuardar, documentos);
+    EXPECT_EQ(m_u.carpetaElegir, movida);
+
+    // A remembered folder that is gone gives way to the documents folder.
+    ASSERT_TRUE(QDir(movida).removeRecursively());
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_u.carpetaElegir, documentos);
+    qunsetenv(win::DocumentsDirVariable);
+}
+
+// Every ended print job reports to the main window, which keeps the PDF files it wrote in
+// its status line until the next job: the path of one, the folder and names of several,
+// nothing after a job on paper.
+TEST_F(Copias, ElAvisoDeImpresionDiceDondeQuedaronLosPdf)
+{
+    const struct {
+        const char* idioma;
+        QStringList ficheros;
+        QString aviso;
+    } CASOS[] = {
+        {"C", {"/doc/KQM11007.pdf"}, "Documento PDF guardado: /doc/KQM11007.pdf"},
+        {"C", {"/doc/a.pdf", "/doc/b.pdf"}, "Documentos PDF guardados en /doc: a.pdf, b.pdf"},
+        {"C", {}, ""},
+        {"E", {"/doc/KQM11007.pdf"}, "PDF dokumentua gordeta: /doc/KQM11007.pdf"},
+        {"E", {"/doc/a.pdf", "/doc/b.pdf"}, "PDF dokumentuak gordeta, /doc karpetan: a.pdf, b.pdf"},
+    };
+    for (const auto& caso : CASOS) {
+        if (QLatin1String(caso.idioma) == "E")
+            m_mdi->mnuIdEus_Click();
+        printer::reportPrintedFiles(caso.ficheros);
+        EXPECT_EQ(m_mdi->strAvisoImpresion(), caso.aviso);
+    }
+    auto* aviso = m_mdi->statusBar()->findChild<QLabel*>("lblImpresion");
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(aviso->text(), m_mdi->strAvisoImpresion());
+    EXPECT_TRUE(m_cajas->calls().empty()) << "a notice never stops a batch";
+}
+
+// A declarant list open across a restore shows the restored rows at once.
+TEST_F(Copias, LaListaAbiertaMuestraLoRecuperado)
+{
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    m_mdi->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> lista = m_mdi->findChild<F_DECLARANTE_LISTA*>();
+    ASSERT_TRUE(lista);
+    ejecutar("UPDATE PERSONAS SET NOMBRE = 'CAMBIADO';"
+             "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NUEVO');"
+             "INSERT INTO DECLARANTES (NIF) VALUES ('11111111H');");
+    lista->grdDeclarantes()->CargarDatos(true, true);
+    ASSERT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 2);
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 1);
+    QTreeWidget* filas = lista->grdDeclarantes()->lsvLista();
+    ASSERT_EQ(filas->topLevelItemCount(), 1);
+    EXPECT_EQ(filas->topLevelItem(0)->text(1), "GUARDADO");
 }
 
 // The user database lost while it was closed: the program says so and ends.

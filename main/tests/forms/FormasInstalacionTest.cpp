@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -204,24 +205,20 @@ TEST_F(RutaBd, ABlankFolderIsRefusedAndTheDialogStays)
     EXPECT_FALSE(dialogo.booAceptado);
 }
 
-TEST_F(RutaBd, TheFolderIsCreatedAndTakenWithoutItsTrailingSeparator)
+// The folder is taken as typed; one that does not exist is never made here.
+TEST_F(RutaBd, TheFolderIsTakenWithoutItsTrailingSeparatorAndNeverMade)
 {
     escribirYAceptar("  " + raiz.filePath("Datos/Red") + "/ ");
     EXPECT_TRUE(dialogo.booAceptado);
     EXPECT_EQ(dialogo.strRuta, raiz.filePath("Datos/Red"));
-    EXPECT_TRUE(QDir(raiz.filePath("Datos/Red")).exists());
+    EXPECT_FALSE(QFileInfo::exists(raiz.filePath("Datos")));
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_TRUE(cajas->calls().empty());
 }
 
-TEST_F(RutaBd, AFolderThatCannotBeMadeKeepsTheDialogOpen)
+TEST_F(RutaBd, CancelTakesNoFolder)
 {
-    QFile(raiz.filePath("fichero")).open(QIODevice::WriteOnly);
-    escribirYAceptar(raiz.filePath("fichero/Red"));
-    EXPECT_EQ(cajas->prompts(), QStringList({"No se ha podido crear la carpeta " + raiz.filePath("fichero/Red")}));
-    EXPECT_EQ(cajas->titles(), QStringList({"Buscar Base de Datos"}));
-    EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_FALSE(dialogo.booAceptado);
+    control<QLineEdit>(&dialogo, "Txt", 0)->setText(raiz.path());
     pulsar(&dialogo, "Cmd", 2);
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_FALSE(dialogo.booAceptado);

@@ -72,6 +72,18 @@ TEST(SpecialFolders, AReadOnlyFolderGivesWayToThePerUserDataFolder)
     EXPECT_EQ(elegida, soloLectura ? home.filePath("usuario") : propia);
 }
 
+TEST(SpecialFolders, TheDocumentsFolderIsTheHomeFolderWhileItDoesNotExist)
+{
+    QTemporaryDir home;
+    qputenv("KQ_DOCUMENTS_DIR", QFile::encodeName(home.filePath("Documentos/")));
+    EXPECT_EQ(documentsDir(), QDir::homePath());
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("Documentos")));  // never made
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Documentos")));
+    EXPECT_EQ(documentsDir(), home.filePath("Documentos"));
+    qunsetenv("KQ_DOCUMENTS_DIR");
+    EXPECT_TRUE(QFileInfo(documentsDir()).isDir());
+}
+
 TEST(FilePaths, ResolverMatchesExistingNamesWithoutRegardToCase)
 {
     QTemporaryDir dir;

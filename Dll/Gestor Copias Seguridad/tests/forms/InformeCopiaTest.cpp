@@ -116,8 +116,8 @@ TEST_F(InformeCopiaTest, ListsTheSummaryAndAsksBeforeAccepting)
         EXPECT_EQ(lista->headerItem()->text(1), "Declarante");
         EXPECT_EQ(lista->headerItem()->text(3), "Importe total");
         EXPECT_EQ(columna(form, 1), (QStringList{"ARRIETA", "BILBAO", "CAMPOS"}));
-        // With an amount column every other number shows two decimals too.
-        EXPECT_EQ(columna(form, 2), (QStringList{"1,00", "2,00", "3,00"}));
+        // Counts are whole numbers; only the amount column shows decimals.
+        EXPECT_EQ(columna(form, 2), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(columna(form, 3), (QStringList{"10,00", "9,50", "1.234,50"}));
         EXPECT_EQ(texto(form, "Lbl", 4), "Nº Declarantes: 3");
         EXPECT_EQ(texto(form, "LblDato", 0), archivo);

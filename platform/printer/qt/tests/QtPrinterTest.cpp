@@ -1,4 +1,7 @@
+#include "PdfFolderWatch.h"
+#include "PrintedFiles.h"
 #include "QtPrinter.h"
+#include "RecordingPrinter.h"
 #include "QtPrinterDirectory.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
@@ -123,6 +126,35 @@ TEST_F(PdfPrinter, EachDocumentGoesToANewFileNamedAfterTheProgramAndTheJob)
     impresora.endDoc();
     EXPECT_EQ(QFileInfo(impresora.outputFile()).fileName(), "RALVO_2007 - Retenciones 1_2008_ _110_.pdf");
     EXPECT_EQ(QFileInfo(impresora.outputFile()).path(), folder.path());
+}
+
+// Each ended document tells where it went: its file, or nothing on paper; a document
+// with nothing printed tells nothing. The folder watch finds the files written meanwhile
+// by anyone, without those that were there before.
+TEST_F(PdfPrinter, EndedDocumentsAndTheFolderWatchReportTheFilesWritten)
+{
+    QFile antes(file("antes.pdf"));
+    ASSERT_TRUE(antes.open(QIODevice::WriteOnly));
+    antes.close();
+    QList<QStringList> avisos;
+    printer::setPrintedFilesHandler([&](const QStringList& ficheros) { avisos.append(ficheros); });
+    const printer::PdfFolderWatch vigilancia;
+    printer::QtPrinter pdf(printer::PdfPrinterName);
+    pdf.endDoc();
+    EXPECT_TRUE(avisos.isEmpty());
+    pdf.printLine("uno");
+    pdf.endDoc();
+    pdf.printLine("dos");
+    pdf.endDoc();
+    printer::RecordingPrinter papel;
+    papel.printLine("tres");
+    papel.endDoc();
+    printer::setPrintedFilesHandler({});
+    ASSERT_EQ(avisos.size(), 3);
+    EXPECT_EQ(avisos[0], QStringList{file("RALVO_2007 - Listado.pdf")});
+    EXPECT_EQ(avisos[1], QStringList{file("RALVO_2007 - Listado-2.pdf")});
+    EXPECT_EQ(avisos[2], QStringList());
+    EXPECT_EQ(vigilancia.newFiles(), QStringList({file("RALVO_2007 - Listado.pdf"), file("RALVO_2007 - Listado-2.pdf")}));
 }
 
 TEST_F(PdfPrinter, TwoPagesGoToTheFileWithTheirTextsAndOrientation)
