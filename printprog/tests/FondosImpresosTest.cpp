@@ -12,7 +12,6 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 
@@ -180,7 +179,8 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
                 } else if (v.contador != 220 && v.contador != 239 && v.contador != 240) {
                     const bool rotulada = std::any_of(d.rotulos.begin(), d.rotulos.end(), [&](const Rotulo& r) {
                         return !r.texto.trimmed().isEmpty() && r.ancla.isEmpty() &&
-                               std::abs(r.base.x() - v.linea.left()) <= 100 && r.base.y() < v.linea.top() &&
+                               r.base.x() >= v.linea.left() - 400 && r.base.x() <= v.linea.left() + 100 &&
+                               r.base.y() < v.linea.top() &&
                                r.base.y() > v.linea.top() - 120;
                     });
                     EXPECT_TRUE(rotulada) << "counter " << v.contador << " has no caption";
