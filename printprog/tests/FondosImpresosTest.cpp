@@ -144,6 +144,9 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
 {
     const QRectF barras = CodigoDeBarras();
     ASSERT_FALSE(barras.isEmpty());
+    // It lands where its field stands, in the drawings' own twips.
+    EXPECT_EQ(QString::number(barras.left()),
+              Columna("SELECT PX FROM QT_DEFIMP_CAMPOS WHERE ID_PAGINA = '110A' AND TIPO = 'BMP'").value(0));
     const auto partidas = Partidas();
     const QDir fondos(programa + "/_WMF");
     const QRectF hoja(0, 0, 11906, 16838);
