@@ -289,7 +289,7 @@ TEST_F(Lista, LasPantallasDanSusTextosEnLosDosIdiomas)
             ASSERT_TRUE(definicion) << pantalla;
             EXPECT_TRUE(definicion->booInicializarPantalla(ventana, idioma, false)) << pantalla << idioma;
         }
-    EXPECT_EQ(control<QPushButton>(&lista, "cmd", 4)->text(), "&Irten");
+    EXPECT_EQ(control<QPushButton>(&lista, "cmd", 4)->text(), "I&rten");
     EXPECT_EQ(lista.findChild<QAction*>("mnuOrdenar")->text(), "Kodea");
     EXPECT_EQ(periodo.windowTitle(), "Aitorpenaren aldia");
     EXPECT_EQ(control<QLabel>(&declaracion, "Lbl", 30)->text(), "Sartu beharreko zorra");
