@@ -1,5 +1,6 @@
 #include "F_BUSCAR_BD.h"
 
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "FilePaths.h"
 #include "ZRG_FIC.h"
@@ -80,6 +81,7 @@ F_BUSCAR_BD::F_BUSCAR_BD(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[2]);
     FormasInstalacion::FijarTamanoCentrado(this, 6510, 2805);
 }
 

@@ -2,6 +2,7 @@
 
 #include "B_Utilidades_Comun_Ventanas.h"
 #include "BandaTitulo.h"
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "IPresentacionDeclaracion.h"
 #include "KeyPreview.h"
@@ -265,6 +266,7 @@ void F_DECLARACION110::CrearControles()
         cmd[i]->setAutoDefault(false);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(cmd[CANCELAR]);
     cmd[ACEPTAR]->setGeometry(rectTwips(6540, arribaBotones, 1215, 375));
     cmd[CANCELAR]->setGeometry(rectTwips(7860, arribaBotones, 1215, 375));
     cmd[IMPRIMIR]->setGeometry(rectTwips(120, arribaBotones, 375, 375));

@@ -2,6 +2,7 @@
 
 #include "B_Utilidades_Comun_Ventanas.h"
 #include "BandaTitulo.h"
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "KeyPreview.h"
 #include "ModGrabacion.h"
@@ -139,6 +140,7 @@ F_DECLARANTE::F_DECLARANTE(QWidget* p_Padre) : QWidget(p_Padre), m_objDeclarante
         cmd[i]->setGeometry(rectTwips(6000 + i * 1455, 3960, 1335, 405));
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(cmd[1]);
     forms::KeyPreview::install(this, [](std::int16_t& KeyAscii) {
         if (KeyAscii == 13)
             B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);

@@ -1,5 +1,6 @@
 #include "F_ELEGIR_DECLARANTES.h"
 
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "RALVO_MAIN.h"
 #include "rtConvert.h"
@@ -43,6 +44,7 @@ F_ELEGIR_DECLARANTES::F_ELEGIR_DECLARANTES(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
     FormasInstalacion::FijarTamanoCentrado(this, 4710, 4260);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -1,6 +1,7 @@
 #include "F_NIF.h"
 
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "KeyPreview.h"
 #include "RALVO_MAIN.h"
@@ -58,6 +59,8 @@ F_NIF::F_NIF(QWidget* p_Padre)
         Cmd->setGeometry(rectTwips(1800 + i * 1380, 1575, 1275, 375));
         Cmd->setAutoDefault(false);
         connect(Cmd, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        if (i == 1)
+            forms::ButtonKeys::setCancelButton(Cmd);
     }
     forms::KeyPreview::install(this, [](std::int16_t& KeyAscii) {
         if (KeyAscii == 13)

@@ -1,5 +1,6 @@
 #include "F_PERIODO.h"
 
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "ModGrabacion.h"
 #include "RALVO_MAIN.h"
@@ -76,6 +77,7 @@ F_PERIODO::F_PERIODO(QWidget* p_Padre)
         Cmd[i]->setAutoDefault(false);
         connect(Cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(Cmd[1]);
 
     // A failure to take the period list is shown under the program's own title.
     rt::trapStep(QString(), [&] { colPeriodos = Lista(QStringLiteral("PERIODOS")); }, rt::vbOKOnly);

@@ -1,5 +1,6 @@
 #include "F_RUTA_BD.h"
 
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "F_SELECDIRECT.h"
 #include "ZRG_FIC.h"
@@ -50,6 +51,8 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
         boton->setGeometry(lugares[i]);
         boton->setAutoDefault(false);
         connect(boton, &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
+        if (i == 2)
+            forms::ButtonKeys::setCancelButton(boton);
     }
     FormasInstalacion::FijarTamanoCentrado(this, 6600, 2820);
 }

@@ -1,5 +1,6 @@
 #include "F_SELECDIRECT.h"
 
+#include "ButtonKeys.h"
 #include "CabeceraInstalacion.h"
 #include "FilePaths.h"
 #include "General.h"
@@ -89,6 +90,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
     connect(m_dir, &QListWidget::itemClicked, this, &F_SELECDIRECT::Dir_Click);
     connect(m_drive, &QComboBox::currentIndexChanged, this, [this] { DriveListBox_Change(); });
     FormasInstalacion::FijarTamanoCentrado(this, 5880, 4860);

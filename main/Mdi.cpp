@@ -4,6 +4,7 @@
 #include "B_Utilidades_Comun_Ventanas.h"
 #include "CabeceraInstalacion.h"
 #include "ClsImportador.h"
+#include "Control.h"
 #include "F_ATTCON.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
@@ -138,6 +139,7 @@ Mdi::Mdi()
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     m_mdiArea->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { PonerTitulo(); });
     auto* stbMDI = new QStatusBar(this);
     Nombrar(stbMDI, QStringLiteral("stbMDI"));
     setStatusBar(stbMDI);
@@ -154,6 +156,9 @@ Mdi::Mdi()
     resize(800, 600);
 }
 
+// The work area outlives this part of the window: it reports no more activations to it.
+Mdi::~Mdi() { disconnect(m_mdiArea, nullptr, this, nullptr); }
+
 // The items whose work is not part of the program yet are shown disabled.
 void Mdi::CrearMenus()
 {
@@ -161,8 +166,8 @@ void Mdi::CrearMenus()
 
     QMenu* MnuDeclarante = Menu(this, QStringLiteral("MnuDeclarante"), QStringLiteral("Declarante_"));
     QAction* abrir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 1, QStringLiteral("&Abrir_"), true);
-    QAction* separador = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 2, QStringLiteral("-"), true);
-    separador->setSeparator(true);
+    QAction* separador = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 2, QString(), true);
+    forms::Control(separador).setCaption(QStringLiteral("-"));
     QAction* salir = Accion(MnuDeclarante, QStringLiteral("MnuDec"), 3, QStringLiteral("&Salir_"), true);
     connect(abrir, &QAction::triggered, this, [this] { MnuDec_Click(1); });
     connect(salir, &QAction::triggered, this, [this] { MnuDec_Click(3); });
@@ -558,6 +563,10 @@ bool Mdi::event(QEvent* p_Evento)
 {
     if (p_Evento->type() == QEvent::WindowActivate)
         SinErrores([&] { Activar(); });
+    // The toolkit names a maximised child in the title from a caption it took earlier,
+    // which may be in the other language: the title is set again once it is done.
+    if (p_Evento->type() == QEvent::WindowTitleChange && !m_strTitulo.isEmpty())
+        QTimer::singleShot(0, this, [this] { PonerTitulo(); });
     return QMainWindow::event(p_Evento);
 }
 
@@ -579,6 +588,7 @@ void Mdi::Cargar()
     rt::trapStep(QStringLiteral("MDI:Load"), [&] { InicializarCaptions(); });
     rt::trapStep(QStringLiteral("MDI:Load"), [&] { B_Utilidades_Comun::PonerVersionEnTitulo(this); });
     rt::trapStep(QStringLiteral("MDI:Load"), [&] { MarcarIdioma(); });
+    GuardarTitulo();
     m_booActivado = false;
 }
 
@@ -597,6 +607,27 @@ void Mdi::PonerCaptions()
 {
     InicializarCaptions();
     B_Utilidades_Comun::PonerVersionEnTitulo(this);
+    GuardarTitulo();
+}
+
+void Mdi::GuardarTitulo()
+{
+    m_strTitulo = windowTitle().section(QStringLiteral(" - ["), 0, 0);
+    PonerTitulo();
+}
+
+// The own caption, then the name of the maximised child window that is current, as the
+// platform shows it: "caption - [child]".
+void Mdi::PonerTitulo()
+{
+    if (m_strTitulo.isEmpty())
+        return;
+    QString strTitulo = m_strTitulo;
+    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow(); sub && sub->isMaximized() && sub->widget() &&
+                                                           !sub->widget()->windowTitle().isEmpty())
+        strTitulo += QStringLiteral(" - [%1]").arg(sub->widget()->windowTitle());
+    if (windowTitle() != strTitulo)
+        setWindowTitle(strTitulo);
 }
 
 void Mdi::MarcarIdioma()

@@ -27,6 +27,7 @@ public:
     using CreadorVentana = std::function<QWidget*(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)>;
 
     Mdi();
+    ~Mdi() override;
 
     QString strIdioma() const { return m_strIdioma; }
     // "E" (trimmed, in any case) is Basque; anything else is Spanish.
@@ -96,8 +97,12 @@ private:
     void CambiarIdioma(const QString& p_strIdioma);
     void Activar();
     void MostrarBienvenida();
+    void GuardarTitulo();
+    void PonerTitulo();
 
     QString m_strIdioma = QStringLiteral("C");
+    // The window's own caption in the current language, without the active child's name.
+    QString m_strTitulo;
     bool m_booActivado = false;
     QMdiArea* m_mdiArea;
     QAction* m_mnuIdCas = nullptr;

@@ -1,5 +1,6 @@
 #include "F_ALEG_DOCU.h"
 
+#include "ButtonKeys.h"
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
 #include "rtTrap.h"
@@ -57,6 +58,7 @@ void F_ALEG_DOCU::CrearVentana(QWidget* p_Propietario)
     auto* cmdCancelar = crear<QPushButton>(frm, "cmd", 1, {7470, 5460, 1170, 420});
     QObject::connect(cmdAceptar, &QPushButton::clicked, frm, [this] { cmd_Click(0); });
     QObject::connect(cmdCancelar, &QPushButton::clicked, frm, [this] { cmd_Click(1); });
+    forms::ButtonKeys::setCancelButton(cmdCancelar);
 }
 
 void F_ALEG_DOCU::Form_Load()

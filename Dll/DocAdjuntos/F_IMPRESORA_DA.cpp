@@ -1,5 +1,6 @@
 #include "F_IMPRESORA_DA.h"
 
+#include "ButtonKeys.h"
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
 #include "KeyPreview.h"
@@ -136,7 +137,8 @@ void F_IMPRESORA_DA::CrearVentana(QWidget* p_Propietario)
     crear<QComboBox>(frm, "cboImpresoras", -1, {60, 1635, 2175, 315});
     auto* cmdAceptar = crear<QPushButton>(frm, "Cmd", 0, {2340, 1575, 1095, 375});
     auto* cmdCancelar = crear<QPushButton>(frm, "Cmd", 1, {3510, 1575, 1095, 375});
-    cmdAceptar->setDefault(true);
+    forms::ButtonKeys::setDefaultButton(cmdAceptar);
+    forms::ButtonKeys::setCancelButton(cmdCancelar);
     QObject::connect(cmdAceptar, &QPushButton::clicked, frm, [this] { Cmd_Click(0); });
     QObject::connect(cmdCancelar, &QPushButton::clicked, frm, [this] { Cmd_Click(1); });
 

@@ -2,6 +2,7 @@
 
 #include "B_Controles.h"
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "General.h"
 #include "IDocumentoAux.h"
 #include "KeyPreview.h"
@@ -131,6 +132,7 @@ F_PERSONAS::F_PERSONAS(QWidget* p_Padre)
         enOrden(cmd[i]);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(cmd[1]);
     for (int i = 0; i < static_cast<int>(txt.size()); ++i)
         if (txt[i])
             connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });

@@ -1,5 +1,6 @@
 #include "F_ELEGIR.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "IDialogoElegir.h"
 #include "ListaCarpetas.h"
@@ -84,6 +85,7 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
     ListaCarpetas::LlenarUnidades(m_unidad);
     connect(m_unidad, &QComboBox::currentIndexChanged, this, [this] { Unidad_Change(); });
     connect(m_carpeta, &QListWidget::itemClicked, this, [this] { Carpeta_Click(); });

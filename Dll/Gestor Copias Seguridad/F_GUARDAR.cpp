@@ -1,5 +1,6 @@
 #include "F_GUARDAR.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "ListaCarpetas.h"
 #include "clsGestorCopiaSeguridad.h"
@@ -44,6 +45,7 @@ F_GUARDAR::F_GUARDAR(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
     m_cmd[0]->setEnabled(false);
     ListaCarpetas::LlenarUnidades(m_unidad);
     connect(m_unidad, &QComboBox::currentIndexChanged, this, [this] { Unidad_Change(); });

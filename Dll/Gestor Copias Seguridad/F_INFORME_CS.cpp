@@ -1,5 +1,6 @@
 #include "F_INFORME_CS.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "FilePaths.h"
 #include "ModRecursos.h"
@@ -112,6 +113,7 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent)
         m_cmd[i]->setAutoDefault(false);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
     connect(m_ltCS->header(), &QHeaderView::sectionClicked, this, [this](int i) { LtCS_ColumnClick(i + 1); });
     // However the window goes (its buttons, the close box, Escape), it unloads once.
     connect(this, &QDialog::finished, this, [this] { Form_Unload(); });

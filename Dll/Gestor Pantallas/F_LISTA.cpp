@@ -1,5 +1,6 @@
 #include "F_LISTA.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "FlexGrid.h"
 #include "rtConvert.h"
@@ -59,7 +60,8 @@ F_LISTA::F_LISTA()
         cmd[i] = Colocado(new QPushButton(this), "cmd", i, {2970 + 1215 * i, 3000, 1155, 435});
     }
     opt[0]->setChecked(true);
-    cmd[0]->setDefault(true);
+    forms::ButtonKeys::setDefaultButton(cmd[0]);
+    forms::ButtonKeys::setCancelButton(cmd[1]);
     connect(cmd[0], &QPushButton::clicked, this, &F_LISTA::Aceptar);
     connect(cmd[1], &QPushButton::clicked, this, &F_LISTA::reject);
     connect(grdLista, &forms::FlexGrid::dblClick, this, &F_LISTA::Aceptar);

@@ -238,9 +238,19 @@ void clsGestorPantallas::ConControl(const QString& p_strObjeto, const QString& p
         p_Paso(control);
 }
 
+// A property the window binds to no control (a field of the record that this window does
+// not show) leaves the focus where it is, without a box: the caller has just told the
+// user what is wrong with the field.
 void clsGestorPantallas::Enfocar(const QString& p_strObjeto, const QString& p_strPropiedad, QWidget* p_Form,
                                  const QString& p_strInterfaz)
 {
+    bool booLigada = true;
+    Ignorar([&] {
+        const auto interfaz = Interfaces->object<clsInterfazPantalla>(p_strInterfaz);
+        booLigada = !interfaz || interfaz->Controles->contains(strClaveCampoInterfaz(p_strObjeto, p_strPropiedad));
+    });
+    if (!booLigada)
+        return;
     ConControl(p_strObjeto, p_strPropiedad, p_Form, p_strInterfaz,
                [](forms::Control c) { Ignorar([&] { c.setFocus(); }); });
 }

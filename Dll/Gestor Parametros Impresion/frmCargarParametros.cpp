@@ -1,5 +1,6 @@
 #include "frmCargarParametros.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "FormControls.h"
 #include "FuncionesBasicas.h"
@@ -63,12 +64,13 @@ frmCargarParametros::frmCargarParametros(QWidget* parent)
     m_cmdEscogerFichero->setText(QStringLiteral("..."));
     m_cmdAceptar = nuevoControl<QPushButton>(this, QStringLiteral("cmdAceptar"), std::nullopt, 9210, 0, 1485, 435);
     m_cmdAceptar->setText(QStringLiteral("Aceptar"));
-    m_cmdAceptar->setDefault(true);
     m_cmdCancelar = nuevoControl<QPushButton>(this, QStringLiteral("cmdCancelar"), std::nullopt, 9210, 0, 1485, 435);
     m_cmdCancelar->setText(QStringLiteral("Cancelar"));
     m_imgZRA = nuevoControl<QLabel>(this, QStringLiteral("imgZRA"), std::nullopt, 8670, 150, 2370, 1905);
     connect(m_cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(m_cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    forms::ButtonKeys::setDefaultButton(m_cmdAceptar);
+    forms::ButtonKeys::setCancelButton(m_cmdCancelar);
     setFixedSize(px(AnchoVentana), px(700));
 
     m_strFicheroINI = ZRG_FIC::strComponerRuta(win::writableDir(win::programDir()), QStringLiteral("~FicPar.ini"));

@@ -1,6 +1,7 @@
 #include "F_IMPRESORA.h"
 
 #include "B_Utilidades_Comun.h"
+#include "ButtonKeys.h"
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
 #include "InstalledPrinters.h"
@@ -151,7 +152,8 @@ void F_IMPRESORA::CrearVentana(QWidget* p_Propietario)
     crear<QComboBox>(frm, "cboImpresoras", -1, {60, 2085, 2175, 315});
     auto* cmdAceptar = crear<QPushButton>(frm, "Cmd", 0, {2340, 2025, 1095, 375});
     auto* cmdCancelar = crear<QPushButton>(frm, "Cmd", 1, {3510, 2025, 1095, 375});
-    cmdAceptar->setDefault(true);
+    forms::ButtonKeys::setDefaultButton(cmdAceptar);
+    forms::ButtonKeys::setCancelButton(cmdCancelar);
     QObject::connect(cmdAceptar, &QPushButton::clicked, frm, [this] { Cmd_Click(0); });
     QObject::connect(cmdCancelar, &QPushButton::clicked, frm, [this] { Cmd_Click(1); });
 

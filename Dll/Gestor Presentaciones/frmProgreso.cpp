@@ -1,5 +1,6 @@
 #include "frmProgreso.h"
 
+#include "ButtonKeys.h"
 #include "VentanaFlotante.h"
 
 #include <QCoreApplication>
@@ -137,6 +138,7 @@ void frmProgreso::Cargar()
     cmdCancelar = crear<QPushButton>(form, QStringLiteral("cmdCancelar"), 3660, 1380, 1485, 435);
     cmdCancelar->setText(QStringLiteral("&Cancelar"));
     QObject::connect(cmdCancelar, &QPushButton::clicked, form, [this] { booCancelarPulsado = true; });
+    forms::ButtonKeys::setCancelButton(cmdCancelar);
 
     m_booCargado = true;
     ponerEncima(form);

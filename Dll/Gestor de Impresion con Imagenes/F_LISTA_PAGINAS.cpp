@@ -1,6 +1,7 @@
 #include "F_LISTA_PAGINAS.h"
 
 #include "B_FUN_IMAGEN.h"
+#include "ButtonKeys.h"
 #include "VentanasImpresion.h"
 #include "rtMousePointer.h"
 #include "rtMsgBox.h"
@@ -37,6 +38,7 @@ F_LISTA_PAGINAS::F_LISTA_PAGINAS(QWidget* p_Padre) : QDialog(p_Padre)
         VentanasImpresion::setTag(m_cmd[i], tags[i]);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
 }
 
 F_LISTA_PAGINAS::~F_LISTA_PAGINAS() = default;

@@ -1,5 +1,6 @@
 #include "F_OPCIMP.h"
 
+#include "ButtonKeys.h"
 #include "F_LISTA_PAGINAS.h"
 #include "ImagenesPreview.h"
 #include "InstalledPrinters.h"
@@ -105,6 +106,7 @@ F_OPCIMP::F_OPCIMP(QWidget* p_Padre) : QDialog(p_Padre)
         setTag(m_cmd[i], tagsBotones[i]);
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmd[1]);
 }
 
 F_OPCIMP::~F_OPCIMP() = default;

@@ -2,6 +2,7 @@
 
 #include "B_FUN_IMAGEN.h"
 #include "B_Impresion.h"
+#include "ButtonKeys.h"
 #include "ClsProcesadorImpresion.h"
 #include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
@@ -129,6 +130,7 @@ void F_PREVIEW::Form_Load()
         case MODO_DECLARACION:
             vestir(0, "OBTENER_DECLARACION");
             vestir(1, "CANCELAR");
+            forms::ButtonKeys::setCancelButton(m_cmd[1]);
             m_objControl->cmdPaginacion(BORRADOR)->hide();
             break;
         default: break;

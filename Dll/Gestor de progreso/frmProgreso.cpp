@@ -1,5 +1,6 @@
 #include "frmProgreso.h"
 
+#include "ButtonKeys.h"
 #include "Control.h"
 #include "rtMsgBox.h"
 #include "rtStrings.h"
@@ -60,6 +61,7 @@ frmProgreso::frmProgreso(QWidget* parent)
     m_cmdCancelar = crear<QPushButton>(this, "cmdCancelar", 3660, 1680, 1485, 435);
     m_cmdCancelar->installEventFilter(this);
     connect(m_cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    forms::ButtonKeys::setCancelButton(m_cmdCancelar);
 
     // Loading: the caption of the language, centred on the screen, no texts, no bar.
     setStrIdioma(QString());

@@ -5,7 +5,7 @@
 #include "rtError.h"
 #include "rtStrings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,33 +24,60 @@ constexpr std::int32_t PrimerCodigoAlto = 127;
 
 const QString Digitos = QStringLiteral("0123456789");
 const QString Letras = QStringLiteral("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ");
+// Refused in every box, whatever its format.
+const QString CaracteresNuncaAceptados = QStringLiteral("<>[]'\"|*");
 
 QColor Color(std::int32_t p_lngColor)
 {
     return QColor(p_lngColor & 0xFF, (p_lngColor >> 8) & 0xFF, (p_lngColor >> 16) & 0xFF);
 }
 
-// Typing and pasting stop at the maximum length; a longer text set by the program stays,
-// and can still be shortened. The box's text is already changed when an edit is checked,
-// so the length before it is kept here.
-class LongitudMaxima : public QValidator {
+}  // namespace
+
+// Every edit of the inner box passes here, typed or pasted: the text it adds goes through
+// the box's character filter, so a paste keeps only what could have been typed; an edit
+// that would pass the maximum length is refused. Text set by the program stays as set (a
+// longer one can still be shortened). The box's text is already changed when an edit is
+// checked, so the text before it is kept here.
+class ctlTextBox::FiltroEdicion : public QValidator {
 public:
-    LongitudMaxima(QLineEdit* p_Caja, const std::int32_t& p_lngMaxima) : QValidator(p_Caja), m_lngMaxima(p_lngMaxima)
+    explicit FiltroEdicion(ctlTextBox* p_Caja) : QValidator(p_Caja->m_txt), m_Caja(p_Caja)
     {
-        connect(p_Caja, &QLineEdit::textChanged, this, [this](const QString& p_strTexto) {
-            m_lngAnterior = p_strTexto.size();
-        });
+        connect(p_Caja->m_txt, &QLineEdit::textChanged, this,
+                [this](const QString& p_strTexto) { m_strAnterior = p_strTexto; });
     }
-    State validate(QString& p_strTexto, int&) const override
+    State validate(QString& p_strTexto, int& p_lngPosicion) const override
     {
-        const bool booCrece = p_strTexto.size() > m_lngAnterior;
-        return m_lngMaxima > 0 && booCrece && p_strTexto.size() > m_lngMaxima ? Invalid : Acceptable;
+        if (m_Caja->m_booFijandoTexto)
+            return Acceptable;
+        // The part of the new text that differs from the old: what the edit inserted.
+        const qsizetype lngMinimo = std::min(p_strTexto.size(), m_strAnterior.size());
+        qsizetype lngInicio = 0;
+        while (lngInicio < lngMinimo && p_strTexto[lngInicio] == m_strAnterior[lngInicio])
+            ++lngInicio;
+        qsizetype lngFinal = 0;
+        while (lngFinal < lngMinimo - lngInicio &&
+               p_strTexto[p_strTexto.size() - 1 - lngFinal] == m_strAnterior[m_strAnterior.size() - 1 - lngFinal])
+            ++lngFinal;
+        const qsizetype lngInsertado = p_strTexto.size() - lngInicio - lngFinal;
+        if (lngInsertado <= 0)
+            return Acceptable;
+        const QString strAceptado = m_Caja->strFiltrarInsercion(p_strTexto.mid(lngInicio, lngInsertado));
+        const qsizetype lngNueva = p_strTexto.size() - lngInsertado + strAceptado.size();
+        const std::int32_t lngMaxima = m_Caja->m_lngMaxLength;
+        if (lngMaxima > 0 && lngNueva > m_strAnterior.size() && lngNueva > lngMaxima)
+            return Invalid;
+        p_strTexto.replace(lngInicio, lngInsertado, strAceptado);
+        p_lngPosicion = static_cast<int>(lngInicio + strAceptado.size());
+        return Acceptable;
     }
 
 private:
-    const std::int32_t& m_lngMaxima;
-    qsizetype m_lngAnterior = 0;
+    ctlTextBox* m_Caja;
+    QString m_strAnterior;
 };
+
+namespace {
 
 // The key's code in the Windows character set as a text box's key filter sees it: the
 // control characters of Backspace, Tab, Enter and Ctrl + letter, or the character typed;
@@ -89,13 +116,22 @@ ctlTextBox::ctlTextBox(QWidget* p_Padre) : QWidget(p_Padre), m_txt(new QLineEdit
     m_txt->setFrame(false);
     m_txt->setAcceptDrops(false);
     m_txt->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_txt->setValidator(new LongitudMaxima(m_txt, m_lngMaxLength));
+    m_txt->setValidator(new FiltroEdicion(this));
     m_txt->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_txt);
     Colores(Blanco, Negro);
     connect(m_txt, &QLineEdit::textChanged, this, &ctlTextBox::Change);
+    // The focus can move inside the form while its window is not the active one (after
+    // a message box, before the window manager gives the window back): the box that had
+    // the form's focus then learns of it here, when the window's new focus shows.
+    m_VigilanciaFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* p_Nuevo) {
+        if (m_booConFoco && p_Nuevo && p_Nuevo != m_txt && p_Nuevo->window() == window())
+            Salir();
+    });
 }
+
+ctlTextBox::~ctlTextBox() { disconnect(m_VigilanciaFoco); }
 
 bool ctlTextBox::booTabStop() const { return m_txt->focusPolicy() & Qt::TabFocus; }
 
@@ -123,7 +159,10 @@ QString ctlTextBox::strCaracteresAceptados() const
 void ctlTextBox::Enfocar()
 {
     m_txt->setFocus(Qt::OtherFocusReason);
-    ObtenerFoco();
+    if (m_booConFoco)
+        ObtenerFoco();
+    else
+        Entrar();
     QCoreApplication::processEvents();
 }
 
@@ -141,7 +180,12 @@ std::int32_t ctlTextBox::lngCodigo() const
 
 QString ctlTextBox::Text() const { return rt::Trim(m_txt->text()); }
 
-void ctlTextBox::Text(const QString& p_strTexto) { m_txt->setText(rt::Trim(p_strTexto)); }
+void ctlTextBox::Text(const QString& p_strTexto)
+{
+    m_booFijandoTexto = true;
+    m_txt->setText(rt::Trim(p_strTexto));
+    m_booFijandoTexto = false;
+}
 
 void ctlTextBox::lngMaxLength(std::int32_t p_lngLongitud)
 {
@@ -198,18 +242,13 @@ bool ctlTextBox::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // The inner box takes the event first; a change of the active window or a pop-up
-        // is no focus change of the form.
+        // is no focus change of the form: the box keeps the form's focus meanwhile.
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(p_Evento)->reason();
         static_cast<QObject*>(m_txt)->event(p_Evento);
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
-            return true;
-        if (p_Evento->type() == QEvent::FocusIn) {
-            ObtenerFoco();
-            emit GotFocus();
-        } else {
-            PerderFoco();
-            emit LostFocus();
-        }
+        if (p_Evento->type() == QEvent::FocusIn)
+            Entrar();
+        else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            Salir(true);
         return true;
     }
     default:
@@ -230,20 +269,42 @@ void ctlTextBox::changeEvent(QEvent* p_Evento)
 bool ctlTextBox::booTeclaRechazada(std::int32_t p_lngCodigo, QChar& p_Caracter) const
 {
     if (p_lngCodigo < PrimerCodigoAlto) {
-        if (QStringLiteral("<>[]'\"|*").contains(p_Caracter) || p_lngCodigo == SaltoLinea ||
-            p_lngCodigo == RetornoCarro)
+        if (p_lngCodigo == SaltoLinea || p_lngCodigo == RetornoCarro)
             return true;
     } else if (p_Caracter != u'ñ' && p_Caracter != u'Ñ') {
         return true;
     }
+    if (CaracteresNuncaAceptados.contains(p_Caracter))
+        return true;
     if (m_lngMaxLength > 0 && m_txt->text().size() >= m_lngMaxLength && !m_txt->hasSelectedText())
         return true;
+    return booCaracterRechazado(p_Caracter);
+}
+
+// The rules of the format and the box's own character sets.
+bool ctlTextBox::booCaracterRechazado(QChar& p_Caracter) const
+{
     if (m_strFormato == QLatin1String("TEXTO") && m_booMayusculas)
         p_Caracter = rt::UCase(QString(p_Caracter)).at(0);
     const QString aceptados = strCaracteresAceptados();
     if (!aceptados.isEmpty() && !aceptados.contains(p_Caracter))
         return true;
     return !m_strProhibidos.isEmpty() && m_strProhibidos.contains(p_Caracter);
+}
+
+// The characters of an inserted text that the key filter would have let through, as it
+// would have inserted them; control characters (line breaks, tabs) are dropped.
+QString ctlTextBox::strFiltrarInsercion(const QString& p_strTexto) const
+{
+    QString strAceptado;
+    for (QChar caracter : p_strTexto) {
+        const bool booAlto = caracter.unicode() >= PrimerCodigoAlto && caracter != u'ñ' && caracter != u'Ñ';
+        if (booAlto || caracter.unicode() < u' ' || CaracteresNuncaAceptados.contains(caracter) ||
+            booCaracterRechazado(caracter))
+            continue;
+        strAceptado += caracter;
+    }
+    return strAceptado;
 }
 
 // True when the key is swallowed: refused, or inserted in its upper-case form.
@@ -261,6 +322,31 @@ bool ctlTextBox::booFiltrarTecla(QKeyEvent* p_Tecla)
         return false;
     m_txt->insert(QString(caracter));
     return true;
+}
+
+// The box takes the form's focus: the box that had it before in the same window lets it go
+// first, so exactly one box shows the focus colours.
+void ctlTextBox::Entrar()
+{
+    if (m_booConFoco)
+        return;
+    for (ctlTextBox* otra : window()->findChildren<ctlTextBox*>())
+        if (otra != this)
+            otra->Salir();
+    m_booConFoco = true;
+    ObtenerFoco();
+    emit GotFocus();
+}
+
+// A focus-out of the inner box is always a leave; otherwise only the box that holds the
+// form's focus leaves.
+void ctlTextBox::Salir(bool p_booFocoSale)
+{
+    if (!m_booConFoco && !p_booFocoSale)
+        return;
+    m_booConFoco = false;
+    PerderFoco();
+    emit LostFocus();
 }
 
 void ctlTextBox::ObtenerFoco()

@@ -10,14 +10,16 @@ class QLineEdit;
 // The typed input box of the entry forms: one borderless text box that fills the control,
 // with a key filter driven by a field format ("FECHA", "HORA", "TEXTO", "NUMERO",
 // "IMPORTE", "CODIGO") and character-class flags, characters that no box takes, upper-
-// casing of typed letters, the whole text selected and inverted colours while it has the
-// focus, and numbers shortened to their digits when the focus leaves. The screen manager
+// casing of typed letters (pasted text passes the same filter), the whole text selected on
+// entry and inverted colours while it holds its form's focus, and numbers shortened to
+// their digits when the focus leaves. The screen manager
 // sets its field format through IctlTextBox. A maximum length of 0 sets no limit.
 // Its members ignore their own errors.
 class ctlTextBox : public QWidget, public IctlTextBox {
     Q_OBJECT
 public:
     explicit ctlTextBox(QWidget* p_Padre = nullptr);
+    ~ctlTextBox() override;
 
     // The inner text (untrimmed) when the box last got the focus.
     QString strValorGotFocus() const { return m_strValorGotFocus; }
@@ -76,8 +78,14 @@ protected:
     void changeEvent(QEvent* p_Evento) override;
 
 private:
+    class FiltroEdicion;
+
     bool booTeclaRechazada(std::int32_t p_lngCodigo, QChar& p_Caracter) const;
+    bool booCaracterRechazado(QChar& p_Caracter) const;
+    QString strFiltrarInsercion(const QString& p_strTexto) const;
     bool booFiltrarTecla(class QKeyEvent* p_Tecla);
+    void Entrar();
+    void Salir(bool p_booFocoSale = false);
     void ObtenerFoco();
     void PerderFoco();
     void AcortarNumero();
@@ -89,6 +97,11 @@ private:
     bool m_booMayusculas = false;
     QString m_strCodigo;
     std::int32_t m_lngMaxLength = 0;
+    // Whether the box holds the focus of its form (also while another window is active).
+    bool m_booConFoco = false;
+    QMetaObject::Connection m_VigilanciaFoco;
+    // The program sets the text (Text): no filter applies.
+    bool m_booFijandoTexto = false;
 
     QString m_strValorGotFocus;
     std::int32_t m_lngNumeroMaximoDigitos = 0;

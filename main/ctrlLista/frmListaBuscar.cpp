@@ -1,5 +1,6 @@
 #include "frmListaBuscar.h"
 
+#include "ButtonKeys.h"
 #include "ListaDiseno.h"
 #include "clsControlLista.h"
 #include "ctrlListaTextos.h"
@@ -35,7 +36,7 @@ frmListaBuscar::frmListaBuscar(QWidget* parent)
         m_cmdBuscar[i]->setAutoDefault(false);
         connect(m_cmdBuscar[i], &QPushButton::clicked, this, [this, i] { cmdBuscar_Click(i); });
     }
-    m_cmdBuscar[0]->setDefault(true);
+    forms::ButtonKeys::setDefaultButton(m_cmdBuscar[0]);
     connect(m_txtBuscar, &QLineEdit::textChanged, this, [this] { txtBuscar_Change(); });
     m_txtBuscar->installEventFilter(this);
 }

@@ -1,5 +1,6 @@
 #include "frmListaOrdenar.h"
 
+#include "ButtonKeys.h"
 #include "ListaDiseno.h"
 #include "clsControlLista.h"
 #include "ctrlListaTextos.h"
@@ -189,6 +190,7 @@ frmListaOrdenar::frmListaOrdenar(QWidget* parent)
         m_cmdOrdenar[i]->setAutoDefault(false);
         connect(m_cmdOrdenar[i], &QPushButton::clicked, this, [this, i] { cmdOrdenar_Click(i); });
     }
+    forms::ButtonKeys::setCancelButton(m_cmdOrdenar[1]);
     m_mnuOrden = new QMenu(this);
     m_mnuOrden->setObjectName(QStringLiteral("mnuOrden"));
     m_mnuAscDesc[0] = m_mnuOrden->addAction(QString());

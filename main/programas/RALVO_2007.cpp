@@ -1,10 +1,12 @@
 // The main program: the start-up, then the main window's loop; when the program ends,
 // the network interface's end of life.
+#include "ButtonKeys.h"
 #include "Capturas.h"
 #include "ClsLLamarInforme.h"
 #include "F_DECLARACION_LISTA.h"
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
+#include "FocusReturn.h"
 #include "Mdi.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "QtMsgBox.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(KQ_VERSION));
     rt::setApplicationTitle(QStringLiteral("RALVO_2007"));
     forms::QtMsgBox::install();
+    forms::ButtonKeys::install();
+    forms::FocusReturn::install();
     forms::useInstalledScreenFonts();
     // The system's printers and the virtual printer "PDF", for the listings and the returns.
     printer::useSystemPrinters();

@@ -26,6 +26,14 @@ constexpr int ObjectNotSet = 91;
 constexpr int InvalidPropertyValue = 380;
 constexpr int PropertyNotSupported = 438;
 constexpr int InvalidPropertyArrayIndex = 381;
+// A menu item captioned "-" is a separator line, which shows no text.
+const QString MenuSeparator = QStringLiteral("-");
+
+void setActionCaption(QAction* action, const QString& caption)
+{
+    action->setSeparator(caption == MenuSeparator);
+    action->setText(action->isSeparator() ? QString() : caption);
+}
 // A line edit's limit when the control has none.
 constexpr int UnlimitedLength = 32767;
 
@@ -117,7 +125,7 @@ QString Control::caption() const
     if (auto* w = qobject_cast<QWidget*>(o); w && isForm(w))
         return w->windowTitle();
     if (auto* a = qobject_cast<QAction*>(o))
-        return a->text();
+        return a->isSeparator() ? MenuSeparator : a->text();
     if (auto* m = qobject_cast<QMenu*>(o))
         return m->title();
     if (auto* b = qobject_cast<QAbstractButton*>(o))
@@ -135,7 +143,7 @@ void Control::setCaption(const QString& caption)
     if (auto* w = qobject_cast<QWidget*>(o); w && isForm(w))
         w->setWindowTitle(caption);
     else if (auto* a = qobject_cast<QAction*>(o))
-        a->setText(caption);
+        setActionCaption(a, caption);
     else if (auto* m = qobject_cast<QMenu*>(o))
         m->setTitle(caption);
     else if (auto* b = qobject_cast<QAbstractButton*>(o))

@@ -19,7 +19,8 @@ inline constexpr const char* TagProperty = "tag";
 //
 // Which widgets have which property:
 //   caption  forms (window title), labels not showing a picture, buttons, check and
-//            option boxes, group boxes (title), menus (title), actions (text)
+//            option boxes, group boxes (title), menus (title), actions (text; "-" is
+//            a separator)
 //   text     line edits, plain and rich text edits (plain text), combo boxes
 //   value    (the default property, as text) what has a text; check boxes "0", "1",
 //            "2"; option boxes "Verdadero" / "Falso"; spin boxes and sliders the

@@ -1,5 +1,6 @@
 #include "KeyPreview.h"
 
+#include "ButtonKeys.h"
 #include "rtStrings.h"
 
 #include <QAbstractItemView>
@@ -35,6 +36,8 @@ std::int16_t keyAsciiOf(const QKeyEvent* key)
 
 KeyPreview::KeyPreview(QWidget* form, Handler handler) : QObject(form), m_form(form), m_handler(std::move(handler))
 {
+    // Installed after the button keys, so that the form sees a key before they do.
+    ButtonKeys::install();
     qApp->installEventFilter(this);
 }
 
@@ -49,7 +52,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const std::int16_t original = keyAsciiOf(key);
-    if (original == 0)
+    // Enter on a push button with the focus presses the button, never moves on.
+    if (original == 0 || (original == 13 && ButtonKeys::takesEnter(w)))
         return false;
     std::int16_t keyAscii = original;
     m_handler(keyAscii);

@@ -1,6 +1,9 @@
 #pragma once
 // For test programs only: one QApplication for the whole run, created before the first
 // test and destroyed after the last. Include it in one source of the test program.
+#include "ButtonKeys.h"
+#include "FocusReturn.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -9,7 +12,12 @@ namespace forms {
 
 class TestApplication : public ::testing::Environment {
 public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+        ButtonKeys::install();
+        FocusReturn::install();
+    }
     void TearDown() override { m_app.reset(); }
 
 private:

@@ -1,9 +1,11 @@
 // The print program KQM11007: started by the main program with the path of a parameter
 // file; its exit status tells how the run ended.
+#include "ButtonKeys.h"
 #include "F_PREVIEW.h"
+#include "FocusReturn.h"
 #include "Principal.h"
-#include "QtPrinterDirectory.h"
 #include "QtMsgBox.h"
+#include "QtPrinterDirectory.h"
 #include "ScreenFonts.h"
 #include "SpecialFolders.h"
 #include "clsProgresoVentana.h"
@@ -24,6 +26,8 @@ int main(int argc, char* argv[])
     else
         rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
     forms::useInstalledScreenFonts();
+    forms::ButtonKeys::install();
+    forms::FocusReturn::install();
     frmCargarParametros::instalar();
     F_PREVIEW::instalar();
     printer::useSystemPrinters();

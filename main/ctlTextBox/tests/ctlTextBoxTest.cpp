@@ -227,11 +227,15 @@ TEST_F(CajaTipada, ColoresDelFocoYValorAlEntrar)
     EXPECT_EQ(entra.count(), 1);
     EXPECT_EQ(sale.count(), 1);
 
-    // Switching windows is no focus change of the form.
-    QFocusEvent ventana(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(interior(), &ventana);
-    EXPECT_EQ(entra.count(), 1);
-    EXPECT_EQ(m_caja->lngBackColor(), Blanco);
+    // The focus a window gives its box when it opens is an entry; switching windows
+    // afterwards is no focus change of the form.
+    for (QEvent::Type tipo : {QEvent::FocusIn, QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent ventana(tipo, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(interior(), &ventana);
+        EXPECT_EQ(m_caja->lngBackColor(), Azul);
+    }
+    EXPECT_EQ(entra.count(), 2);
+    EXPECT_EQ(sale.count(), 1);
 }
 
 TEST_F(CajaTipada, ChangeConCadaCambioDelTexto)
@@ -308,5 +312,39 @@ TEST_F(CajaTipada, ElGestorDePantallasLaConfigura)
     if (const QByteArray carpeta = qgetenv("KQ_CAPTURAS"); !carpeta.isEmpty()) {
         foco(QEvent::FocusIn);
         m_ventana.grab().save(QString::fromLocal8Bit(carpeta) + "/ctlTextBox.png");
+    }
+}
+
+// A paste passes the same filter as typing: what a box refuses to be typed never gets in.
+TEST_F(CajaTipada, LoPegadoPasaPorElFiltroDeTeclas)
+{
+    struct Caso {
+        Formato formato;
+        std::int32_t longitud;
+        const char* habia;
+        const char* pegado;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {{.mayusculas = true}, 0, "", "O'BRIEN <X> \"Y\"", "OBRIEN X Y"},
+        {{.mayusculas = true}, 0, "", "peña*[ñu]|é\tfin\n", "PEÑAÑUFIN"},
+        {{.formato = "IMPORTE"}, 0, "", "1.234,56 €", "1.234,56"},
+        {{.cualquiera = false, .digitos = true}, 0, "12", "3a4", "1234"},
+        {{.prohibidos = "#"}, 0, "", "a#b", "ab"},
+        {{}, 4, "ab", "cde", "ab"},  // would pass the maximum length
+        {{}, 4, "ab", "c'd", "abcd"},
+    };
+    for (const Caso& c : casos) {
+        aplicar(*m_caja, c.formato);
+        m_caja->lngMaxLength(c.longitud);
+        m_caja->Text(QString::fromUtf8(c.habia));
+        interior()->end(false);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
+        QTest::keyClick(interior(), Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(interior()->text(), QString::fromUtf8(c.queda)) << c.pegado;
+        m_caja->Text(QString::fromUtf8(c.habia));
+        interior()->end(false);
+        interior()->paste();  // the context menu's Paste
+        EXPECT_EQ(interior()->text(), QString::fromUtf8(c.queda)) << "menu " << c.pegado;
     }
 }

@@ -289,7 +289,7 @@ TEST_F(Lista, LasPantallasDanSusTextosEnLosDosIdiomas)
             ASSERT_TRUE(definicion) << pantalla;
             EXPECT_TRUE(definicion->booInicializarPantalla(ventana, idioma, false)) << pantalla << idioma;
         }
-    EXPECT_EQ(control<QPushButton>(&lista, "cmd", 4)->text(), "&Irten");
+    EXPECT_EQ(control<QPushButton>(&lista, "cmd", 4)->text(), "I&rten");
     EXPECT_EQ(lista.findChild<QAction*>("mnuOrdenar")->text(), "Kodea");
     EXPECT_EQ(periodo.windowTitle(), "Aitorpenaren aldia");
     EXPECT_EQ(control<QLabel>(&declaracion, "Lbl", 30)->text(), "Sartu beharreko zorra");
@@ -343,4 +343,29 @@ TEST_F(Lista, DesdeElMenuDeDeclarantesSeLlegaAUnaDeclaracionGuardada)
     if (!capturas.isEmpty())
         m_mdi->grab().save(capturas + "/F_DECLARACION_LISTA.png");
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// The return form closed with Esc (its Cancel): the list below takes the focus back at
+// once, so its access keys work, and the main window's title names it, in Basque.
+TEST_F(Lista, TrasCerrarLaDeclaracionLaListaTieneElFocoYDaNombreAlTitulo)
+{
+    declaracion("1T", 4);
+    F_DECLARACION_LISTA* frm = lista("E");
+    m_mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    seleccionar(frm, 1);
+    QString titulo;
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        titulo = m_mdi->windowTitle();
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    frm->cmd_Click(1);
+    EXPECT_TRUE(titulo.endsWith(" - [Aitorpena]")) << titulo.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000));
+    EXPECT_TRUE(frm->isAncestorOf(QApplication::focusWidget()));
+    QTest::qWait(10);
+    EXPECT_TRUE(m_mdi->windowTitle().startsWith("Orvanda - 110, 111 ereduak")) << m_mdi->windowTitle().toStdString();
+    EXPECT_TRUE(m_mdi->windowTitle().endsWith(" - [Aitorpenen zerrenda]")) << m_mdi->windowTitle().toStdString();
 }

@@ -70,6 +70,16 @@ TEST(Control, CaptionTextAndValueFollowTheKindOfControl)
     }
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Nuevo"));
     EXPECT_EQ(Control(&edit).text(), QStringLiteral(" abc "));
+
+    // A menu item captioned "-" is a separator line with no text of its own.
+    Control item(&action);
+    item.setCaption(QStringLiteral("-"));
+    EXPECT_TRUE(action.isSeparator());
+    EXPECT_EQ(action.text(), QString());
+    EXPECT_EQ(item.caption(), QStringLiteral("-"));
+    item.setCaption(QStringLiteral("&Salir"));
+    EXPECT_FALSE(action.isSeparator());
+    EXPECT_EQ(action.text(), QStringLiteral("&Salir"));
 }
 
 TEST(Control, DefaultValueAsText)

@@ -1,0 +1,194 @@
+// Keys and focus as the user meets them, through real key events on shown windows: Enter
+// and Esc on buttons and boxes, one focused box at a time, the whole text selected on
+// entry, a paste filtered as typing is, the focus after a validation message.
+#include "CajasPrueba.h"
+#include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "FormControls.h"
+#include "GuionDialogos.h"
+#include "Mdi.h"
+#include "RALVO_MAIN.h"
+#include "RegistrosPrueba.h"
+#include "clsDefinicionPantalla.h"
+#include "clsGestorPantallas.h"
+#include "ctlTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr std::int32_t Azul = 0xFF0000;
+
+class TeclasYFoco : public RegistrosPrueba {
+protected:
+    void SetUp() override
+    {
+        RegistrosPrueba::SetUp();
+        cargarPantallas();
+        abrir();
+    }
+    void abrir()
+    {
+        m_form.reset();
+        m_form = std::make_unique<F_DECLARANTE>();
+        m_form->strIdioma = "C";
+        m_form->show();
+        m_form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    void TearDown() override
+    {
+        m_form.reset();
+        RegistrosPrueba::TearDown();
+    }
+    ctlTextBox* caja(int i) { return control<ctlTextBox>(m_form.get(), "txt", i); }
+    QLineEdit* interior(int i) { return qobject_cast<QLineEdit*>(caja(i)->focusProxy()); }
+    QPushButton* boton(int i) { return control<QPushButton>(m_form.get(), "cmd", i); }
+    QWidget* enfocado() { return QApplication::focusWidget(); }
+    // The boxes that show the focus colours.
+    QList<int> azules()
+    {
+        QList<int> cajas;
+        for (int i : {0, 1, 13, 14, 16, 17, 18, 19})
+            if (caja(i)->lngBackColor() == Azul)
+                cajas << i;
+        return cajas;
+    }
+
+    std::unique_ptr<F_DECLARANTE> m_form;
+};
+
+}  // namespace
+
+TEST_F(TeclasYFoco, EnterYEscEnLosBotonesYLasCajasDelDeclarante)
+{
+    struct Caso {
+        const char* donde;
+        Qt::Key tecla;
+        bool cierra;
+        const char* foco;  // where the focus is afterwards when the form stays open
+    };
+    const Caso casos[] = {
+        {"Cancelar", Qt::Key_Return, true, ""},   // presses the button, never moves into the name
+        {"Cancelar", Qt::Key_Space, true, ""},
+        {"Nif", Qt::Key_Escape, true, ""},         // Esc presses Cancelar from any control
+        {"Nombre", Qt::Key_Escape, true, ""},
+        {"Nif", Qt::Key_Return, false, "Nombre"},  // in a box Enter acts as Tab
+        {"Aceptar", Qt::Key_Return, false, "Nif"},  // the missing NIF is named: the focus goes there
+    };
+    for (const Caso& c : casos) {
+        abrir();
+        caja(1)->Text(QStringLiteral("ZUBIRI ETXEBERRIA JON"));
+        const std::map<std::string, QWidget*> controles{
+            {"Cancelar", boton(1)}, {"Aceptar", boton(0)}, {"Nif", interior(0)}, {"Nombre", interior(1)}};
+        controles.at(c.donde)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(enfocado(), c.tecla);
+        const std::string caso = std::string(c.donde) + " " + std::to_string(c.tecla);
+        EXPECT_EQ(!m_form->booActivo, c.cierra) << caso;
+        EXPECT_FALSE(m_form->DatosGrabados) << caso;
+        if (!c.cierra) {
+            EXPECT_EQ(enfocado(), controles.at(c.foco)) << caso;
+            // Whatever the box holds is selected, so a Space types over it as a whole.
+            EXPECT_EQ(qobject_cast<QLineEdit*>(enfocado())->selectedText(),
+                      qobject_cast<QLineEdit*>(enfocado())->text())
+                << caso;
+        }
+        EXPECT_EQ(caja(1)->Text(), "ZUBIRI ETXEBERRIA JON") << caso;
+        m_cajas->clear();
+    }
+}
+
+// The box with the focus when the window opens shows it; the colours follow the focus
+// from box to box, also when the focus moved while a message box was up.
+TEST_F(TeclasYFoco, UnaSolaCajaMuestraElFoco)
+{
+    EXPECT_EQ(enfocado(), interior(0));
+    EXPECT_EQ(azules(), QList<int>{0});
+    QTest::keyClick(enfocado(), Qt::Key_Tab);
+    EXPECT_EQ(azules(), QList<int>{1});
+
+    QWidget aviso;  // another window takes the activation, as a message box does
+    aviso.show();
+    aviso.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&aviso));
+    EXPECT_EQ(azules(), QList<int>{1});
+    caja(13)->setFocus();  // the form moves its focus meanwhile
+    aviso.hide();
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    EXPECT_EQ(enfocado(), interior(13));
+    EXPECT_EQ(azules(), QList<int>{13});
+}
+
+// Entering a box by Tab selects what it holds: a typed digit replaces the 0.
+TEST_F(TeclasYFoco, EntrarConTabSeleccionaElContenido)
+{
+    caja(1)->Text(QStringLiteral("0"));
+    interior(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(enfocado(), Qt::Key_Tab);
+    ASSERT_EQ(enfocado(), interior(1));
+    QTest::keyClicks(enfocado(), QStringLiteral("3"));
+    EXPECT_EQ(caja(1)->Text(), "3");
+}
+
+// What is pasted into the name is what could have been typed into it.
+TEST_F(TeclasYFoco, PegarEnElNombrePasaPorElFiltro)
+{
+    interior(1)->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("O'BRIEN <X> \"Y\""));
+    QTest::keyClick(enfocado(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(caja(1)->Text(), "OBRIEN X Y");
+}
+
+// A validation message may name a property that this window shows in no control (an
+// imported declarant's address): the focus stays, and no second box follows.
+TEST_F(TeclasYFoco, EnfocarUnaPropiedadSinControlNoMuestraNada)
+{
+    interior(1)->setFocus(Qt::TabFocusReason);
+    RALVO_MAIN::gobjGestorPantallas->Enfocar("DECLARANTE", "DOMICILIO", m_form.get(), "F_DECLARANTE");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(enfocado(), interior(1));
+    RALVO_MAIN::gobjGestorPantallas->Enfocar("DECLARANTE", "NIF", m_form.get(), "F_DECLARANTE");
+    EXPECT_EQ(enfocado(), interior(0));
+}
+
+// The list windows open inside the main window: in Basque no two of their buttons share an
+// access key, nor does one share it with a menu of the main window.
+TEST_F(TeclasYFoco, LasTeclasDeAccesoEnEuskeraNoCoinciden)
+{
+    const auto accesos = [](QWidget* ventana, const char* pantalla) {
+        const auto definicion =
+            RALVO_MAIN::gobjGestorPantallas->Definiciones->item(pantalla).as<clsDefinicionPantalla>();
+        EXPECT_TRUE(definicion->booInicializarPantalla(ventana, "E", false)) << pantalla;
+        QStringList letras;
+        const auto letra = [&](const QString& texto) {
+            const qsizetype i = texto.indexOf(u'&');
+            if (i >= 0 && i + 1 < texto.size())
+                letras << texto.mid(i + 1, 1).toUpper();
+        };
+        for (QPushButton* boton : ventana->findChildren<QPushButton*>())
+            letra(boton->text());
+        if (auto* principal = qobject_cast<QMainWindow*>(ventana))
+            for (QAction* menu : principal->menuBar()->actions())
+                letra(menu->text());
+        return letras;
+    };
+    Mdi principal;
+    const QStringList menus = accesos(&principal, "MDI");
+    EXPECT_EQ(menus.size(), 5);
+    F_DECLARANTE_LISTA declarantes;
+    F_DECLARACION_LISTA declaraciones;
+    for (const auto& [ventana, pantalla] : {std::pair<QWidget*, const char*>{&declarantes, "F_DECLARANTE_LISTA"},
+                                            {&declaraciones, "F_DECLARACIONES_LISTA"}}) {
+        const QStringList letras = menus + accesos(ventana, pantalla);
+        EXPECT_EQ(QSet<QString>(letras.begin(), letras.end()).size(), letras.size())
+            << pantalla << " " << letras.join(' ').toStdString();
+    }
+}

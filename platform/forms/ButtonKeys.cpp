@@ -1,0 +1,106 @@
+#include "ButtonKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace forms {
+
+namespace {
+constexpr const char* DefaultRole = "forms.defaultButton";
+constexpr const char* CancelRole = "forms.cancelButton";
+
+bool isEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
+
+bool isEscape(const QKeyEvent* key) { return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier; }
+
+// The visible, enabled button of the form that has that role.
+QPushButton* buttonOf(QWidget* form, const char* role)
+{
+    if (!form)
+        return nullptr;
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        if (button->property(role).toBool() && ButtonKeys::formOf(button) == form && button->isVisibleTo(form) &&
+            button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+bool keepsEnter(const QWidget* w)
+{
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+}  // namespace
+
+void ButtonKeys::install()
+{
+    static ButtonKeys* keys = nullptr;
+    if (keys || !qApp)
+        return;
+    keys = new ButtonKeys;
+    keys->setParent(qApp);
+    qApp->installEventFilter(keys);
+}
+
+void ButtonKeys::setDefaultButton(QPushButton* button)
+{
+    install();
+    button->setDefault(true);
+    button->setProperty(DefaultRole, true);
+}
+
+void ButtonKeys::setCancelButton(QPushButton* button)
+{
+    install();
+    button->setProperty(CancelRole, true);
+}
+
+bool ButtonKeys::takesEnter(const QWidget* receiver)
+{
+    return qobject_cast<const QPushButton*>(receiver) && receiver->isEnabled();
+}
+
+QWidget* ButtonKeys::formOf(QWidget* widget)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
+        return sub->widget();
+    while (widget && !widget->isWindow() && !qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    QWidget* focus = QApplication::focusWidget();
+    // Only the first delivery of the key counts: the widget with the focus, or the
+    // active window when no widget has it.
+    if (!w || (focus ? w != focus : w != QApplication::activeWindow()))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    QPushButton* button = nullptr;
+    if (isEnter(key)) {
+        if (takesEnter(w))
+            button = static_cast<QPushButton*>(w);
+        else if (!keepsEnter(w))
+            button = buttonOf(formOf(w), DefaultRole);
+    } else if (isEscape(key)) {
+        button = buttonOf(formOf(w), CancelRole);
+    }
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+}  // namespace forms

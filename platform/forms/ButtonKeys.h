@@ -1,0 +1,39 @@
+#pragma once
+#include <QObject>
+
+class QPushButton;
+class QWidget;
+
+namespace forms {
+
+// The keys of the original's command buttons, for every window of the program:
+// - Enter on a push button that has the focus presses that button;
+// - Enter in another control presses the form's default button, when the form has one
+//   and nothing before (a key preview of the form) took the key;
+// - Esc presses the form's cancel button, when it has one.
+// A form is a window or the widget of an MDI subwindow; its default and cancel buttons
+// count while they are visible and enabled. Multi-line texts keep their Enter.
+class ButtonKeys : public QObject {
+public:
+    // Installs the keys for the whole application; later calls do nothing.
+    static void install();
+
+    // The default button is also drawn as one.
+    static void setDefaultButton(QPushButton* button);
+    static void setCancelButton(QPushButton* button);
+
+    // Whether an Enter reaching this widget presses it (a push button with the focus);
+    // a form's key preview leaves such an Enter to the button.
+    static bool takesEnter(const QWidget* receiver);
+
+    // The form that holds the widget: its window, or the widget of its MDI subwindow.
+    static QWidget* formOf(QWidget* widget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ButtonKeys() = default;
+};
+
+}  // namespace forms

@@ -1,0 +1,171 @@
+#include "ButtonKeys.h"
+#include "KeyPreview.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with a box, a multi-line text and three buttons; which of them the key pressed.
+struct ButtonForm {
+    QWidget form;
+    QLineEdit* box = new QLineEdit(&form);
+    QPlainTextEdit* memo = new QPlainTextEdit(&form);
+    QPushButton* accept = new QPushButton(QStringLiteral("&Aceptar"), &form);
+    QPushButton* cancel = new QPushButton(QStringLiteral("&Cancelar"), &form);
+    QPushButton* other = new QPushButton(QStringLiteral("&Otro"), &form);
+    QString pressed;
+
+    ButtonForm()
+    {
+        auto* layout = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{box, memo, accept, cancel, other})
+            layout->addWidget(w);
+        for (QPushButton* b : {accept, cancel, other}) {
+            b->setAutoDefault(false);
+            QObject::connect(b, &QPushButton::clicked, &form, [this, b] { pressed += b->text(); });
+        }
+        form.show();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QWidget* named(const QString& name)
+    {
+        const std::map<QString, QWidget*> widgets{{"box", box}, {"memo", memo}, {"accept", accept},
+                                                  {"cancel", cancel}, {"other", other}};
+        return widgets.at(name);
+    }
+};
+
+struct KeyCase {
+    const char* focus;
+    Qt::Key key;
+    bool defaultButton;
+    bool cancelButton;
+    bool preview;  // Enter as Tab
+    const char* pressed;
+    const char* focusAfter;
+};
+
+}  // namespace
+
+TEST(ButtonKeys, EnterAndEscapeOnTheFormsButtons)
+{
+    const KeyCase cases[] = {
+        // A push button with the focus takes its Enter, whatever the form's preview does.
+        {"other", Qt::Key_Return, false, false, false, "&Otro", "other"},
+        {"other", Qt::Key_Enter, true, true, true, "&Otro", "other"},
+        {"cancel", Qt::Key_Return, false, false, true, "&Cancelar", "cancel"},
+        // Enter in a box: the preview moves on; without one the default button takes it.
+        {"box", Qt::Key_Return, true, false, true, "", "memo"},
+        {"box", Qt::Key_Return, true, false, false, "&Aceptar", "box"},
+        {"box", Qt::Key_Return, false, false, false, "", "box"},
+        {"memo", Qt::Key_Return, true, false, false, "", "memo"},
+        // Esc presses the cancel button from any control, and nothing without one.
+        {"box", Qt::Key_Escape, true, true, true, "&Cancelar", "box"},
+        {"memo", Qt::Key_Escape, false, true, false, "&Cancelar", "memo"},
+        {"accept", Qt::Key_Escape, false, true, false, "&Cancelar", "accept"},
+        {"box", Qt::Key_Escape, true, false, false, "", "box"},
+    };
+    for (const KeyCase& c : cases) {
+        ButtonForm f;
+        if (c.defaultButton)
+            forms::ButtonKeys::setDefaultButton(f.accept);
+        if (c.cancelButton)
+            forms::ButtonKeys::setCancelButton(f.cancel);
+        if (c.preview)
+            forms::KeyPreview::install(&f.form, [](std::int16_t& key) {
+                if (key == 13) {
+                    forms::sendTabKey();
+                    key = 0;
+                }
+            });
+        f.named(c.focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        const std::string where = std::string(c.focus) + " key " + std::to_string(c.key);
+        EXPECT_EQ(f.pressed, QString::fromUtf8(c.pressed)) << where;
+        EXPECT_EQ(QApplication::focusWidget(), f.named(c.focusAfter)) << where;
+    }
+}
+
+TEST(ButtonKeys, ADisabledOrHiddenButtonTakesNoKey)
+{
+    ButtonForm f;
+    forms::ButtonKeys::setDefaultButton(f.accept);
+    forms::ButtonKeys::setCancelButton(f.cancel);
+    f.cancel->setEnabled(false);
+    f.accept->hide();
+    f.box->setFocus();
+    QTest::keyClick(f.box, Qt::Key_Escape);
+    QTest::keyClick(f.box, Qt::Key_Return);
+    EXPECT_EQ(f.pressed, "");
+}
+
+// Each MDI child is a form of its own: Esc presses the cancel button of the child that has
+// the focus, never that of another child or of the main window.
+TEST(ButtonKeys, EachMdiChildHasItsOwnCancelButton)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    auto* layout = new QVBoxLayout(&main);
+    layout->addWidget(area);
+    QString pressed;
+    QLineEdit* boxes[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* child = new QWidget;
+        boxes[i] = new QLineEdit(child);
+        auto* cancel = new QPushButton(QStringLiteral("Cancelar %1").arg(i), child);
+        cancel->move(0, 30);
+        QObject::connect(cancel, &QPushButton::clicked, child, [&pressed, cancel] { pressed += cancel->text(); });
+        forms::ButtonKeys::setCancelButton(cancel);
+        area->addSubWindow(child)->show();
+    }
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(area->subWindowList().at(0));
+    boxes[0]->setFocus();
+    QTest::keyClick(boxes[0], Qt::Key_Escape);
+    EXPECT_EQ(pressed, "Cancelar 0");
+    EXPECT_EQ(forms::ButtonKeys::formOf(boxes[1]), boxes[1]->parentWidget());
+    EXPECT_EQ(forms::ButtonKeys::formOf(area), &main);
+}
+
+// When a child window closes while the form below had its controls disabled, the focus
+// goes back to the form's control once they are enabled again, so its keys work at once.
+TEST(FocusReturn, TheFormBelowGetsTheFocusBackAfterAChildCloses)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    (new QVBoxLayout(&main))->addWidget(area);
+    auto* list = new QWidget;
+    auto* frame = new QWidget(list);
+    auto* modify = new QPushButton(QStringLiteral("&Modificar"), frame);
+    int pressed = 0;
+    QObject::connect(modify, &QPushButton::clicked, list, [&pressed] { ++pressed; });
+    area->addSubWindow(list)->showMaximized();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    modify->setFocus();
+    frame->setEnabled(false);
+    auto* child = new QLineEdit;
+    QMdiSubWindow* sub = area->addSubWindow(child);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    child->setFocus();
+    sub->close();
+    QTest::qWait(20);
+    frame->setEnabled(true);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), modify);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+}
