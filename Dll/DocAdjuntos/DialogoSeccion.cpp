@@ -100,6 +100,8 @@ void DialogoSeccion::cmd_Click(int p_intIndice)
 void DialogoSeccion::txt_LostFocus(int)
 {
     try {
+        if (!booPantallaLegible())
+            return;
         auto datos = rt::Collection::create();
         PAN_MEM(datos);
         MEM_PAN(datos);
@@ -142,13 +144,18 @@ void DialogoSeccion::MostrarValor(const QString& p_strPropiedad, const QString& 
     });
 }
 
-bool DialogoSeccion::booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo)
+bool DialogoSeccion::booTextoNumerico(const QString& p_strPropiedad)
 {
     forms::Control control;
     if (!goPantallas->booObtenerReferenciaControl(this, strPantalla, m_strObjeto, p_strPropiedad, control))
         return true;
     const QString strTexto = rt::Trim(B_Controles::TextoControl(control));
-    if (strTexto.isEmpty() || rt::IsNumeric(strTexto))
+    return strTexto.isEmpty() || rt::IsNumeric(strTexto);
+}
+
+bool DialogoSeccion::booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo)
+{
+    if (booTextoNumerico(p_strPropiedad))
         return true;
     auto error = rt::Collection::create();
     error->add(std::int32_t(ErrorImporte), QStringLiteral("COD"));

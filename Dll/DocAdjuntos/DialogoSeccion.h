@@ -42,6 +42,10 @@ protected:
     virtual void MEM_PAN(const rt::CollectionPtr& p_Datos) = 0;
     // What the screen must hold before its record is checked; True by default.
     virtual bool booPantallaCorrecta() { return true; }
+    // Whether the boxes can be read into the record and shown again; True by default.
+    // While one holds what its property cannot take, leaving a box keeps every text as
+    // typed, so that accepting still finds and reports it.
+    virtual bool booPantallaLegible() { return true; }
     // Puts the focus on a control of the property that the screen does not bind; False
     // when the dialog has none.
     virtual bool booEnfocarPropio(const QString& p_strPropiedad)
@@ -64,8 +68,10 @@ protected:
     void MemoriaAPantalla(const rt::CollectionPtr& p_Datos);
     // The control bound to the property receives the value only while it shows nothing.
     void MostrarValor(const QString& p_strPropiedad, const QString& p_strValor);
+    // Whether the box bound to the amount holds a number or nothing (a blank box is 0).
+    bool booTextoNumerico(const QString& p_strPropiedad);
     // False, after the screen's message naming the amount and with the focus on its box,
-    // when the box bound to the amount holds a text that is no number; a blank box is 0.
+    // when the box bound to the amount holds a text that is no number.
     bool booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo);
 
     IDocumentoAux* m_objSeccion = nullptr;  // the document whose section is edited
