@@ -144,6 +144,26 @@ TEST_F(Suspension, APastedAmountThatIsNoNumberStaysAsTypedWhenTheUserMovesOnAndI
     }
 }
 
+TEST_F(Suspension, WithoutItsConnectionTheRequestIsNotStoredAndTheDialogStaysOpen)
+{
+    Ejecutar("DELETE FROM INTERFACES_BAS WHERE CONEXION = 'RECURSO_SOLICITUD'");
+    PRINCIPAL::TerminarSesion();
+    Abrir("REP");
+    F_SOL_SUSPENSION w;
+    Mostrar(w);
+    // Loading the appeal reads through its connections too.
+    EXPECT_EQ(m_cajas->titles(), QStringList({"Generar SQL"}));
+    m_cajas->clear();
+    Marcar(w, {1});
+    txt(w, 0)->Text("100");
+    w.cmd_Click(0);
+    EXPECT_FALSE(w.booAceptar);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(m_cajas->titles(), QStringList({"Generar SQL"}));
+    EXPECT_TRUE(chk(w, 1)->isChecked());
+    EXPECT_EQ(Guardado(), "|");
+}
+
 TEST_F(Suspension, TheScreenShowsEveryCaptionInBothLanguages)
 {
     for (const char* idioma : {"C", "E"}) {
