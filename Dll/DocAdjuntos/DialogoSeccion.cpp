@@ -14,6 +14,7 @@
 #include "rtTrap.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using PRINCIPAL::goObjetos;
@@ -70,6 +71,15 @@ void DialogoSeccion::showEvent(QShowEvent* p_Evento)
         Form_Load();
     }
     QDialog::showEvent(p_Evento);
+}
+
+void DialogoSeccion::keyPressEvent(QKeyEvent* p_Evento)
+{
+    if (p_Evento->key() == Qt::Key_Escape) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
 }
 
 void DialogoSeccion::cmd_Click(int p_intIndice)

@@ -12,11 +12,11 @@ class QPushButton;
 
 // What the section dialogs of a document share (act identification, suspension request,
 // headers): a fixed, modal window of a given client size in twips whose keys the window
-// sees first, Enter moving on as Tab does; the opening runs once, when the window is
-// first shown; closing it by its title bar is the Cancel button. The section is one
-// screen of the document's object record, moved between screen and record by the
-// screen definitions, checked by the document's rules for the screen and stored through
-// one connection; `booAceptar` is False until an acceptance validated and stored it.
+// sees first, Enter moving on as Tab does and Esc doing nothing; the opening runs once,
+// when the window is first shown; closing it by its title bar is the Cancel button. The
+// section is one screen of the document's object record, moved between screen and record
+// by the screen definitions, checked by the document's rules for the screen and stored
+// through one connection; `booAceptar` is False until an acceptance validated and stored it.
 class DialogoSeccion : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +37,8 @@ protected:
     // The opening of the dialog (its Load event).
     virtual void Form_Load() = 0;
     void showEvent(QShowEvent* p_Evento) override;
+    // Neither button is a cancel button: Esc leaves the dialog open with what was entered.
+    void keyPressEvent(QKeyEvent* p_Evento) override;
     // Screen to memory into a fresh job data, and memory to screen from one.
     virtual void PAN_MEM(const rt::CollectionPtr& p_Datos) = 0;
     virtual void MEM_PAN(const rt::CollectionPtr& p_Datos) = 0;

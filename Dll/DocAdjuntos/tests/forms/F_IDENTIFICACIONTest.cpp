@@ -235,6 +235,10 @@ TEST_F(Identificacion, AnAmountThatIsNoNumberOrAMissingOrganKeepsTheDialogOpen)
     EXPECT_EQ(Cajas(), "Falta un dato obligatorio:\nÓrgano que dictó el acto");
     EXPECT_EQ(Leer("SELECT IFNULL(ORGANO, '') FROM RECURSO"), "");
 
+    // Esc is no Cancel: the dialog stays.
+    QTest::keyClick(txt(w, 1), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+
     m_cajas->clear();
     w.cmd_Click(1);
     EXPECT_FALSE(w.booAceptar);

@@ -95,7 +95,7 @@ TEST_F(Suspension, AReopenedRequestShowsTheStoredKindsAndAmountInTheScreenFormat
     EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
 }
 
-TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
+TEST_F(Suspension, CancelStoresNothingEnterMovesOnAndEscDoesNotClose)
 {
     F_SOL_SUSPENSION w;
     Mostrar(w);
@@ -108,6 +108,10 @@ TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
     EXPECT_NE(QApplication::focusWidget(), antes);
     Marcar(w, {0});
     txt(w, 0)->Text("10");
+    // Neither button is a cancel button: Esc keeps the dialog and its entries.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(chk(w, 0)->isChecked());
     w.cmd_Click(1);
     EXPECT_FALSE(w.booAceptar);
     EXPECT_FALSE(w.isVisible());
