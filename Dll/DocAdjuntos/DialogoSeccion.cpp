@@ -14,6 +14,7 @@
 #include "rtTrap.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using PRINCIPAL::goObjetos;
@@ -72,6 +73,15 @@ void DialogoSeccion::showEvent(QShowEvent* p_Evento)
     QDialog::showEvent(p_Evento);
 }
 
+void DialogoSeccion::keyPressEvent(QKeyEvent* p_Evento)
+{
+    if (p_Evento->key() == Qt::Key_Escape) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
+}
+
 void DialogoSeccion::cmd_Click(int p_intIndice)
 {
     rt::trapStep(QStringLiteral("cmd_click"), [&] {
@@ -100,6 +110,8 @@ void DialogoSeccion::cmd_Click(int p_intIndice)
 void DialogoSeccion::txt_LostFocus(int)
 {
     try {
+        if (!booPantallaLegible())
+            return;
         auto datos = rt::Collection::create();
         PAN_MEM(datos);
         MEM_PAN(datos);
@@ -142,13 +154,18 @@ void DialogoSeccion::MostrarValor(const QString& p_strPropiedad, const QString& 
     });
 }
 
-bool DialogoSeccion::booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo)
+bool DialogoSeccion::booTextoNumerico(const QString& p_strPropiedad)
 {
     forms::Control control;
     if (!goPantallas->booObtenerReferenciaControl(this, strPantalla, m_strObjeto, p_strPropiedad, control))
         return true;
     const QString strTexto = rt::Trim(B_Controles::TextoControl(control));
-    if (strTexto.isEmpty() || rt::IsNumeric(strTexto))
+    return strTexto.isEmpty() || rt::IsNumeric(strTexto);
+}
+
+bool DialogoSeccion::booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo)
+{
+    if (booTextoNumerico(p_strPropiedad))
         return true;
     auto error = rt::Collection::create();
     error->add(std::int32_t(ErrorImporte), QStringLiteral("COD"));

@@ -12,11 +12,11 @@ class QPushButton;
 
 // What the section dialogs of a document share (act identification, suspension request,
 // headers): a fixed, modal window of a given client size in twips whose keys the window
-// sees first, Enter moving on as Tab does; the opening runs once, when the window is
-// first shown; closing it by its title bar is the Cancel button. The section is one
-// screen of the document's object record, moved between screen and record by the
-// screen definitions, checked by the document's rules for the screen and stored through
-// one connection; `booAceptar` is False until an acceptance validated and stored it.
+// sees first, Enter moving on as Tab does and Esc doing nothing; the opening runs once,
+// when the window is first shown; closing it by its title bar is the Cancel button. The
+// section is one screen of the document's object record, moved between screen and record
+// by the screen definitions, checked by the document's rules for the screen and stored
+// through one connection; `booAceptar` is False until an acceptance validated and stored it.
 class DialogoSeccion : public QDialog {
     Q_OBJECT
 public:
@@ -37,11 +37,17 @@ protected:
     // The opening of the dialog (its Load event).
     virtual void Form_Load() = 0;
     void showEvent(QShowEvent* p_Evento) override;
+    // Neither button is a cancel button: Esc leaves the dialog open with what was entered.
+    void keyPressEvent(QKeyEvent* p_Evento) override;
     // Screen to memory into a fresh job data, and memory to screen from one.
     virtual void PAN_MEM(const rt::CollectionPtr& p_Datos) = 0;
     virtual void MEM_PAN(const rt::CollectionPtr& p_Datos) = 0;
     // What the screen must hold before its record is checked; True by default.
     virtual bool booPantallaCorrecta() { return true; }
+    // Whether the boxes can be read into the record and shown again; True by default.
+    // While one holds what its property cannot take, leaving a box keeps every text as
+    // typed, so that accepting still finds and reports it.
+    virtual bool booPantallaLegible() { return true; }
     // Puts the focus on a control of the property that the screen does not bind; False
     // when the dialog has none.
     virtual bool booEnfocarPropio(const QString& p_strPropiedad)
@@ -64,8 +70,10 @@ protected:
     void MemoriaAPantalla(const rt::CollectionPtr& p_Datos);
     // The control bound to the property receives the value only while it shows nothing.
     void MostrarValor(const QString& p_strPropiedad, const QString& p_strValor);
+    // Whether the box bound to the amount holds a number or nothing (a blank box is 0).
+    bool booTextoNumerico(const QString& p_strPropiedad);
     // False, after the screen's message naming the amount and with the focus on its box,
-    // when the box bound to the amount holds a text that is no number; a blank box is 0.
+    // when the box bound to the amount holds a text that is no number.
     bool booImporteNumerico(const QString& p_strPropiedad, const QString& p_strTitulo);
 
     IDocumentoAux* m_objSeccion = nullptr;  // the document whose section is edited

@@ -19,6 +19,9 @@ using DisenoTwips::crear;
 
 namespace {
 
+// The amount, which must be a number.
+const QString Importe = QStringLiteral("RECU_IMP_ACTO");
+
 const QString Pantalla = QStringLiteral("F_IDENTIFICACION");
 const QString Objeto = QStringLiteral("RECURSO");
 
@@ -137,7 +140,7 @@ void F_IDENTIFICACION::PAN_MEM(const rt::CollectionPtr& p_Datos)
 bool F_IDENTIFICACION::booPantallaCorrecta()
 {
     const auto& definicion = p_objRecurso->Definiciones();
-    return booImporteNumerico(QStringLiteral("RECU_IMP_ACTO"),
+    return booImporteNumerico(Importe,
                               p_strIdioma == u"E" ? definicion.strTituloEus : definicion.strTituloCas);
 }
 
@@ -145,3 +148,5 @@ bool F_IDENTIFICACION::booEnfocarPropio(const QString& p_strPropiedad)
 {
     return m_Listas.booEnfocar(p_strPropiedad, QStringLiteral("RECU_"));
 }
+
+bool F_IDENTIFICACION::booPantallaLegible() { return booTextoNumerico(Importe); }

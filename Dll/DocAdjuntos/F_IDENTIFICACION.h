@@ -42,6 +42,7 @@ protected:
     void PAN_MEM(const rt::CollectionPtr& p_Datos) override;
     void MEM_PAN(const rt::CollectionPtr& p_Datos) override;
     bool booPantallaCorrecta() override;
+    bool booPantallaLegible() override;
     bool booEnfocarPropio(const QString& p_strPropiedad) override;
 
 private:

@@ -15,6 +15,9 @@ using DisenoTwips::crear;
 
 namespace {
 
+// The amount, which must be a number.
+const QString Importe = QStringLiteral("RECU_IMP_GARAN");
+
 struct Texto {
     const char* strCaption;
     QRect rect;
@@ -106,6 +109,8 @@ void F_SOL_SUSPENSION::MEM_PAN(const rt::CollectionPtr& p_Datos)
 bool F_SOL_SUSPENSION::booPantallaCorrecta()
 {
     const auto& definicion = p_objRecurso->Definiciones();
-    return booImporteNumerico(QStringLiteral("RECU_IMP_GARAN"),
+    return booImporteNumerico(Importe,
                               p_strIdioma == u"E" ? definicion.strTituloEus : definicion.strTituloCas);
 }
+
+bool F_SOL_SUSPENSION::booPantallaLegible() { return booTextoNumerico(Importe); }

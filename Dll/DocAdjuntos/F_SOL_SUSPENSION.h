@@ -30,6 +30,7 @@ protected:
     void PAN_MEM(const rt::CollectionPtr& p_Datos) override;
     void MEM_PAN(const rt::CollectionPtr& p_Datos) override;
     bool booPantallaCorrecta() override;
+    bool booPantallaLegible() override;
 
 private:
     std::unique_ptr<clsRecurso> m_objPropio;

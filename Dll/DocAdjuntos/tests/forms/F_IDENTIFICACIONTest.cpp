@@ -221,6 +221,12 @@ TEST_F(Identificacion, AnAmountThatIsNoNumberOrAMissingOrganKeepsTheDialogOpen)
     EXPECT_EQ(m_cajas->titles(), QStringList({"Recurso de Reposición"}));
     EXPECT_EQ(Cajas(), "El importe indicado no es un número:\nImporte del acto");
 
+    // Leaving another box keeps the amount as typed, and the refusal with it.
+    m_cajas->clear();
+    w.txt_LostFocus(1);
+    EXPECT_EQ(txt(w, 4)->Text(), "doce");
+    EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+
     m_cajas->clear();
     txt(w, 4)->Text("");
     txt(w, 0)->Text("");
@@ -228,6 +234,10 @@ TEST_F(Identificacion, AnAmountThatIsNoNumberOrAMissingOrganKeepsTheDialogOpen)
     EXPECT_FALSE(w.booAceptar);
     EXPECT_EQ(Cajas(), "Falta un dato obligatorio:\nÓrgano que dictó el acto");
     EXPECT_EQ(Leer("SELECT IFNULL(ORGANO, '') FROM RECURSO"), "");
+
+    // Esc is no Cancel: the dialog stays.
+    QTest::keyClick(txt(w, 1), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
 
     m_cajas->clear();
     w.cmd_Click(1);

@@ -3,6 +3,8 @@
 #include "clsRecurso.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -93,7 +95,7 @@ TEST_F(Suspension, AReopenedRequestShowsTheStoredKindsAndAmountInTheScreenFormat
     EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
 }
 
-TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
+TEST_F(Suspension, CancelStoresNothingEnterMovesOnAndEscDoesNotClose)
 {
     F_SOL_SUSPENSION w;
     Mostrar(w);
@@ -106,9 +108,63 @@ TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
     EXPECT_NE(QApplication::focusWidget(), antes);
     Marcar(w, {0});
     txt(w, 0)->Text("10");
+    // Neither button is a cancel button: Esc keeps the dialog and its entries.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(chk(w, 0)->isChecked());
     w.cmd_Click(1);
     EXPECT_FALSE(w.booAceptar);
     EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Guardado(), "|");
+}
+
+TEST_F(Suspension, APastedAmountThatIsNoNumberStaysAsTypedWhenTheUserMovesOnAndIsRefused)
+{
+    // The user leaves the box by Enter, by Tab, or by clicking Accept.
+    for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Tab), 0}) {
+        SCOPED_TRACE(tecla);
+        m_cajas->clear();
+        F_SOL_SUSPENSION w;
+        Mostrar(w);
+        Marcar(w, {0});
+        txt(w, 0)->setFocus();
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert("doce");
+        if (tecla != 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
+            EXPECT_EQ(txt(w, 0)->Text(), "doce");
+            EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+        }
+        QTest::mouseClick(Control<QPushButton>(w, "cmd", 0), Qt::LeftButton);
+        EXPECT_FALSE(w.booAceptar);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(txt(w, 0)->Text(), "doce");
+        EXPECT_EQ(Cajas(), "El importe indicado no es un número:\nImporte garantizado");
+        EXPECT_EQ(Guardado(), "|");
+        // Once mended, leaving the box shows the amount in its format again.
+        txt(w, 0)->setFocus();
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText("12,5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(txt(w, 0)->Text(), "12,50");
+    }
+}
+
+TEST_F(Suspension, WithoutItsConnectionTheRequestIsNotStoredAndTheDialogStaysOpen)
+{
+    Ejecutar("DELETE FROM INTERFACES_BAS WHERE CONEXION = 'RECURSO_SOLICITUD'");
+    PRINCIPAL::TerminarSesion();
+    Abrir("REP");
+    F_SOL_SUSPENSION w;
+    Mostrar(w);
+    // Loading the appeal reads through its connections too.
+    EXPECT_EQ(m_cajas->titles(), QStringList({"Generar SQL"}));
+    m_cajas->clear();
+    Marcar(w, {1});
+    txt(w, 0)->Text("100");
+    w.cmd_Click(0);
+    EXPECT_FALSE(w.booAceptar);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(m_cajas->titles(), QStringList({"Generar SQL"}));
+    EXPECT_TRUE(chk(w, 1)->isChecked());
     EXPECT_EQ(Guardado(), "|");
 }
 
