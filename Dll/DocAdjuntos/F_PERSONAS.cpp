@@ -2,7 +2,6 @@
 
 #include "B_Controles.h"
 #include "B_Utilidades_Comun_Ventanas.h"
-#include "ButtonKeys.h"
 #include "General.h"
 #include "IDocumentoAux.h"
 #include "KeyPreview.h"
@@ -18,6 +17,7 @@
 #include "rtTrap.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -132,7 +132,6 @@ F_PERSONAS::F_PERSONAS(QWidget* p_Padre)
         enOrden(cmd[i]);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
-    forms::ButtonKeys::setCancelButton(cmd[1]);
     for (int i = 0; i < static_cast<int>(txt.size()); ++i)
         if (txt[i])
             connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
@@ -166,6 +165,15 @@ void F_PERSONAS::Inicializar(IDocumentoAux& p_objClase, const QString& p_strObje
         this->p_colRecurrente = p_colRecurrente ? p_colRecurrente : rt::Collection::create();
         this->p_colRepresentante = p_colRepresentante ? p_colRepresentante : rt::Collection::create();
     });
+}
+
+void F_PERSONAS::keyPressEvent(QKeyEvent* p_Evento)
+{
+    if (p_Evento->key() == Qt::Key_Escape) {
+        p_Evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(p_Evento);
 }
 
 void F_PERSONAS::showEvent(QShowEvent* p_Evento)

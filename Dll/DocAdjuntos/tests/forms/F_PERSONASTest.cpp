@@ -8,6 +8,7 @@
 #include "daoDatabase.h"
 
 #include <QGroupBox>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -303,3 +304,16 @@ TEST_F(Personas, TheAppealShowsTheBankBoxesInAFullHeightForm)
 }
 
 }  // namespace
+
+TEST_F(Personas, EscNeitherCancelsNorStoresAndKeepsTheEntries)
+{
+    DocumentoGrabador doc(m_doc);
+    F_PERSONAS w;
+    Abrir(w, doc);
+    Escribir(w, {{5, "Ane"}});
+    QTest::keyClick(txt(w, 5), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(txt(w, 5)->Text(), "Ane");
+    EXPECT_FALSE(w.booAceptar);
+    EXPECT_TRUE(doc.guardados.isEmpty());
+}

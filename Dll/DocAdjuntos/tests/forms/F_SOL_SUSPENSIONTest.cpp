@@ -120,6 +120,8 @@ TEST_F(Suspension, CancelStoresNothingEnterMovesOnAndEscDoesNotClose)
 
 TEST_F(Suspension, APastedAmountThatIsNoNumberStaysAsTypedWhenTheUserMovesOnAndIsRefused)
 {
+    // Letters never get in (a paste is filtered as typing is), but digits and commas can
+    // still make a text that is no number.
     // The user leaves the box by Enter, by Tab, or by clicking Accept.
     for (const int tecla : {int(Qt::Key_Return), int(Qt::Key_Tab), 0}) {
         SCOPED_TRACE(tecla);
@@ -128,16 +130,16 @@ TEST_F(Suspension, APastedAmountThatIsNoNumberStaysAsTypedWhenTheUserMovesOnAndI
         Mostrar(w);
         Marcar(w, {0});
         txt(w, 0)->setFocus();
-        qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert("doce");
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert("1,2,3");
         if (tecla != 0) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla));
-            EXPECT_EQ(txt(w, 0)->Text(), "doce");
+            EXPECT_EQ(txt(w, 0)->Text(), "1,2,3");
             EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
         }
         QTest::mouseClick(Control<QPushButton>(w, "cmd", 0), Qt::LeftButton);
         EXPECT_FALSE(w.booAceptar);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(txt(w, 0)->Text(), "doce");
+        EXPECT_EQ(txt(w, 0)->Text(), "1,2,3");
         EXPECT_EQ(Cajas(), "El importe indicado no es un número:\nImporte garantizado");
         EXPECT_EQ(Guardado(), "|");
         // Once mended, leaving the box shows the amount in its format again.
