@@ -30,6 +30,9 @@ public:
     bool booActivo = false;
 
     void cmd_Click(int p_intIndice);
+    // The auxiliary document of that entry (1 rectification, 2 requirement, 3 appeal) for
+    // the selected declarant.
+    void mnuDAdjuntos_Click(int p_intIndice);
     ctrlLista* grdDeclarantes() const { return m_grdDeclarantes; }
 
 protected:
