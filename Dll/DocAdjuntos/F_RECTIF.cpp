@@ -1,5 +1,6 @@
 #include "F_RECTIF.h"
 
+#include "F_CAB_REC.h"
 #include "clsRectificacion.h"
 
 F_RECTIF::F_RECTIF(QWidget* p_Padre)
@@ -12,7 +13,12 @@ F_RECTIF::F_RECTIF(QWidget* p_Padre)
 {
 }
 
-bool F_RECTIF::booMostrarSeccion(const QString& /*p_strDialogo*/)
+bool F_RECTIF::booMostrarSeccion(const QString& p_strDialogo)
 {
-    return false;
+    if (p_strDialogo != Cabecera)
+        return false;
+    F_CAB_REC frm(this);
+    frm.Inicializar(static_cast<clsRectificacion&>(objDocumento()), strIdioma(), strModelo(), booPrimeraVez());
+    frm.exec();
+    return frm.booAceptar;
 }

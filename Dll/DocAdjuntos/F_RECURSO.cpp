@@ -1,5 +1,7 @@
 #include "F_RECURSO.h"
 
+#include "F_IDENTIFICACION.h"
+#include "F_SOL_SUSPENSION.h"
 #include "clsRecurso.h"
 
 F_RECURSO::F_RECURSO(QWidget* p_Padre)
@@ -13,7 +15,20 @@ F_RECURSO::F_RECURSO(QWidget* p_Padre)
 {
 }
 
-bool F_RECURSO::booMostrarSeccion(const QString& /*p_strDialogo*/)
+bool F_RECURSO::booMostrarSeccion(const QString& p_strDialogo)
 {
+    auto& objRecurso = static_cast<clsRecurso&>(objDocumento());
+    if (p_strDialogo == Identificacion) {
+        F_IDENTIFICACION frm(this);
+        frm.Inicializar(objRecurso, strIdioma(), strModelo(), booPrimeraVez());
+        frm.exec();
+        return frm.booAceptar;
+    }
+    if (p_strDialogo == Suspension) {
+        F_SOL_SUSPENSION frm(this);
+        frm.Inicializar(objRecurso, strIdioma(), booPrimeraVez());
+        frm.exec();
+        return frm.booAceptar;
+    }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "F_REQUER.h"
 
+#include "F_CAB_REQ.h"
 #include "clsRequerimiento.h"
 
 F_REQUER::F_REQUER(QWidget* p_Padre)
@@ -12,7 +13,12 @@ F_REQUER::F_REQUER(QWidget* p_Padre)
 {
 }
 
-bool F_REQUER::booMostrarSeccion(const QString& /*p_strDialogo*/)
+bool F_REQUER::booMostrarSeccion(const QString& p_strDialogo)
 {
-    return false;
+    if (p_strDialogo != Cabecera)
+        return false;
+    F_CAB_REQ frm(this);
+    frm.Inicializar(static_cast<clsRequerimiento&>(objDocumento()), strIdioma(), strModelo(), booPrimeraVez());
+    frm.exec();
+    return frm.booAceptar;
 }

@@ -34,20 +34,6 @@ namespace {
 const char* const ClavesPersona[] = {"NIF", "NOM", "VIA", "NUM", "PISO", "CPO", "MUN", "PRO", "TEL", "EMAIL", "ESC",
                                      "PTA"};
 
-// The rows of a statement through the storage interface, not indexed; nothing when it fails.
-rt::CollectionPtr Filas(const QString& strSQL)
-{
-    auto filas = rt::Collection::create();
-    if (!goAlmacen || !goAlmacen->booRecuperarDatosSQL(strSQL, filas, false))
-        return nullptr;
-    return filas;
-}
-
-QString strLiteral(const QString& strTexto)
-{
-    return u'\'' + rt::Replace(strTexto, QStringLiteral("'"), QStringLiteral("''")) + u'\'';
-}
-
 }  // namespace
 
 QString strCarpetaLibreria()
@@ -131,10 +117,31 @@ void MostrarError(const rt::CollectionPtr& colErrores, const QString& strObjeto,
     });
 }
 
+rt::CollectionPtr colFilas(const QString& strSQL, const dao::Parameters& parametros)
+{
+    return rt::trap(QStringLiteral("booRecuperarDatos"), rt::CollectionPtr(), [&] {
+        if (!goAlmacen || !goAlmacen->Dtb())
+            rt::raise(rt::err::ObjectNotSet);
+        auto consulta = goAlmacen->Dtb()->createQueryDef(strSQL);
+        for (const auto& [strNombre, valor] : parametros)
+            consulta->setParameter(strNombre, valor);
+        auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+        auto filas = rt::Collection::create();
+        for (; !rst->eof(); rst->moveNext()) {
+            auto fila = rt::Collection::create();
+            for (int i = 0; i < rst->fieldCount(); ++i)
+                fila->add(rt::Trim(rst->field(i).text()));
+            filas->add(fila);
+        }
+        return filas;
+    });
+}
+
 bool booExistePersona(const QString& strNIF)
 {
     return rt::trap(QStringLiteral("Existe persona"), false, [&] {
-        const auto filas = Filas(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = ") + strLiteral(strNIF));
+        const auto filas =
+            colFilas(QStringLiteral("SELECT NOMBRE FROM PERSONAS WHERE NIF = :nif"), {{QStringLiteral("nif"), strNIF}});
         return filas && filas->count() > 0;
     });
 }
@@ -162,9 +169,9 @@ QString strDescripcionPeriodo(const QString& strOrden, const QString& strIdioma)
 {
     return rt::trap(QStringLiteral("Descripción período"), QString(), [&] {
         const QString strColumna = strIdioma == u"E" ? QStringLiteral("TXTEUS") : QStringLiteral("TXTCAS");
-        const auto filas = Filas(QStringLiteral("SELECT ") + strColumna +
-                                 QStringLiteral(" FROM LISTA_PERIODOS WHERE ORDEN = ") +
-                                 rt::formatDouble(rt::Val(strOrden)).replace(u',', u'.'));
+        const auto filas = colFilas(QStringLiteral("SELECT ") + strColumna +
+                                        QStringLiteral(" FROM LISTA_PERIODOS WHERE ORDEN = :orden"),
+                                    {{QStringLiteral("orden"), rt::Val(strOrden)}});
         if (!filas || filas->count() == 0)
             return QString();
         const auto fila = filas->item(1).as<rt::Collection>();

@@ -1,4 +1,5 @@
 #pragma once
+#include "daoDatabase.h"
 #include "rtCollection.h"
 
 #include <QString>
@@ -46,6 +47,11 @@ void TerminarSesion();
 // Reads the first stored row of the connection, keyed by the values already in the
 // records of `colDatos`, into those records.
 bool booRecuperarDatosConexion(const QString& strConexion, const rt::CollectionPtr& colDatos);
+
+// The rows of a statement of the documents' database whose values are bound by name
+// (":name"): each row the trimmed texts of its fields in the order of the select list;
+// nothing when the statement fails (after the storage's box).
+rt::CollectionPtr colFilas(const QString& strSQL, const dao::Parameters& parametros = {});
 
 // Shows the first validation error record of `colErrores`: its message, and the
 // description of its first property when it names one; a Yes/No question when asked

@@ -77,13 +77,15 @@ bool clsDocumentoAdjunto::booMEM_BAS(const rt::CollectionPtr& p_Datos, const QSt
     return rt::trap(m_Definicion.strTituloMEM_BAS, false, [&] {
         goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("SECUENCIA"), m_lngSecuencia,
                                 p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>());
-        auto sentencias = rt::Collection::create();
-        const bool booGenerado = p_booAlta
-                                     ? goConexiones->booGenerarINSERT(p_strConexion, p_Datos, goObjetos, sentencias)
-                                     : goConexiones->booGenerarUPDATE(p_strConexion, p_Datos, goObjetos, sentencias);
-        if (!booGenerado || sentencias->count() == 0)
-            return false;
-        if (!goAlmacen->booEjecutarSQL(rt::CStr(sentencias->item(1)), true, false)) {
+        const auto ejecutar = [&](bool p_booInsertar) {
+            auto sentencias = rt::Collection::create();
+            const bool booGenerado =
+                p_booInsertar ? goConexiones->booGenerarINSERT(p_strConexion, p_Datos, goObjetos, sentencias)
+                              : goConexiones->booGenerarUPDATE(p_strConexion, p_Datos, goObjetos, sentencias);
+            return booGenerado && sentencias->count() > 0 &&
+                   goAlmacen->booEjecutarSQL(rt::CStr(sentencias->item(1)), true, false);
+        };
+        if (!ejecutar(p_booAlta)) {
             if (!goAlmacen->booClaveDuplicada())
                 return false;
             if (!p_booPersona) {
@@ -91,6 +93,9 @@ bool clsDocumentoAdjunto::booMEM_BAS(const rt::CollectionPtr& p_Datos, const QSt
                            QStringLiteral("ZRA"));
                 return false;
             }
+            // A person already stored under that NIF takes the data entered now.
+            if (!p_booAlta || !ejecutar(false))
+                return false;
         }
         if (p_booPersona)
             m_booPrimeraVez = false;

@@ -86,8 +86,8 @@ CREATE TABLE INTERFACES_PAN_FORMATOS (
 );
 -- LISTA_PERIODOS: the periods offered for a year; ORDEN is their order and the key a
 -- document stores. VALOR "0" is the whole year, a number above 0 a quarter, a text that is
--- no number a month. MOD_EJ_PER: the years of each model with the kind of their periods
--- ("A" annual, "T" quarterly, "M" monthly).
+-- no number a month. MOD_EJ_PER: the years of each model with the kinds of their periods
+-- ("A" annual, "T" quarterly, "M" monthly); a year may offer more than one kind.
 CREATE TABLE LISTA_PERIODOS (
   ORDEN INTEGER PRIMARY KEY,
   VALOR TEXT COLLATE NOCASE NOT NULL,
@@ -98,7 +98,7 @@ CREATE TABLE MOD_EJ_PER (
   MODELO TEXT COLLATE NOCASE NOT NULL,
   EJERCICIO INTEGER NOT NULL,
   TIPO_PER TEXT COLLATE NOCASE NOT NULL,
-  PRIMARY KEY (MODELO, EJERCICIO)
+  PRIMARY KEY (MODELO, EJERCICIO, TIPO_PER)
 );
 -- The stored documents, by their number SECUENCIA, and the persons they name, by NIF.
 CREATE TABLE PERSONAS (

@@ -1,6 +1,7 @@
 #include "daoEngine.h"
 
 #include "daoErrors.h"
+#include "daoJetFunctions.h"
 #include "daoLockFile.h"
 #include "daoSpanishCollation.h"
 #include "rtError.h"
@@ -16,13 +17,15 @@ namespace {
 constexpr int BusyTimeoutMs = 5000;
 
 // Settings of every connection: engine error codes in full, related records checked,
-// the Spanish order available, waits for another writer instead of failing at once.
+// the Spanish order and the original's VAL and ISNUMERIC available, waits for another
+// writer instead of failing at once.
 void prepareConnection(sqlite3* db)
 {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     registerSpanishCollation(db);
+    registerJetFunctions(db);
 }
 
 // A file that is no SQLite database opens without complaint; the first read tells.

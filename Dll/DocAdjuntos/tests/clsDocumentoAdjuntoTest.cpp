@@ -38,7 +38,7 @@ protected:
     // A complete stored answer: header, persons screen fields and both persons.
     void GuardarCompleto(const char* p_strNIFRepresentante)
     {
-        auto cabecera = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONCEPTO", "Modelo 110"}, {"CONT_PERIODO", "3"},
+        auto cabecera = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONC_IMP", "Modelo 110"}, {"CONT_PERIODO", "3"},
                                {"CONT_NUM_REQ", "R-77"}});
         ASSERT_TRUE(m_doc.booMEM_BAS(cabecera, "C", "CABECERA_REQUERIMIENTO", true, false));
         auto personas = Datos({{"CONT_CON_NIF", "12345678Z"}, {"CONT_CON_NOM", "Ane Etxeberria"},
@@ -125,7 +125,7 @@ TEST_F(Documento, PersonsAreLoadedOnlyWhileTheirNifIsFilled)
     EXPECT_EQ(Texto(otros, "CONT_REP_VIA"), "");
 }
 
-TEST_F(Documento, DuplicateNumberIsRefusedButADuplicatePersonCountsAsStored)
+TEST_F(Documento, DuplicateNumberIsRefusedButADuplicatePersonIsUpdated)
 {
     auto cabecera = Datos({{"CONT_ORGANO", "Ogasuna"}});
     ASSERT_TRUE(m_doc.booMEM_BAS(cabecera, "C", "CABECERA_REQUERIMIENTO", true, false));
@@ -136,9 +136,15 @@ TEST_F(Documento, DuplicateNumberIsRefusedButADuplicatePersonCountsAsStored)
     EXPECT_TRUE(m_doc.booPrimeraVez());
 
     Ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('12345678Z', 'Ane')");
-    EXPECT_TRUE(m_doc.booMEM_BAS(Datos({{"CONT_CON_NIF", "12345678Z"}}), "C", "PERSONA_CONTRIBUYENTE_REQ", true, true));
+    EXPECT_TRUE(m_doc.booMEM_BAS(Datos({{"CONT_CON_NIF", "12345678Z"}, {"CONT_CON_NOM", "Ane Etxeberria"}}), "C",
+                                 "PERSONA_CONTRIBUYENTE_REQ", true, true));
     EXPECT_FALSE(m_doc.booPrimeraVez());
     EXPECT_EQ(m_cajas->calls().size(), 1u);
+    auto rs = goAlmacen->Dtb()->openRecordset("SELECT NOMBRE FROM PERSONAS");
+    EXPECT_EQ(rs->field(0).text(), "Ane Etxeberria");
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    rs.reset();
 
     EXPECT_FALSE(m_doc.booMEM_BAS(cabecera, "C", "NO_EXISTE", true, false));
     EXPECT_EQ(m_cajas->titles().last(), "Generar SQL");
@@ -183,7 +189,7 @@ TEST_F(Documento, PersonsScreenRunsTheNifAndRepresentativeRulesInOrder)
 TEST_F(Documento, HeaderScreenChecksOnlyItsOwnMandatoryFields)
 {
     QString strCampo;
-    auto datos = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONCEPTO", "Modelo 110"}, {"CONT_PERIODO", "2"},
+    auto datos = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONC_IMP", "Modelo 110"}, {"CONT_PERIODO", "2"},
                         {"CONT_NUM_REQ", "R-1"}});
     EXPECT_FALSE(m_doc.booValidar(Registro(datos), "C", strCampo, "F_CAB_REQ"));
     EXPECT_EQ(strCampo, "CONT_EJERCICIO");
@@ -195,7 +201,7 @@ TEST_F(Documento, HeaderScreenChecksOnlyItsOwnMandatoryFields)
 
 TEST_F(Documento, WholeDocumentWithoutTextsAsksWhetherToGoOn)
 {
-    auto datos = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONCEPTO", "Modelo 110"}, {"CONT_PERIODO", "2"},
+    auto datos = Datos({{"CONT_ORGANO", "Ogasuna"}, {"CONT_CONC_IMP", "Modelo 110"}, {"CONT_PERIODO", "2"},
                         {"CONT_NUM_REQ", "R-1"}, {"CONT_CON_NIF", "12345678A"}, {"CONT_CON_NOM", "Ane"},
                         {"CONT_CON_VIA", "Kalea"}, {"CONT_CON_CPO", "48001"}, {"CONT_CON_MUN", "Bilbao"},
                         {"CONT_CON_PRO", "Bizkaia"}});

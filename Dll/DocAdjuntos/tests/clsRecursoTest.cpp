@@ -145,7 +145,7 @@ TEST_F(Recurso, ANumberNotStoredFailsSilentlyAndASecondLoadIntoTheSameDataIsAnEr
     EXPECT_EQ(m_cajas->titles(), QStringList({"(Recurso) BAS->MEM"}));
 }
 
-TEST_F(Recurso, ADuplicateNumberIsRefusedButADuplicatePersonCountsAsStored)
+TEST_F(Recurso, ADuplicateNumberIsRefusedButADuplicatePersonIsUpdatedOnce)
 {
     auto datos = Datos(Recurrente);
     ASSERT_TRUE(m_doc.booMEM_BAS(datos, "C", "RECURSO_REPOSICION", true, false));
@@ -160,6 +160,20 @@ TEST_F(Recurso, ADuplicateNumberIsRefusedButADuplicatePersonCountsAsStored)
     EXPECT_TRUE(m_doc.booMEM_BAS(datos, "C", "PERSONA_RECURRENTE_RECURSO", true, true));
     EXPECT_FALSE(m_doc.booPrimeraVez());
     EXPECT_EQ(m_cajas->calls().size(), 1u);
+    {
+        auto rs = goAlmacen->Dtb()->openRecordset("SELECT NOMBRE, VIA FROM PERSONAS WHERE NIF = '12345678Z'");
+        EXPECT_EQ(rs->field(0).text(), "Ane Etxeberria");
+        EXPECT_EQ(rs->field(1).text(), "Kale Nagusia");
+    }
+    // The update that follows a stored person fails too: nothing is stored and the save fails.
+    Ejecutar("CREATE TRIGGER SIN_CAMBIOS BEFORE UPDATE ON PERSONAS BEGIN SELECT RAISE(ABORT, 'no'); END");
+    m_doc.setBooPrimeraVez(true);
+    m_cajas->clear();
+    EXPECT_FALSE(m_doc.booMEM_BAS(Datos({{"RECU_REC_NIF", "12345678Z"}, {"RECU_REC_NOM", "Otra"}}), "C",
+                                  "PERSONA_RECURRENTE_RECURSO", true, true));
+    EXPECT_TRUE(m_doc.booPrimeraVez());
+    EXPECT_EQ(m_cajas->titles(), QStringList({"Error de grabación en Base de Datos "}));
+    Ejecutar("DROP TRIGGER SIN_CAMBIOS");
 
     m_cajas->clear();
     EXPECT_FALSE(m_doc.booMEM_BAS(rt::Collection::create(), "C", "RECURSO_REPOSICION", true, false));

@@ -59,7 +59,7 @@ TEST_F(Validaciones, MandatoryFieldsOfOneScreenMatchItsTagWhateverTheCaseAndBlan
     EXPECT_FALSE(m_reglas.booCamposObligatorios("CONTESTACION", m_strProp, "  f_req_personas ", registro, m_errores));
     EXPECT_EQ(Errores(), QStringList({"1 CONTESTACION CONT_CON_VIA  GRV"}));
 
-    const auto cabecera = Contestacion({{"CONT_ORGANO", "Hacienda"}, {"CONT_CONCEPTO", "Modelo 110"},
+    const auto cabecera = Contestacion({{"CONT_ORGANO", "Hacienda"}, {"CONT_CONC_IMP", "Modelo 110"},
                                         {"CONT_PERIODO", "2"}, {"CONT_NUM_REQ", "R-1"}});
     Asignar(cabecera, "CONTESTACION", "CONT_EJERCICIO", std::int32_t(2008));
     m_errores->clear();

@@ -1,0 +1,120 @@
+#include "F_SOL_SUSPENSION.h"
+#include "SeccionPrueba.h"
+#include "clsRecurso.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+using namespace PRINCIPAL;
+
+class Suspension : public SeccionPrueba {
+protected:
+    void SetUp() override
+    {
+        SeccionPrueba::SetUp();
+        Abrir("REP");
+        Ejecutar("INSERT INTO RECURSO (SECUENCIA) VALUES (1)");
+        m_doc.setLngSecuencia(1);
+    }
+    void Mostrar(F_SOL_SUSPENSION& p_w, const QString& p_strIdioma = "C")
+    {
+        p_w.Inicializar(m_doc, p_strIdioma, false);
+        p_w.show();
+        QApplication::setActiveWindow(&p_w);
+    }
+    static void Marcar(F_SOL_SUSPENSION& p_w, std::initializer_list<int> p_casillas)
+    {
+        for (int i = 0; i < 4; ++i)
+            chk(p_w, i)->setChecked(std::find(p_casillas.begin(), p_casillas.end(), i) != p_casillas.end());
+    }
+    QString Guardado()
+    {
+        return Leer("SELECT IFNULL(DEPOSITO, '') || IFNULL(AVAL, '') || IFNULL(FIANZA, '') || IFNULL(SEGURO, '') || '|' "
+                    "|| IFNULL(IMP_GARAN, '') FROM RECURSO");
+    }
+
+    clsRecurso m_doc;
+};
+
+TEST_F(Suspension, AKindTickedNeedsAnAmountEveryOtherRequestIsStored)
+{
+    struct Caso {
+        std::initializer_list<int> casillas;
+        const char* importe;
+        const char* caja;  // "" when stored
+        const char* guardado;
+    } casos[] = {
+        {{}, "", "", "NNNN|"},
+        {{0}, "0", "Ha marcado una garantía sin indicar su importe:\nImporte garantizado", "<sin cambios>"},
+        {{1, 3}, "2500", "", "NSNS|2500"},
+        {{}, "300,75", "", "NNNN|300.75"},
+        {{2}, "cien", "El importe indicado no es un número:\nImporte garantizado", "<sin cambios>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        const QString antes = Guardado();
+        m_cajas->clear();
+        F_SOL_SUSPENSION w;
+        Mostrar(w);
+        Marcar(w, c.casillas);
+        txt(w, 0)->Text(QString::fromUtf8(c.importe));
+        w.cmd_Click(0);
+        const bool booGuardado = *c.caja == 0;
+        EXPECT_EQ(w.booAceptar, booGuardado);
+        EXPECT_EQ(w.isVisible(), !booGuardado);
+        EXPECT_EQ(Cajas(), QString::fromUtf8(c.caja));
+        EXPECT_EQ(Guardado(), booGuardado ? QString::fromLatin1(c.guardado) : antes);
+        if (!booGuardado) {
+            EXPECT_TRUE(Enfocado(txt(w, 0)));
+        }
+    }
+}
+
+TEST_F(Suspension, AReopenedRequestShowsTheStoredKindsAndAmountInTheScreenFormat)
+{
+    Ejecutar("UPDATE RECURSO SET DEPOSITO = 'N', AVAL = 'S', FIANZA = 'N', SEGURO = 'S', IMP_GARAN = 1500.5");
+    F_SOL_SUSPENSION w;
+    Mostrar(w, "E");
+    EXPECT_FALSE(chk(w, 0)->isChecked());
+    EXPECT_TRUE(chk(w, 1)->isChecked());
+    EXPECT_TRUE(chk(w, 3)->isChecked());
+    EXPECT_EQ(txt(w, 0)->Text(), "1500,50");
+    txt(w, 0)->Text("7");
+    w.txt_LostFocus(0);
+    EXPECT_EQ(txt(w, 0)->Text(), "7,00");
+    EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+}
+
+TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
+{
+    F_SOL_SUSPENSION w;
+    Mostrar(w);
+    txt(w, 0)->setFocus();
+    QApplication::processEvents();
+    QWidget* antes = QApplication::focusWidget();
+    QTest::keyClick(antes, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), antes);
+    Marcar(w, {0});
+    txt(w, 0)->Text("10");
+    w.cmd_Click(1);
+    EXPECT_FALSE(w.booAceptar);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Guardado(), "|");
+}
+
+TEST_F(Suspension, TheScreenShowsEveryCaptionInBothLanguages)
+{
+    for (const char* idioma : {"C", "E"}) {
+        F_SOL_SUSPENSION w;
+        Mostrar(w, idioma);
+        EXPECT_TRUE(Marcadores(w).isEmpty()) << Marcadores(w).join("|").toStdString();
+        EXPECT_EQ(w.windowTitle(), *idioma == 'E' ? "Etendura-eskaera" : "Solicitud de suspensión");
+        Capturar(w, QStringLiteral("F_SOL_SUSPENSION_") + idioma);
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+}
+
+}  // namespace
