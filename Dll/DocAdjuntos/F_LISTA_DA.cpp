@@ -49,6 +49,10 @@ F_LISTA_DA::F_LISTA_DA(QWidget* p_Padre) : QDialog(p_Padre)
     setObjectName(m_strNombre);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The original's dialog type, MS Sans Serif 8.25 points.
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSizeF(8.25);
+    setFont(fuente);
     grdLista = new forms::FlexGrid(this);
     grdLista->setObjectName(QStringLiteral("grdLista"));
     grdLista->setFixedCols(0);

@@ -61,6 +61,10 @@ VentanaDocumento::VentanaDocumento(Diseno p_Diseno, std::unique_ptr<clsDocumento
     setObjectName(QString::fromLatin1(m_Diseno.strNombre));
     setWindowTitle(QString::fromUtf8(m_Diseno.strCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // The original's dialog type, MS Sans Serif 8.25 points.
+    QFont fuente(QStringLiteral("MS Sans Serif"));
+    fuente.setPointSizeF(8.25);
+    setFont(fuente);
     fra = new QGroupBox(this);
     fra->setObjectName(QStringLiteral("fra"));
     fra->setGeometry(rectTwips(120, 0, 4935, 2535));
