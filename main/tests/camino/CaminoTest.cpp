@@ -345,16 +345,10 @@ protected:
 
     // The Returns button of the declarant list on the declarant: its return list, headed
     // by the declarant's name.
-    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif, const std::optional<QString>& p_strNombre = {})
+    // The open declarant list with the declarant clicked.
+    F_DECLARANTE_LISTA* ElegirDeclarante(const QString& p_strNif)
     {
-        if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
-            if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
-                abierta->cmd_Click(4);  // Exit: back to the declarant list
-            else
-                m_mdi->MnuDec_Click(1);
-        }
         F_DECLARANTE_LISTA* lista = ventana<F_DECLARANTE_LISTA>(m_mdi);
-        EXPECT_TRUE(lista);
         if (!lista)
             return nullptr;
         QTreeWidget* filas = lista->grdDeclarantes()->lsvLista();
@@ -364,6 +358,20 @@ protected:
                 QTest::mouseClick(filas->viewport(), Qt::LeftButton, {},
                                   filas->visualItemRect(filas->topLevelItem(i)).center());
             }
+        return lista;
+    }
+    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif, const std::optional<QString>& p_strNombre = {})
+    {
+        if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
+            if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
+                abierta->cmd_Click(4);  // Exit: back to the declarant list
+            else
+                m_mdi->MnuDec_Click(1);
+        }
+        F_DECLARANTE_LISTA* lista = ElegirDeclarante(p_strNif);
+        EXPECT_TRUE(lista);
+        if (!lista)
+            return nullptr;
         lista->cmd_Click(3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         F_DECLARACION_LISTA* declaraciones = ventana<F_DECLARACION_LISTA>(m_mdi);
@@ -1136,6 +1144,41 @@ TEST_F(Camino, UnRecursoDeReposicionSeEscribeSeImprimeYSeReabre)
     }
     EXPECT_EQ(habilitados, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(leidas, alegaciones);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// From the declarant list's Otras Opciones the appeal takes the chosen declarant as its
+// appellant, and lists only that declarant's stored appeals.
+TEST_F(Camino, DesdeLaListaDeDeclarantesElRecursoEsDelDeclaranteElegido)
+{
+    ASSERT_TRUE(ListaDe(NIF_B));
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: back to the declarant list
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    F_DECLARANTE_LISTA* lista = ElegirDeclarante(NIF_A);
+    ASSERT_TRUE(lista);
+    auto* recurso = qobject_cast<QAction*>(forms::findControl(lista, "mnuDAdjuntos", 3).object());
+    ASSERT_TRUE(recurso && recurso->isEnabled());
+    QStringList persona;
+    int filasGuardadas = -1;
+    GuionDialogos guion{[&](QWidget* w) {
+                            EXPECT_EQ(w->objectName(), "F_RECURSO");
+                            pulsar(w, "cmd", 0);
+                            pulsar(w, "cmd", 7);
+                            pulsar(w, "cmd", 6);
+                        },
+                        [&](QWidget* p) {
+                            persona << rotulo(p, "txt", 4) << rotulo(p, "txt", 5);
+                            pulsar(p, "cmd", 1);
+                        },
+                        [&](QWidget* l) {
+                            filasGuardadas = control<forms::FlexGrid>(l, "grdLista")->rows();
+                            EXPECT_FALSE(control<QPushButton>(l, "cmd", 2)->isEnabled());
+                            pulsar(l, "cmd", 3);
+                        }};
+    recurso->trigger();
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(persona, QStringList({NIF_A, NOMBRE_A}));
+    EXPECT_EQ(filasGuardadas, 2);  // the header and the empty row
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
