@@ -4,9 +4,7 @@
 #include "PRINCIPAL.h"
 #include "clsGestorPantallas.h"
 #include "clsRecurso.h"
-#include "clsgestorObjetos.h"
 #include "ctlTextBox.h"
-#include "rtConvert.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
 

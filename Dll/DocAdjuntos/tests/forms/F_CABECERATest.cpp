@@ -86,7 +86,7 @@ TEST_F(CabeceraRequerimiento, AStoredHeaderReopensWithItsConceptExerciseAndPerio
         Elegir(cbo(w, 0), Concepto111);
         Elegir(cbo(w, 1), "2006");
         Elegir(cbo(w, 2), "Octubre");
-        txt(w, 2)->Text("REQ-48/2008");
+        txt(w, 2)->Text("REQ 48/'08");
         w.txt_LostFocus(2);
         EXPECT_EQ(Elegida(cbo(w, 2)), "Octubre");
         w.cmd_Click(0);
@@ -95,14 +95,14 @@ TEST_F(CabeceraRequerimiento, AStoredHeaderReopensWithItsConceptExerciseAndPerio
     }
     EXPECT_EQ(Leer("SELECT ORGANO || '|' || CONCEPTO || '|' || EJERCICIO || '|' || PERIODO || '|' || PER_DES || '|' "
                    "|| NUM_REQ FROM REQUERIMIENTO WHERE SECUENCIA = 1"),
-              m_doc.strOrgano + "|" + Concepto111 + "|2006|15|Octubre|REQ-48/2008");
+              m_doc.strOrgano + "|" + Concepto111 + "|2006|15|Octubre|REQ 48/'08");
 
     // The stored organ stays although the document hands in another one.
     m_doc.strOrgano = "Otro";
     F_CAB_REQ w;
     Mostrar(w, false, "E");
     EXPECT_EQ(txt(w, 0)->Text(), "Departamento de Hacienda y Finanzas de Orvanda");
-    EXPECT_EQ(txt(w, 2)->Text(), "REQ-48/2008");
+    EXPECT_EQ(txt(w, 2)->Text(), "REQ 48/'08");
     EXPECT_EQ(Elegida(cbo(w, 0)), Concepto111);
     EXPECT_EQ(Elegida(cbo(w, 1)), "2006");
     EXPECT_EQ(Elegida(cbo(w, 2)), "Urria");

@@ -141,6 +141,18 @@ TEST_F(Identificacion, ANewConceptReloadsYearsAndPeriodsANewYearOnlyThePeriods)
     EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
 }
 
+TEST_F(Identificacion, AStoredConceptWithTheDigitsOfAnOfferedOneSelectsThatConcept)
+{
+    Ejecutar("UPDATE RECURSO SET CONCEPTO = ' Modelo 111 ', EJERCICIO = 2006, PERIODO = '8'");
+    F_IDENTIFICACION w;
+    Mostrar(w);
+    EXPECT_EQ(Elegida(cbo(w, 0)), Concepto111);
+    EXPECT_EQ(w.strConcepto(), Concepto111);
+    EXPECT_EQ(Elegida(cbo(w, 1)), "2006");
+    EXPECT_EQ(Elegida(cbo(w, 2)), "Marzo");
+    EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+}
+
 TEST_F(Identificacion, WithoutConceptsTheListsStayEmpty)
 {
     m_doc.colConceptos->clear();

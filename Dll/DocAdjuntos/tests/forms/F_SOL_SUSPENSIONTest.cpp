@@ -73,7 +73,14 @@ TEST_F(Suspension, AKindTickedNeedsAnAmountEveryOtherRequestIsStored)
 
 TEST_F(Suspension, AReopenedRequestShowsTheStoredKindsAndAmountInTheScreenFormat)
 {
-    Ejecutar("UPDATE RECURSO SET DEPOSITO = 'N', AVAL = 'S', FIANZA = 'N', SEGURO = 'S', IMP_GARAN = 1500.5");
+    {
+        F_SOL_SUSPENSION w;
+        Mostrar(w);
+        Marcar(w, {1, 3});
+        txt(w, 0)->Text("1500,5");
+        w.cmd_Click(0);
+        ASSERT_TRUE(w.booAceptar) << Cajas().toStdString();
+    }
     F_SOL_SUSPENSION w;
     Mostrar(w, "E");
     EXPECT_FALSE(chk(w, 0)->isChecked());
