@@ -156,4 +156,16 @@ TEST_F(ImpresionVentana, AnInvalidDocumentStopsBeforeTheOptions)
     EXPECT_EQ(m_cajas->calls().size(), 1u);
 }
 
+TEST_F(ImpresionVentana, AMissingBackgroundIsReportedAndTheWindowStaysUsable)
+{
+    ASSERT_TRUE(QFile::remove(m_carpeta.filePath("_DA/_WMF/REP_01_C.PNG")));
+    const auto impresora = Imprimir("Bilbao", 1);
+    EXPECT_TRUE(m_cajas->prompts().join("|").contains("No se pudo localizar el preimpreso")) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(m_ventana.isVisible());
+    m_cajas->clear();
+    m_ventana.cmd_Click(m_ventana.intSalir());
+    EXPECT_FALSE(m_ventana.isVisible());
+    EXPECT_TRUE(m_cajas->calls().empty());
+}
+
 }  // namespace
