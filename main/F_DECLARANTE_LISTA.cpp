@@ -2,6 +2,7 @@
 
 #include "BandaTitulo.h"
 #include "CabeceraInstalacion.h"
+#include "DocumentosAuxiliares.h"
 #include "F_DECLARANTE.h"
 #include "Mdi.h"
 #include "ModVentanas.h"
@@ -14,6 +15,7 @@
 #include "clsGestorPantallas.h"
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "clsgestorObjetos.h"
 #include "clsModNifPrivada.h"
 #include "ctrlLista.h"
 #include "rtConvert.h"
@@ -129,8 +131,9 @@ F_DECLARANTE_LISTA::F_DECLARANTE_LISTA(QWidget* p_Padre)
     for (int k = 1; k <= 3; ++k) {
         mnuDAdjuntos[k] = mnuOtrasOpciones->addAction(QString());
         Nombrar(mnuDAdjuntos[k], QStringLiteral("mnuDAdjuntos"), k);
-        // The auxiliary documents open from here once their library is part of the program.
-        mnuDAdjuntos[k]->setEnabled(false);
+        // The auxiliary documents open from here once their windows are part of the program.
+        mnuDAdjuntos[k]->setEnabled(DocumentosAuxiliares::booDisponibles());
+        connect(mnuDAdjuntos[k], &QAction::triggered, this, [this, k] { mnuDAdjuntos_Click(k); });
     }
 }
 
@@ -223,6 +226,34 @@ void F_DECLARANTE_LISTA::RecargarDatos()
 }
 
 // While a declarant form it opened is up, the list takes no further action.
+void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice)
+{
+    const QString strTituloError = QStringLiteral("mnuDAdjuntos");
+    QString strNif;
+    QString strNombre;
+    bool booSeguir = false;
+    rt::trapStep(strTituloError, [&] {
+        const rt::CollectionPtr seleccion = m_grdDeclarantes->colElementoSeleccionado();
+        if (m_grdDeclarantes->lngNumRegistros() < 1 || booVacia(seleccion))
+            return;
+        strNif = rt::CStr(seleccion->item(CLAVE));
+        booSeguir = true;
+    });
+    if (!booSeguir)
+        return;
+    rt::trapStep(strTituloError, [&] {
+        auto registro = rt::Collection::create();
+        m_objDeclarante->booBAS_MEM(registro, strNif);
+        rt::Variant valor{QString()};
+        gobjGestorObjetos->RecuperarValor(OBJETO, QStringLiteral("NOMBRE"), valor, registro);
+        strNombre = valor.toString();
+    });
+    if (p_intIndice < DocumentosAuxiliares::Rectificacion || p_intIndice > DocumentosAuxiliares::Recurso)
+        return;
+    DocumentosAuxiliares::Mostrar(static_cast<DocumentosAuxiliares::Documento>(p_intIndice), strIdioma, strNif,
+                                  strNombre, strTituloError);
+}
+
 void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
 {
     if (m_booEsperando)

@@ -33,6 +33,9 @@ public:
     void cmd_Click(int p_intIndice);
     // The declarants again, from the first page.
     void RecargarDatos() override;
+    // The auxiliary document of that entry (1 rectification, 2 requirement, 3 appeal) for
+    // the selected declarant.
+    void mnuDAdjuntos_Click(int p_intIndice);
     ctrlLista* grdDeclarantes() const { return m_grdDeclarantes; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "CabeceraInstalacion.h"
 #include "ClsImportador.h"
 #include "Control.h"
+#include "DocumentosAuxiliares.h"
 #include "F_ATTCON.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
@@ -203,10 +204,17 @@ void Mdi::CrearMenus()
     barra->addAction(MnuImpresion);
 
     QMenu* mnuOtrasOpciones = Menu(this, QStringLiteral("mnuOtrasOpciones"), QStringLiteral("Otras Opciones_"));
-    Accion(mnuOtrasOpciones, QStringLiteral("mnuEscribir"), 0, QStringLiteral("Escrito de Rectificación_"), false);
-    Accion(mnuOtrasOpciones, QStringLiteral("mnuContestacion"), 0, QStringLiteral("Contestación a Requerimientos_"),
-           false);
-    Accion(mnuOtrasOpciones, QStringLiteral("mnuRecurso"), 0, QStringLiteral("Recurso de Reposición_"), false);
+    // The auxiliary documents are offered once their windows are part of the program.
+    const bool booDocumentos = DocumentosAuxiliares::booDisponibles();
+    connect(Accion(mnuOtrasOpciones, QStringLiteral("mnuEscribir"), 0, QStringLiteral("Escrito de Rectificación_"),
+                   booDocumentos),
+            &QAction::triggered, this, &Mdi::mnuEscribir_Click);
+    connect(Accion(mnuOtrasOpciones, QStringLiteral("mnuContestacion"), 0,
+                   QStringLiteral("Contestación a Requerimientos_"), booDocumentos),
+            &QAction::triggered, this, &Mdi::mnuContestacion_Click);
+    connect(Accion(mnuOtrasOpciones, QStringLiteral("mnuRecurso"), 0, QStringLiteral("Recurso de Reposición_"),
+                   booDocumentos),
+            &QAction::triggered, this, &Mdi::mnuRecurso_Click);
     barra->addMenu(mnuOtrasOpciones);
 
     QMenu* mnuAyuda = Menu(this, QStringLiteral("mnuAyuda"), QStringLiteral("Ayuda_"));
@@ -557,6 +565,23 @@ void Mdi::mnuAyCons_Click()
         frmConsultas.strIdioma = m_strIdioma;
         frmConsultas.exec();
     });
+}
+
+void Mdi::mnuEscribir_Click()
+{
+    DocumentosAuxiliares::Mostrar(DocumentosAuxiliares::Rectificacion, m_strIdioma, {}, {},
+                                  QStringLiteral("mnuEscrito"));
+}
+
+void Mdi::mnuContestacion_Click()
+{
+    DocumentosAuxiliares::Mostrar(DocumentosAuxiliares::Requerimiento, m_strIdioma, {}, {},
+                                  QStringLiteral("mnuContestacion"));
+}
+
+void Mdi::mnuRecurso_Click()
+{
+    DocumentosAuxiliares::Mostrar(DocumentosAuxiliares::Recurso, m_strIdioma, {}, {}, QStringLiteral("mnuRecurso"));
 }
 
 bool Mdi::event(QEvent* p_Evento)

@@ -68,6 +68,9 @@ public:
     void mnuIdCas_Click();
     void mnuIdEus_Click();
     void mnuAyCons_Click();
+    void mnuEscribir_Click();
+    void mnuContestacion_Click();
+    void mnuRecurso_Click();
 
 protected:
     bool event(QEvent* p_Evento) override;

@@ -8,8 +8,8 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 4, 'Debe 
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 5, 'Ha marcado una garantía sin indicar su importe', 'Berme bat markatu duzu zenbatekoa adierazi gabe');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 6, 'El NIF del representante no puede ser el del contribuyente', 'Ordezkariaren IFZ ezin da zergadunarena izan');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('GRV', 7, 'El importe indicado no es un número', 'Adierazitako zenbatekoa ez da zenbaki bat');
-INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 3, '&Ordenar por NIF', '&Ordenatu IFZren arabera');
-INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 4, '&Ordenar por nombre', '&Ordenatu izenaren arabera');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 3, '&Ordenar por NIF', '&IFZz ordenatu');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 4, '&Ordenar por nombre', '&Izenez ordenatu');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 5, 'Contestaciones a requerimientos', 'Agindeiei erantzunak');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 6, 'Número de contestaciones:', 'Erantzun kopurua:');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 7, 'Escritos de rectificación', 'Zuzentze idazkiak');

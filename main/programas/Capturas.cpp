@@ -6,6 +6,7 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "FormControls.h"
 #include "Mdi.h"
+#include "VentanaDocumento.h"
 #include "ctlTextBox.h"
 
 #include <QAbstractButton>
@@ -95,7 +96,8 @@ public:
 
 private:
     // Every window of the menus: the help-desk screen in both languages, the imports,
-    // backup and restore, and the selection screen of Print and Internet.
+    // backup and restore, the selection screen of Print and Internet, and the three
+    // auxiliary documents with their lists of stored documents (the appeal in Basque too).
     std::vector<Paso> Ventanas()
     {
         return {Esperar(),
@@ -122,6 +124,16 @@ private:
                 Esperar(),
                 Hacer([this](Mdi*) { CerrarSeleccion(); }),
                 Esperar(),
+                Abrir([](Mdi* m) { m->mnuEscribir_Click(); }),
+                Esperar(),
+                Abrir([](Mdi* m) { m->mnuContestacion_Click(); }),
+                Esperar(),
+                Abrir([](Mdi* m) { m->mnuRecurso_Click(); }),
+                Esperar(),
+                Hacer([](Mdi* m) { m->mnuIdEus_Click(); }),
+                Abrir([](Mdi* m) { m->mnuRecurso_Click(); }),
+                Esperar(),
+                Hacer([](Mdi* m) { m->mnuIdCas_Click(); }),
                 Hacer([](Mdi* m) { m->close(); })};
     }
 
@@ -249,7 +261,8 @@ private:
     }
 
     // A dialog is grabbed and answered: a local installation, the welcome screen
-    // accepted, the first quarter, the print options on "PDF"; any other is closed.
+    // accepted, the first quarter, the print options on "PDF", the stored documents of
+    // a document window opened before it closes; any other is closed.
     void Responder(QWidget* p_Dialogo)
     {
         const QString strNombre = p_Dialogo->objectName();
@@ -267,6 +280,9 @@ private:
             impresoras->setCurrentIndex(impresoras->findText(QStringLiteral("PDF")));
             Guardar(p_Dialogo, strNombre + QStringLiteral("_PDF"));
             Clic(p_Dialogo, QStringLiteral("Cmd"), 0);
+        } else if (auto* documento = qobject_cast<VentanaDocumento*>(p_Dialogo)) {
+            Clic(documento, QStringLiteral("cmd"), documento->intGuardados());
+            documento->close();
         } else {
             p_Dialogo->close();
         }

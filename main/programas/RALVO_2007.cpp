@@ -12,6 +12,7 @@
 #include "QtMsgBox.h"
 #include "QtPrinterDirectory.h"
 #include "RALVO_MAIN.h"
+#include "RegistroVentanas.h"
 #include "ScreenFonts.h"
 #include "rtMsgBox.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     F_GUARDAR::Registrar();
     F_ELEGIR::Registrar();
     ClsLLamarInforme::Registrar();
+    RegistroVentanas::Registrar();
 
     RALVO_MAIN::Main();
     int intResultado = 0;

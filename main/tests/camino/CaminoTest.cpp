@@ -20,6 +20,7 @@
 #include "PuentePresentacionDeclaracion.h"
 #include "QtPrinterDirectory.h"
 #include "RALVO_MAIN.h"
+#include "RegistroVentanas.h"
 #include "SpecialFolders.h"
 #include "StormDcl.h"
 #include "TestApplication.h"
@@ -39,6 +40,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QProcess>
@@ -197,6 +199,7 @@ protected:
         printer::useSystemPrinters();
         F_DECLARACION_LISTA::Registrar();
         PuentePresentacionDeclaracion::Registrar();
+        RegistroVentanas::Registrar();
         clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto(
             [this] { return std::make_unique<Guardar>(m_archivo); });
         clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto([this] { return std::make_unique<Elegir>(m_archivo); });
@@ -258,6 +261,11 @@ protected:
         ASSERT_TRUE(QDir().mkpath(prog("TARMEX/_WMF")));
         for (const QFileInfo& fondo : QDir(origen.filePath("TARMEX/_WMF")).entryInfoList(QDir::Files))
             ASSERT_TRUE(QFile::copy(fondo.filePath(), prog("TARMEX/_WMF/" + fondo.fileName())));
+        ASSERT_TRUE(QDir().mkpath(prog("_DA/_WMF")));
+        ASSERT_TRUE(QFile::copy(origen.filePath("_DA/DA07.MDB"), prog("_DA/DA07.MDB")));
+        QFile::setPermissions(prog("_DA/DA07.MDB"), QFile::ReadOwner | QFile::WriteOwner);
+        for (const QFileInfo& fondo : QDir(origen.filePath("_DA/_WMF")).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fondo.filePath(), prog("_DA/_WMF/" + fondo.fileName())));
         for (const char* carpeta : {"datos", "windows", "system", "pdf", "tmp"})
             ASSERT_TRUE(QDir(m_raiz.path()).mkpath(QString::fromLatin1(carpeta)));
         qputenv(win::ProgramDirVariable, QFile::encodeName(prog()));
@@ -338,16 +346,10 @@ protected:
 
     // The Returns button of the declarant list on the declarant: its return list, headed
     // by the declarant's name.
-    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif, const std::optional<QString>& p_strNombre = {})
+    // The open declarant list with the declarant clicked.
+    F_DECLARANTE_LISTA* ElegirDeclarante(const QString& p_strNif)
     {
-        if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
-            if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
-                abierta->cmd_Click(4);  // Exit: back to the declarant list
-            else
-                m_mdi->MnuDec_Click(1);
-        }
         F_DECLARANTE_LISTA* lista = ventana<F_DECLARANTE_LISTA>(m_mdi);
-        EXPECT_TRUE(lista);
         if (!lista)
             return nullptr;
         QTreeWidget* filas = lista->grdDeclarantes()->lsvLista();
@@ -357,6 +359,20 @@ protected:
                 QTest::mouseClick(filas->viewport(), Qt::LeftButton, {},
                                   filas->visualItemRect(filas->topLevelItem(i)).center());
             }
+        return lista;
+    }
+    F_DECLARACION_LISTA* ListaDe(const QString& p_strNif, const std::optional<QString>& p_strNombre = {})
+    {
+        if (!ventana<F_DECLARANTE_LISTA>(m_mdi)) {
+            if (auto* abierta = ventana<F_DECLARACION_LISTA>(m_mdi))
+                abierta->cmd_Click(4);  // Exit: back to the declarant list
+            else
+                m_mdi->MnuDec_Click(1);
+        }
+        F_DECLARANTE_LISTA* lista = ElegirDeclarante(p_strNif);
+        EXPECT_TRUE(lista);
+        if (!lista)
+            return nullptr;
         lista->cmd_Click(3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         F_DECLARACION_LISTA* declaraciones = ventana<F_DECLARACION_LISTA>(m_mdi);
@@ -1049,6 +1065,148 @@ TEST_F(Camino, UnaCopiaRecuperadaDeshaceElCambio)
                  });
     lista->cmd_Click(1);
     EXPECT_TRUE(otra.hecho());
+}
+
+// An appeal written as a user writes it, from Otras Opciones > Recurso de Reposición: the
+// appellant, the appealed act and allegations longer than their box, printed on "PDF";
+// then opened again from the list of stored appeals with its allegations.
+TEST_F(Camino, UnRecursoDeReposicionSeEscribeSeImprimeYSeReabre)
+{
+    const QString capturas = qEnvironmentVariable("KQ_CAPTURAS");
+    const auto capturar = [&](QWidget* w, const QString& nombre) {
+        if (!capturas.isEmpty())
+            w->grab().save(QDir(capturas).filePath("camino-" + nombre + ".png"));
+    };
+    QAction* recurso = qobject_cast<QAction*>(forms::findControl(m_mdi, "mnuRecurso", 0).object());
+    ASSERT_TRUE(recurso);
+    ASSERT_TRUE(recurso->isEnabled());
+    QStringList parrafos;
+    for (int i = 1; i <= 32; ++i)
+        parrafos << QStringLiteral("Alegacion %1: la liquidacion no tuvo en cuenta la retencion").arg(i);
+    parrafos << QStringLiteral("Fin de las alegaciones");
+    const QString alegaciones = parrafos.join(u'\n');
+    QStringList habilitados;
+    {
+        GuionDialogos guion{
+            [&](QWidget* w) {
+                EXPECT_EQ(w->objectName(), "F_RECURSO");
+                EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Recurso de Reposición"));
+                capturar(w, "F_RECURSO");
+                for (int i : {0, 1, 2, 5, 6})
+                    pulsar(w, "cmd", i);
+            },
+            [&](QWidget* p) {
+                capturar(p, "F_RECU_PERSONAS");
+                teclear(p, "txt", 4, "12345678Z");
+                teclear(p, "txt", 5, "ARANA GOIKOETXEA ANE");
+                teclear(p, "txt", 6, "KALE NAGUSIA 1");
+                teclear(p, "txt", 9, "20001");
+                teclear(p, "txt", 10, "DONOSTIA");
+                teclear(p, "txt", 11, "GIPUZKOA");
+                pulsar(p, "cmd", 0);
+            },
+            [&](QWidget* d) {
+                capturar(d, "F_IDENTIFICACION");
+                control<QCheckBox>(d, "chk", 0)->click();
+                teclear(d, "txt", 1, "L-2008-0042");
+                auto* conceptos = control<QComboBox>(d, "cbo", 0);
+                conceptos->setCurrentIndex(0);
+                auto* anyos = control<QComboBox>(d, "cbo", 1);
+                anyos->setCurrentIndex(anyos->findText("2008"));
+                control<QComboBox>(d, "cbo", 2)->setCurrentIndex(1);
+                pulsar(d, "cmd", 0);
+            },
+            [&](QWidget* e) {
+                capturar(e, "F_ALEG_DOCU");
+                auto* memo = DisenoTwips::buscar<QPlainTextEdit>(e, "txtMemo", 0);
+                memo->setFocus();
+                for (int i = 0; i < parrafos.size(); ++i) {
+                    if (i > 0)
+                        QTest::keyClick(memo, Qt::Key_Return);
+                    QTest::keyClicks(memo, parrafos[i]);
+                }
+                DisenoTwips::buscar<QPushButton>(e, "cmd", 0)->click();
+            },
+            [&](QWidget* o) {
+                capturar(o, "F_IMPRESORA_DA");
+                aceptarImpresionEnPdf(o);
+            }};
+        recurso->trigger();
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    const QStringList paginas = paginasImpresas();
+    ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
+    for (const char* esperado : {"12345678Z", "ARANA GOIKOETXEA ANE", "DONOSTIA 15/04/2008", "ALEGACION 1:"})
+        EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(esperado))) << esperado << "\n" << paginas[0].toStdString();
+    EXPECT_TRUE(paginas[1].contains("FIN DE LAS ALEGACIONES")) << paginas[1].toStdString();
+    EXPECT_FALSE(paginas[0].contains("FIN DE LAS ALEGACIONES"));
+
+    // Opened again: the list of stored appeals, the first chosen, its allegations shown.
+    QString leidas;
+    {
+        GuionDialogos guion{
+            [&](QWidget* w) {
+                pulsar(w, "cmd", 7);
+                for (int i = 0; i <= 7; ++i)
+                    if (control<QPushButton>(w, "cmd", i)->isEnabled())
+                        habilitados << QString::number(i);
+                pulsar(w, "cmd", 2);
+                pulsar(w, "cmd", 6);
+            },
+            [&](QWidget* l) {
+                EXPECT_EQ(l->objectName(), "F_LISTA");
+                capturar(l, "F_LISTA");
+                auto* rejilla = control<forms::FlexGrid>(l, "grdLista");
+                EXPECT_EQ(rejilla->textMatrix(1, 0), "12345678Z");
+                EXPECT_EQ(rejilla->textMatrix(1, 1).trimmed(), "ARANA GOIKOETXEA ANE");
+                pulsar(l, "cmd", 2);
+            },
+            [&](QWidget* e) {
+                leidas = DisenoTwips::buscar<QPlainTextEdit>(e, "txtMemo", 0)->toPlainText();
+                DisenoTwips::buscar<QPushButton>(e, "cmd", 1)->click();
+            }};
+        recurso->trigger();
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(habilitados, QStringList({"0", "1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(leidas, alegaciones);
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// From the declarant list's Otras Opciones the appeal takes the chosen declarant as its
+// appellant, and lists only that declarant's stored appeals.
+TEST_F(Camino, DesdeLaListaDeDeclarantesElRecursoEsDelDeclaranteElegido)
+{
+    ASSERT_TRUE(ListaDe(NIF_B));
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: back to the declarant list
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    F_DECLARANTE_LISTA* lista = ElegirDeclarante(NIF_A);
+    ASSERT_TRUE(lista);
+    auto* recurso = qobject_cast<QAction*>(forms::findControl(lista, "mnuDAdjuntos", 3).object());
+    ASSERT_TRUE(recurso && recurso->isEnabled());
+    QStringList persona;
+    int filasGuardadas = -1;
+    GuionDialogos guion{[&](QWidget* w) {
+                            EXPECT_EQ(w->objectName(), "F_RECURSO");
+                            pulsar(w, "cmd", 0);
+                            pulsar(w, "cmd", 7);
+                            pulsar(w, "cmd", 6);
+                        },
+                        [&](QWidget* p) {
+                            persona << rotulo(p, "txt", 4) << rotulo(p, "txt", 5);
+                            pulsar(p, "cmd", 1);
+                        },
+                        [&](QWidget* l) {
+                            filasGuardadas = control<forms::FlexGrid>(l, "grdLista")->rows();
+                            EXPECT_FALSE(control<QPushButton>(l, "cmd", 2)->isEnabled());
+                            pulsar(l, "cmd", 3);
+                        }};
+    recurso->trigger();
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(persona, QStringList({NIF_A, NOMBRE_A}));
+    EXPECT_EQ(filasGuardadas, 2);  // the header and the empty row
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
 }  // namespace
