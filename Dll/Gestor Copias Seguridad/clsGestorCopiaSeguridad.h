@@ -63,6 +63,10 @@ public:
     // member named like a file of the file list may replace a work-folder file.
     bool booRestaurar(bool& p_booCancelado, bool p_booUtilizarConversor);
 
+    // Removes from the folder (and its numbered copies) what an interrupted save or
+    // restore left: temporaries no running process holds. Never an archive.
+    static void LimpiarRestos(const QString& strCarpeta);
+
     // The archive's routines, also for the restore.
     static QString Ajustar(const QString& strTexto, int intAncho);
     static QString ComponerRuta(const QString& strCarpeta, const QString& strNombre);
@@ -94,15 +98,17 @@ private:
     bool booMostrarDialogo(QString& p_strFichero, bool& p_booCancelado);
     void MostrarClaveErronea() const;
 
-    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido);
+    // booDanada: the member is a database refused as damaged or foreign (a failure, not a cancel).
+    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada);
     bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido);
     static bool booExisteRuta(const QString& strRuta);
     bool booPrepararCarpeta(const QString& strCarpeta) const;
     bool booElegirArchivo(QString& strArchivo, bool& p_booCancelado);
     bool booMiembrosEsperados() const;
     bool booPonerEnSuSitio(const QString& strUltimo, bool p_booUtilizarConversor);
+    bool booGuardarActual(const QString& strActual);
     bool booMostrarInforme(const QString& strArchivo, const QString& strBD);
-    QString strCopiaNumerada() const;
+    QString strCopiaNumerada(const QString& strNombre) const;
 
     FabricaCompresor m_fabricaCompresor;
     FabricaDialogoGuardar m_fabricaDialogo;
