@@ -105,11 +105,11 @@ void Rechazar(const QString& strTexto)
     rt::raise(dao::err::UnrecognisedFormat, strTexto);
 }
 
-// A database whole by SQLite's integrity check; error 3049 otherwise.
-void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strBD)
+// A database whole by SQLite's integrity check; error 3049 with the text given otherwise.
+void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strTexto)
 {
     if (!dtb->integrityProblem().isEmpty())
-        dao::raiseError(dao::err::Corrupted, strBD);
+        rt::raise(dao::err::Corrupted, strTexto);
 }
 
 }  // namespace
@@ -173,7 +173,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             rt::raise(rt::err::PathFileAccess);
         if (!ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) || !CopiaRegistroDeTablas(p_strBD_Origen, strTemporal))
             return false;
-        ComprobarIntegridad(dao::Engine::instance().openIsolated(strTemporal, true), strTemporal);
+        ComprobarIntegridad(dao::Engine::instance().openIsolated(strTemporal, true),
+                            QStringLiteral("La base de datos convertida está dañada."));
         return booSustituir(strTemporal, p_strBD_Destino);
     });
     BorrarFichero(strTemporal);
@@ -184,7 +185,7 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
 {
     return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
-        ComprobarIntegridad(dtb, p_strBD_Origen);
+        ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
         for (const rt::Variant& elemento : *m_colTablas) {
             const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
             const QString strTipo = strTipoObjeto(dtb, strTabla);

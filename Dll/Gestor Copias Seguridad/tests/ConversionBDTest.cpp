@@ -286,4 +286,26 @@ TEST_F(ConversionBDTest, CurrentDatabaseIsKeptBeforeItIsReplaced)
     EXPECT_TRUE(cajas->calls().empty());
 }
 
+TEST_F(ConversionBDTest, ConvertedDatabaseThatIsNotWholeIsNeverPutInPlace)
+{
+    // The current database's own damage (an index out of step with its table) carries
+    // into the converted copy, which the integrity check then refuses.
+    const QString destino = actual("CREATE INDEX DESCRIPCIONES ON T_DESTINOS (DES_CAS);");
+    {
+        auto dtb = dao::Engine::instance().openDatabase(destino);
+        dtb->execute("PRAGMA writable_schema = ON");
+        dtb->execute("UPDATE sqlite_master SET sql = 'CREATE INDEX DESCRIPCIONES ON T_DESTINOS (CODIGO)' "
+                     "WHERE name = 'DESCRIPCIONES'");
+    }
+    const QByteArray antes = leer(destino);
+    const QString origen = crear("copia/R.MDB", QString::fromLatin1(Esquema) + "INSERT INTO T_VERSION VALUES (1);");
+    ClsConversionBD c;
+    registrar(c);
+    EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(leer(destino), antes);
+    EXPECT_EQ(cajas->prompts(), QStringList{"La base de datos convertida está dañada."});
+    EXPECT_EQ(cajas->titles(), QStringList{"Transpasar Datos"});
+    EXPECT_TRUE(temporales().isEmpty());
+}
+
 }  // namespace

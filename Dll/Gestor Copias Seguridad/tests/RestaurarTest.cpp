@@ -445,7 +445,7 @@ TEST_F(RestaurarDanadaTest, DamagedOrCraftedArchivesAreRefusedAndChangeNothing)
         std::function<void()> preparar;
         QString caja;  // the first box, "" for any
     };
-    const QString malformada = QStringLiteral("No se puede abrir la base de datos '");
+    const QString malformada = QStringLiteral("La base de datos de la copia está dañada.");
     std::vector<Caso> casos = {
         {"a member that inflates to a malformed database",
          [&] {
