@@ -54,7 +54,8 @@ QString strColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
 // What sqlite_master says a name of the database is ("table", "view", ...; "" when absent).
 QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
 {
-    auto consulta = dtb->createQueryDef(QStringLiteral("SELECT type FROM sqlite_master WHERE name = :nombre COLLATE NOCASE ORDER BY type <> 'table'"));
+    auto consulta = dtb->createQueryDef(
+        QStringLiteral("SELECT type FROM sqlite_master WHERE name = :nombre COLLATE NOCASE ORDER BY type <> 'table'"));
     consulta->setParameter(QStringLiteral("nombre"), rt::Variant(strNombre));
     auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
     return rst->eof() ? QString() : rst->field(0).text();
