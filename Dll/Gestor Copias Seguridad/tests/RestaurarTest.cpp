@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -579,21 +580,29 @@ TEST_F(RestaurarDanadaTest, KillDuringARestoreLeavesOneWholeDatabase)
                     .entryList()
                     .isEmpty();
     };
+    // The file the database's name stands for: a new one once the new database is in place.
+    const auto nodo = [&] {
+        struct stat datos {};
+        return ::stat(QFile::encodeName(trabajo("RALVOW07.MDB")).constData(), &datos) == 0 ? datos.st_ino : ino_t(0);
+    };
+    ino_t nodoViejo = 0;
     // The moments the child is killed at: as soon as it is running, once the staging
-    // folder is there, once the current database's numbered copy is being written, and
-    // once the new database is being written beside the current one (or as soon after
-    // as the parent sees it).
+    // folder is there, once the current database's numbered copy is being written, once
+    // the new database is being written beside the current one and once it has taken
+    // the current one's place (or as soon after each as the parent sees it).
     const std::vector<std::pair<const char*, std::function<bool()>>> momentos = {
         {"at once", [] { return true; }},
         {"staging folder", [&] { return existe("_TmpCs"); }},
         {"numbered copy", [&] { return QDir(trabajo("_bak")).entryList({"*.BAK*", ".*.tmp"}, QDir::Files | QDir::Hidden).size() > 1; }},
         {"new database beside the current one", [&] { return existe(".RALVOW07.MDB.~*.tmp"); }},
+        {"new database in place", [&] { return nodo() != nodoViejo; }},
         {"never", [] { return false; }},
     };
     for (const auto& [nombre, momento] : momentos) {
         SCOPED_TRACE(nombre);
         real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'VIEJA'"});
         ASSERT_EQ(filas(), viejas);
+        nodoViejo = nodo();
         const QByteArray exe = QFile::encodeName(QFileInfo("/proc/self/exe").canonicalFilePath());
         QByteArrayList variables;
         for (const QString& v : QProcess::systemEnvironment())
@@ -630,7 +639,7 @@ TEST_F(RestaurarDanadaTest, KillDuringARestoreLeavesOneWholeDatabase)
         EXPECT_EQ(integridad(trabajo("RALVOW07.MDB")), QString());
         const QString despues = filas();
         EXPECT_TRUE(despues == viejas || despues == nuevas) << despues.toStdString();
-        if (std::string(nombre) == "never")
+        if (std::string(nombre) == "never" || std::string(nombre) == "new database in place")
             EXPECT_EQ(despues, nuevas);
         // What the killed restore left beside the database goes at the next start.
         clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
