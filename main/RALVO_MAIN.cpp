@@ -13,6 +13,7 @@
 #include "clsDeclarante.h"
 #include "clsGesVal110.h"
 #include "clsGestorConexSQL.h"
+#include "clsGestorCopiaSeguridad.h"
 #include "clsGestorErrores.h"
 #include "clsGestorMarImpRV.h"
 #include "clsGestorMensajes.h"
@@ -154,6 +155,8 @@ void Main()
             arranque.Marcar();
     });
     arranque.Paso([&] {
+        // What a backup or restore cut short left in the working folder goes first.
+        clsGestorCopiaSeguridad::LimpiarRestos(gstrCarpetaTrabajo);
         strFicheroQBK = ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, QStringLiteral("RALVO_2007.QBK"));
         strBDEscritura = ZRG_FIC::strComponerRuta(gstrCarpetaTrabajo, BD_ESCRITURA);
         strProgramaQBK = ZRG_FIC::strComponerRuta(strCarpetaPrograma, QStringLiteral("QBK.exe"));

@@ -13,6 +13,7 @@
 #include "rtTrap.h"
 
 #include <QFile>
+#include <QMap>
 
 namespace {
 
@@ -50,6 +51,68 @@ QString strColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
     return columnas.join(QStringLiteral(", "));
 }
 
+// What sqlite_master says a name of the database is ("table", "view", ...; "" when absent).
+QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
+{
+    auto consulta = dtb->createQueryDef(
+        QStringLiteral("SELECT type FROM sqlite_master WHERE name = :nombre COLLATE NOCASE ORDER BY type <> 'table'"));
+    consulta->setParameter(QStringLiteral("nombre"), rt::Variant(strNombre));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    return rst->eof() ? QString() : rst->field(0).text();
+}
+
+// The views and triggers of a database, by upper-cased name, with their SQL.
+QMap<QString, QString> colCodigo(const dao::DatabasePtr& dtb)
+{
+    auto rst = dtb->openRecordset(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger')"),
+                                  dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QMap<QString, QString> codigo;
+    for (; !rst->eof(); rst->moveNext())
+        codigo.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
+    return codigo;
+}
+
+// The upper-cased column names of a table of the database.
+QStringList colColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(QStringLiteral("SELECT name FROM pragma_table_info(:tabla)"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QStringList columnas;
+    for (; !rst->eof(); rst->moveNext())
+        columnas << strNombreTabla(rst->field(0).text());
+    return columnas;
+}
+
+std::int32_t lngLeerVersion(const dao::DatabasePtr& dtb)
+{
+    auto rst = dtb->openRecordset(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"), dao::dbOpenSnapshot,
+                                  dao::dbForwardOnly | dao::dbReadOnly);
+    return rt::CLng(rst->field(0).value());
+}
+
+// The version without a box: 0 when it cannot be read.
+std::int32_t lngVersionCallada(const dao::DatabasePtr& dtb)
+{
+    try {
+        return lngLeerVersion(dtb);
+    } catch (const rt::Error&) {
+        return 0;
+    }
+}
+
+void Rechazar(const QString& strTexto)
+{
+    rt::raise(dao::err::UnrecognisedFormat, strTexto);
+}
+
+// A database whole by SQLite's integrity check; error 3049 with the text given otherwise.
+void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strTexto)
+{
+    if (!dtb->integrityProblem().isEmpty())
+        rt::raise(dao::err::Corrupted, strTexto);
+}
+
 }  // namespace
 
 ClsConversionBD::ClsConversionBD() : m_colTablas(rt::Collection::create()) {}
@@ -81,10 +144,7 @@ std::int32_t ClsConversionBD::lngVersionBD(const QString& p_strBD)
     return rt::trap(strTitulo, std::int32_t(0), [&] {
         // The restored file comes from outside: it is read without trusting its schema.
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD), true);
-        auto rst = dtb->openRecordset(QStringLiteral("SELECT MAX(NUMERO) FROM T_VERSION"), dao::dbOpenSnapshot,
-                                      dao::dbForwardOnly | dao::dbReadOnly);
-        const std::int32_t lngVersion = rt::CLng(rst->field(0).value());
-        rst->close();
+        const std::int32_t lngVersion = lngLeerVersion(dtb);
         dtb->close();
         return lngVersion;
     });
@@ -103,21 +163,67 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             rt::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."), rt::vbInformation);
             booParametros = false;
         }
-        if (!booParametros)
+        if (!booParametros || !booComprobarOrigen(p_strBD_Origen, p_strBD_Destino))
             return false;
         if (lngVersionBD(p_strBD_Origen) == lngVersionBD(p_strBD_Destino))
-            return ZRG_FIC::booCopiarFichero(p_strBD_Origen, p_strBD_Destino);
+            return booSustituir(p_strBD_Origen, p_strBD_Destino);
         if (!booComprobarTablas(p_strBD_Destino))
             return false;
         strTemporal = clsFicTemporal().strCrear();
         if (strTemporal.isEmpty())
             rt::raise(rt::err::PathFileAccess);
-        return ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) &&
-               CopiaRegistroDeTablas(p_strBD_Origen, strTemporal) &&
-               ZRG_FIC::booCopiarFichero(strTemporal, p_strBD_Destino);
+        if (!ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) || !CopiaRegistroDeTablas(p_strBD_Origen, strTemporal))
+            return false;
+        ComprobarIntegridad(dao::Engine::instance().openIsolated(strTemporal, true),
+                            QStringLiteral("La base de datos convertida está dañada."));
+        return booSustituir(strTemporal, p_strBD_Destino);
     });
     BorrarFichero(strTemporal);
     return booHecho;
+}
+
+bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
+{
+    return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+        auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
+        ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
+        for (const rt::Variant& elemento : *m_colTablas) {
+            const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
+            const QString strTipo = strTipoObjeto(dtb, strTabla);
+            if (!strTipo.isEmpty() && strTipo != QLatin1String("table"))
+                Rechazar(QStringLiteral("En la base de datos de la copia '") + strTabla + QStringLiteral("' no es una tabla."));
+        }
+        if (!ZRG_FIC::booExisteFichero(p_strBD_Destino))
+            return true;
+        auto dtbActual = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Destino), true);
+        if (lngVersionCallada(dtb) != lngVersionCallada(dtbActual))
+            return true;
+        // The file will be the current database as it is: it holds what the program reads
+        // and runs nothing the program did not create.
+        const QMap<QString, QString> colPropio = colCodigo(dtbActual);
+        const QMap<QString, QString> colCopia = colCodigo(dtb);
+        for (auto it = colCopia.begin(); it != colCopia.end(); ++it)
+            if (!colPropio.contains(it.key()) || colPropio.value(it.key()) != it.value())
+                Rechazar(QStringLiteral("La base de datos de la copia contiene '") + it.key() +
+                         QStringLiteral("', que no es de este programa."));
+        for (const rt::Variant& elemento : *m_colTablas) {
+            const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
+            if (strTipoObjeto(dtbActual, strTabla) != QLatin1String("table"))
+                continue;
+            const QStringList colCopiaColumnas = colColumnas(dtb, strTabla);
+            for (const QString& strColumna : colColumnas(dtbActual, strTabla))
+                if (!colCopiaColumnas.contains(strColumna))
+                    Rechazar(QStringLiteral("En la base de datos de la copia falta la columna '") + strColumna +
+                             QStringLiteral("' de la tabla '") + strTabla + QStringLiteral("'."));
+        }
+        return true;
+    });
+}
+
+// The current database is kept first when the caller asked for it.
+bool ClsConversionBD::booSustituir(const QString& strNueva, const QString& strDestino)
+{
+    return (!fnGuardarActual || fnGuardarActual(strDestino)) && ZRG_FIC::booCopiarFichero(strNueva, strDestino);
 }
 
 bool ClsConversionBD::booComprobarTablas(const QString& strBD)

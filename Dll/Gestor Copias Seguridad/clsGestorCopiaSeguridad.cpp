@@ -1,8 +1,8 @@
 #include "clsGestorCopiaSeguridad.h"
 
+#include "AtomicFile.h"
 #include "FilePaths.h"
 #include "ModComparacion.h"
-#include "TempFiles.h"
 #include "ZRG_BAS.h"
 #include "ZRG_FIC.h"
 #include "ZRG_FIC_Externas.h"
@@ -17,6 +17,7 @@
 #include "rtCodePage.h"
 #include "rtConvert.h"
 #include "rtError.h"
+#include "rtFileErrors.h"
 #include "rtFileIo.h"
 #include "rtLineInput.h"
 #include "rtMousePointer.h"
@@ -24,11 +25,12 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -111,6 +113,13 @@ bool booNombreSeguro(const QString& strNombre)
     return true;
 }
 
+// A file that SQLite would open: the engine's header string at its start.
+bool booEsBaseDatos(const QString& strFichero)
+{
+    QFile fichero(win::resolvePath(strFichero));
+    return fichero.open(QIODevice::ReadOnly) && fichero.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 void BorrarTemporal(const QString& strFichero)
 {
     if (!strFichero.isEmpty())
@@ -152,7 +161,6 @@ bool clsGestorCopiaSeguridad::booAgregarFichero(const QString& p_strSubRuta, con
 bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancelado)
 {
     QString strComprimidos;
-    QString strNuevo;
     const int intPuntero = rt::mousePointer();
     const bool booResultado = rt::trap(QStringLiteral("Salvar fichero"), false, [&] {
         strComprimidos = clsFicTemporal().strCrear();
@@ -175,27 +183,28 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         }
         if (!booComprimirMiembros(strComprimidos))
             return false;
-        // The archive is written beside the target and takes its place only once verified.
+        // The archive is written beside the target and takes its place only once verified;
+        // what an interrupted save left there goes first.
         if (rt::Trim(p_strFichero).isEmpty()) {
             p_strFichero.clear();
             return false;
         }
-        strNuevo = rt::trap(QStringLiteral("Crear fichero"), QString(), [&] {
-            return win::createTempFile(ZRG_FIC::strExtraerRuta(win::resolvePath(p_strFichero)), QStringLiteral("ZRA"));
+        win::AtomicFile nuevo(win::resolvePath(p_strFichero));
+        const bool booAbierto = rt::trapStep(QStringLiteral("Crear fichero"), [&] {
+            LimpiarRestos(QFileInfo(nuevo.fileName()).absolutePath());
+            if (!nuevo.open())
+                rt::raiseOpenError(nuevo.fileName(), rt::OpenFor::Writing);
         });
-        if (strNuevo.isEmpty() || !CrearFichero(strComprimidos, strNuevo)) {
+        if (!booAbierto || !CrearFichero(strComprimidos, nuevo.temporaryName())) {
             p_strFichero.clear();
             return false;
         }
-        if (!ComprobarCopiaSeguridad(strNuevo))
+        if (!ComprobarCopiaSeguridad(nuevo.temporaryName()))
             return false;
-        if (std::rename(QFile::encodeName(strNuevo).constData(),
-                        QFile::encodeName(win::resolvePath(p_strFichero)).constData()) != 0)
+        if (!nuevo.commit())
             rt::raise(rt::err::PathFileAccess);
-        strNuevo.clear();
         return true;
     });
-    BorrarTemporal(strNuevo);
     BorrarTemporal(strComprimidos);
     rt::setMousePointer(intPuntero);
     return booResultado;
@@ -221,9 +230,10 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         const bool booExtraido = RecomponerFicheros(
             strArchivo, false, p_booCancelado, strTemporal, strUltimo,
             [&](const QString& strRuta, const QString& strComprimido, bool& booCancelado) {
-                if (m_colCabeceras.size() == 1 && !AceptarContenido(strArchivo, strComprimido)) {
-                    booCancelado = true;
-                    return true;
+                bool booDanada = false;
+                if (m_colCabeceras.size() == 1 && !AceptarContenido(strArchivo, strComprimido, booDanada)) {
+                    booCancelado = !booDanada;
+                    return !booDanada;
                 }
                 return DescomprimirFichero(strRuta, strComprimido);
             });
@@ -237,6 +247,12 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         ZRG_FIC::booEliminarCarpetaRecursivamente(strTemporal, booBorrarFicheros);
     rt::setMousePointer(intPuntero);
     return booResultado;
+}
+
+void clsGestorCopiaSeguridad::LimpiarRestos(const QString& strCarpeta)
+{
+    win::AtomicFile::removeLeftoversIn(win::resolvePath(strCarpeta));
+    win::AtomicFile::removeLeftoversIn(win::resolvePath(ComponerRuta(strCarpeta, CarpetaCopias)));
 }
 
 QString clsGestorCopiaSeguridad::Ajustar(const QString& strTexto, int intAncho)
@@ -542,21 +558,54 @@ bool clsGestorCopiaSeguridad::booPonerEnSuSitio(const QString& strUltimo, bool p
         return false;
     }
     const rt::ScopedHourglass reloj;
-    return p_booUtilizarConversor ? objConversorBD->booTranspasarDatos(strUltimo, strDestino)
-                                  : ZRG_FIC::booCopiarFichero(strUltimo, strDestino);
+    if (!p_booUtilizarConversor)
+        return booGuardarActual(strDestino) && ZRG_FIC::booCopiarFichero(strUltimo, strDestino);
+    objConversorBD->fnGuardarActual = [this](const QString& strActual) { return booGuardarActual(strActual); };
+    const bool booHecho = objConversorBD->booTranspasarDatos(strUltimo, strDestino);
+    objConversorBD->fnGuardarActual = nullptr;
+    return booHecho;
+}
+
+// The database about to be replaced is kept as the next numbered copy.
+bool clsGestorCopiaSeguridad::booGuardarActual(const QString& strActual)
+{
+    ZRG_FIC::CrearDirectorio(ComponerRuta(strCarpetaTrabajo, CarpetaCopias));
+    const QString strCopia = strCopiaNumerada(ZRG_FIC::strExtraerNombre(strActual));
+    if (!ZRG_FIC::booCopiarFichero(strActual, strCopia))
+        return false;
+    strFicheroBAK = strCopia;
+    return true;
 }
 
 // A one-member archive: its database, taken into a temporary file, is shown in the
 // contents report when it holds the declarants summary.
-bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const QString& strComprimido)
+bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const QString& strComprimido,
+                                               bool& booDanada)
 {
     QString strBD;
     const bool booAceptado = rt::trap(QStringLiteral("Aceptar Contenido"), false, [&] {
         strBD = clsFicTemporal().strCrear();
         if (strBD.isEmpty())
             rt::raise(rt::err::PathFileAccess);
-        if (!DescomprimirFichero(strBD, strComprimido))
+        // A member that is damaged, or a database that could run or hold what the program
+        // never made, is refused before it is shown and leaves no numbered copy behind.
+        const QString strCopias = ComponerRuta(strCarpetaTrabajo, CarpetaCopias);
+        const bool booHabiaCopias = ZRG_FIC::booExisteDirectorio(strCopias);
+        const QString strCopiaAnterior = strFicheroBAK;
+        const auto rechazar = [&] {
+            if (strFicheroBAK != strCopiaAnterior)
+                ZRG_FIC::booBorrarFichero(std::exchange(strFicheroBAK, strCopiaAnterior));
+            if (!booHabiaCopias)
+                QDir().rmdir(win::resolvePath(strCopias));
             return false;
+        };
+        if (!DescomprimirFichero(strBD, strComprimido))
+            return rechazar();
+        const QString strDestino = ComponerRuta(strCarpetaTrabajo, rt::Trim(m_colCabeceras.front().NOMBRE));
+        if (booEsBaseDatos(strBD) && !objConversorBD->booComprobarOrigen(strBD, strDestino)) {
+            booDanada = true;
+            return rechazar();
+        }
         // The file comes from outside: it is opened without trusting its schema, and a
         // file that is no database of this program is never restored.
         bool booAbierta = false;
@@ -617,7 +666,7 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, con
         QString strCopia;
         if (booExisteRuta(strDestino)) {
             ZRG_FIC::CrearDirectorio(ComponerRuta(strCarpetaTrabajo, CarpetaCopias));
-            strCopia = strCopiaNumerada();
+            strCopia = strCopiaNumerada(m_colCabeceras.front().NOMBRE);
             if (!ZRG_FIC::booCopiarFichero(strDestino, strCopia))
                 return false;
             strFicheroBAK = strCopia;
@@ -632,12 +681,12 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, con
     });
 }
 
-// The first free numbered copy of the first member: its name without extension, a
-// number from 1 and ".BAK".
-QString clsGestorCopiaSeguridad::strCopiaNumerada() const
+// The first free numbered copy of a file: its name without extension, a number from 1
+// and ".BAK".
+QString clsGestorCopiaSeguridad::strCopiaNumerada(const QString& strNombre) const
 {
     const QString strBase = ComponerRuta(ComponerRuta(strCarpetaTrabajo, CarpetaCopias),
-                                         ZRG_FIC::strExtraerNombreSinExtension(rt::Trim(m_colCabeceras.front().NOMBRE)));
+                                         ZRG_FIC::strExtraerNombreSinExtension(rt::Trim(strNombre)));
     for (int n = 1; n <= MaximoCopias; ++n) {
         const QString strCopia = strBase + QString::number(n) + QStringLiteral(".BAK");
         if (!booExisteRuta(strCopia))

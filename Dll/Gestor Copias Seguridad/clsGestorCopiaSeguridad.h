@@ -65,6 +65,10 @@ public:
     // The archive chosen in the last restore's dialog; "" when none was chosen.
     QString strArchivoElegido() const { return m_strArchivoElegido; }
 
+    // Removes from the folder (and its numbered copies) what an interrupted save or
+    // restore left: temporaries no running process holds. Never an archive.
+    static void LimpiarRestos(const QString& strCarpeta);
+
     // The archive's routines, also for the restore.
     static QString Ajustar(const QString& strTexto, int intAncho);
     static QString ComponerRuta(const QString& strCarpeta, const QString& strNombre);
@@ -96,15 +100,17 @@ private:
     bool booMostrarDialogo(QString& p_strFichero, bool& p_booCancelado);
     void MostrarClaveErronea() const;
 
-    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido);
+    // booDanada: the member is a database refused as damaged or foreign (a failure, not a cancel).
+    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada);
     bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido);
     static bool booExisteRuta(const QString& strRuta);
     bool booPrepararCarpeta(const QString& strCarpeta) const;
     bool booElegirArchivo(QString& strArchivo, bool& p_booCancelado);
     bool booMiembrosEsperados() const;
     bool booPonerEnSuSitio(const QString& strUltimo, bool p_booUtilizarConversor);
+    bool booGuardarActual(const QString& strActual);
     bool booMostrarInforme(const QString& strArchivo, const QString& strBD);
-    QString strCopiaNumerada() const;
+    QString strCopiaNumerada(const QString& strNombre) const;
 
     FabricaCompresor m_fabricaCompresor;
     FabricaDialogoGuardar m_fabricaDialogo;

@@ -57,7 +57,7 @@ clsGesPresentacion::clsGesPresentacion()
       frmAvance(std::make_shared<F_AVANCE>()),
       frmAvisoCartaPago(std::make_shared<F_AVISOFORMAPAGO>()),
       frmCambiarFP(std::make_shared<F_CAMBIARFP>()),
-      frmProgreso(std::make_shared<::frmProgreso>()),
+      frmProgreso(std::make_shared<KQ07_Filing::frmProgreso>()),
       objGestorMensajes(std::make_shared<clsGesMSG>()),
       objArbolErrores(std::make_shared<clsArbolErrores>())
 {

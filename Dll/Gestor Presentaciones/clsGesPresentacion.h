@@ -18,7 +18,9 @@ class F_AVISOFORMAPAGO;
 class F_CAMBIARFP;
 class F_IMPRESORA;
 class F_SELECCION;
+namespace KQ07_Filing {
 class frmProgreso;
+}
 
 // The filing manager: lists the returns of the user database on the selection screen,
 // with the columns, filters and sort order of its configuration tables, hands the
@@ -57,7 +59,7 @@ public:
     std::shared_ptr<F_SELECCION> frmSeleccion;
     std::shared_ptr<F_AVISOFORMAPAGO> frmAvisoCartaPago;
     std::shared_ptr<F_CAMBIARFP> frmCambiarFP;
-    std::shared_ptr<::frmProgreso> frmProgreso;
+    std::shared_ptr<KQ07_Filing::frmProgreso> frmProgreso;
     std::shared_ptr<clsGesMSG> objGestorMensajes;
     std::shared_ptr<clsArbolErrores> objArbolErrores;
 

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace KQ07_Filing {
+
 frmProgreso::frmProgreso() = default;
 
 frmProgreso::~frmProgreso() = default;
@@ -152,3 +154,5 @@ void frmProgreso::Cargar()
     lblProgreso->move(10 / forms::TwipsPerPixel, lblProgreso->y());
     lblProgreso->hide();
 }
+
+}  // namespace KQ07_Filing

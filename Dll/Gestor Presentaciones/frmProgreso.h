@@ -11,6 +11,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+// The filing library's own progress window; the progress library has another of the
+// same name.
+namespace KQ07_Filing {
+
 // The step progress window of a counted job: a message, a blue bar growing inside its
 // frame as steps are counted against a total, a general process line and a cancel
 // button; modeless and kept above other windows, without a timer. The object holds the
@@ -65,3 +69,5 @@ private:
     QPointer<QLabel> lblProcesoGeneral;
     QPointer<QPushButton> cmdCancelar;
 };
+
+}  // namespace KQ07_Filing

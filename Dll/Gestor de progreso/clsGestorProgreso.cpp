@@ -19,7 +19,7 @@ constexpr double TwipsPorPixel = 15;
 clsGestorProgreso::clsGestorProgreso() : m_curAnchoCompleto(BarraProgreso::AnchoCompleto)
 {
     try {
-        m_frm = std::make_unique<frmProgreso>();
+        m_frm = std::make_unique<KQM07_Progress::frmProgreso>();
         m_frm->strMensajeCancelacion = QStringLiteral("¿Está Vd. seguro que desea cancelar el proceso?");
     } catch (const std::exception&) {
         m_frm.reset();

@@ -4,7 +4,9 @@
 #include <QString>
 #include <memory>
 
+namespace KQM07_Progress {
 class frmProgreso;
+}
 
 // Drives the progress window of the print program: title, step, bar with its figure,
 // overall process, and the user's cancelling, read by polling booCancelado. Every
@@ -33,14 +35,14 @@ public:
     bool booCancelado() const;
 
     // The window, for those who look at it.
-    frmProgreso* frm() const { return m_frm.get(); }
+    KQM07_Progress::frmProgreso* frm() const { return m_frm.get(); }
 
 private:
     // Runs the step on the window when there is one, ignoring its errors.
     template <class F>
     void Ignorar(F&& p_Paso) const;
 
-    std::unique_ptr<frmProgreso> m_frm;
+    std::unique_ptr<KQM07_Progress::frmProgreso> m_frm;
     rt::Currency m_curAnchoCompleto;
     bool m_booPunteroEspera = false;
 };

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <cmath>
 
+namespace KQM07_Progress {
+
 namespace {
 
 constexpr int AnchoVentana = 5235;
@@ -125,3 +127,5 @@ bool frmProgreso::eventFilter(QObject* watched, QEvent* event)
         setCursor(Qt::ArrowCursor);
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace KQM07_Progress

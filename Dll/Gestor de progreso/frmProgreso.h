@@ -7,6 +7,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+// The progress library's own window; the filing library has another of the same name.
+namespace KQM07_Progress {
+
 // The small modeless progress window: the current step, a bar with its figure, the
 // overall process and a Cancel button that asks before it sets booCancelado. The user's
 // closing of the window asks the same question; the program's closing asks nothing.
@@ -55,3 +58,5 @@ private:
     rt::Currency m_curAnchoBarra;
     bool m_booCierrePrograma = false;
 };
+
+}  // namespace KQM07_Progress

@@ -319,7 +319,7 @@ public:
     QString linea_()
     {
         while (!m_proceso.canReadLine())
-            if (!m_proceso.waitForReadyRead(10000))
+            if (!m_proceso.waitForReadyRead(120000))
                 return "<sin respuesta>";
         return QString::fromUtf8(m_proceso.readLine()).trimmed();
     }

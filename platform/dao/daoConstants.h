@@ -42,6 +42,7 @@ constexpr int NotSupported = 3251;
 constexpr int ItemNotFound = 3265;
 constexpr int NotNull = 3314;
 constexpr int ValidationRule = 3317;
+constexpr int QueryTooComplex = 3360;    // a statement ran past its step limit
 constexpr int UnrecognisedFormat = 3343;
 constexpr int ObjectClosed = 3420;
 }  // namespace err

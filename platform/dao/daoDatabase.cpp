@@ -19,6 +19,14 @@ namespace {
 
 QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
+// How many engine steps a statement may take: plenty for every query of the program
+// over a file of that size, a second or so for a statement that would never end.
+constexpr qint64 BaseSteps = 20'000'000;
+constexpr qint64 StepsPerByte = 16;
+constexpr int StepsBetweenChecks = 10'000;
+
+qint64 stepsFor(const QString& path) { return StepsPerByte * QFileInfo(path).size(); }
+
 void bindAll(Statement& statement, const Parameters& parameters)
 {
     for (const auto& [name, value] : parameters)
@@ -26,6 +34,18 @@ void bindAll(Statement& statement, const Parameters& parameters)
 }
 
 }  // namespace
+
+struct Database::StepLimit {
+    qint64 limit = BaseSteps;
+    qint64 used = 0;
+
+    static int check(void* context)
+    {
+        auto* steps = static_cast<StepLimit*>(context);
+        steps->used += StepsBetweenChecks;
+        return steps->used > steps->limit ? 1 : 0;
+    }
+};
 
 Database::Database(QString path, sqlite3* handle, std::unique_ptr<LockFile> lock, bool exclusive, bool readOnly)
     : m_path(std::move(path)), m_handle(handle), m_lock(std::move(lock)), m_exclusive(exclusive), m_readOnly(readOnly)
@@ -43,8 +63,15 @@ sqlite3* Database::handle() const
 
 void Database::execute(const QString& sql, int options) { execute(sql, options, {}); }
 
+void Database::startStatement() const
+{
+    if (m_stepLimit)
+        m_stepLimit->used = 0;
+}
+
 void Database::execute(const QString& sql, int, const Parameters& parameters)
 {
+    startStatement();
     Statement statement(handle(), sql);
     if (statement.returnsRows())
         raiseError(err::CannotExecuteSelect);
@@ -67,6 +94,7 @@ RecordsetPtr Database::openRecordset(const QString& sql, int type, int options, 
     }
     if (type != dbOpenSnapshot)
         raiseError(err::NotSupported);
+    startStatement();
     Statement statement(handle(), sql);
     if (!statement.returnsRows())
         raiseError(err::InvalidOperation);
@@ -77,6 +105,7 @@ RecordsetPtr Database::openRecordset(const QString& sql, int type, int options, 
 
 bool Database::exists(const char* sql, const QString& name) const
 {
+    startStatement();
     Statement statement(handle(), QString::fromUtf8(sql));
     statement.bind(QStringLiteral("name"), name);
     return statement.step();
@@ -137,6 +166,23 @@ void Database::attachReadOnly(const QString& path, const QString& schema)
     uri.setQuery(QStringLiteral("mode=ro"));
     execute(QStringLiteral("ATTACH :path AS ") + quotedName(schemaName(schema)), 0,
             {{QStringLiteral("path"), rt::Variant(uri.toString(QUrl::FullyEncoded))}});
+    if (m_stepLimit)
+        m_stepLimit->limit += stepsFor(path);
+}
+
+void Database::limitSteps()
+{
+    if (!m_stepLimit)
+        m_stepLimit = std::make_unique<StepLimit>();
+    m_stepLimit->limit = BaseSteps + stepsFor(m_path);
+    sqlite3_progress_handler(handle(), StepsBetweenChecks, &StepLimit::check, m_stepLimit.get());
+}
+
+QString Database::integrityProblem()
+{
+    auto rows = openRecordset(QStringLiteral("PRAGMA integrity_check(1)"), dbOpenSnapshot, dbForwardOnly);
+    const QString finding = rows->eof() ? QStringLiteral("?") : rows->field(0).text();
+    return finding == QLatin1String("ok") ? QString() : finding;
 }
 
 void Database::detach(const QString& schema)
@@ -168,6 +214,7 @@ void Database::adoptConnection(Database& other)
     m_path = other.m_path;
     m_handle = std::exchange(other.m_handle, nullptr);
     m_lock = std::move(other.m_lock);
+    m_stepLimit = std::move(other.m_stepLimit);
     m_exclusive = other.m_exclusive;
     m_readOnly = other.m_readOnly;
     m_recordsAffected = 0;

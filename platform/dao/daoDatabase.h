@@ -54,6 +54,13 @@ public:
     void attachReadOnly(const QString& path, const QString& schema);
     void detach(const QString& schema);
 
+    // From now on every statement that runs past a number of engine steps in proportion
+    // to the size of the files it may read (this one and those attached later) ends with
+    // error 3360, so that a file from outside cannot make a statement run without end.
+    void limitSteps();
+    // "" when SQLite's integrity check finds the database whole, else its first finding.
+    QString integrityProblem();
+
     QueryDefPtr createQueryDef(const QString& sql);  // temporary, unnamed
     QueryDefPtr queryDef(const QString& name);       // stored; 3265 when absent
 
@@ -74,6 +81,7 @@ private:
     void execute(const QString& sql, int options, const Parameters& parameters);
     RecordsetPtr openRecordset(const QString& sql, int type, int options, const Parameters& parameters);
     bool exists(const char* sql, const QString& name) const;
+    void startStatement() const;
     QString storedQuerySql(const QString& name) const;  // "" when there is none
 
     QString m_path;
@@ -81,6 +89,8 @@ private:
     std::unique_ptr<LockFile> m_lock;
     bool m_exclusive;
     bool m_readOnly;
+    struct StepLimit;
+    std::unique_ptr<StepLimit> m_stepLimit;
     int m_recordsAffected = 0;
     unsigned m_connectionNumber = 0;
 };

@@ -104,7 +104,9 @@ DatabasePtr Engine::openIsolated(const QString& path, bool readOnly)
         sqlite3_close_v2(db);
         throw;
     }
-    return std::make_shared<Database>(path, db, nullptr, false, readOnly);
+    auto database = std::make_shared<Database>(path, db, nullptr, false, readOnly);
+    database->limitSteps();
+    return database;
 }
 
 void Engine::createDatabase(const QString& path, const QString& sqlScript)

@@ -17,7 +17,8 @@ public:
     // Opens a file that came from outside or that only this connection uses (a database
     // taken from an archive, a private temporary copy): without a lock file, its schema
     // not trusted (its views and triggers reach only harmless functions) and the
-    // connection defensive (the file cannot be made to corrupt itself).
+    // connection defensive (the file cannot be made to corrupt itself) and its statements
+    // held to a step limit (Database::limitSteps).
     DatabasePtr openIsolated(const QString& path, bool readOnly);
 
     // Makes a new database file from SQL text (several statements, run as one

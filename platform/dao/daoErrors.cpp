@@ -47,6 +47,7 @@ const QHash<int, QString>& catalogue()
         {err::ItemNotFound, QStringLiteral("Elemento no encontrado en esta colección.")},
         {err::NotNull, QStringLiteral("El campo '|' no puede contener un valor Null.")},
         {err::ValidationRule, QStringLiteral("Uno o más valores no cumplen la regla de validación.")},
+        {err::QueryTooComplex, QStringLiteral("Consulta demasiado compleja.")},
         {err::UnrecognisedFormat, QStringLiteral("Formato de base de datos no reconocido '|'.")},
         {err::ObjectClosed, QStringLiteral("Objeto no válido o no establecido.")},
     };
@@ -112,6 +113,8 @@ int errorNumber(sqlite3* db, int rc, const QString& statement)
         return err::ResourcesExceeded;
     case SQLITE_CONSTRAINT:
         return err::ValidationRule;
+    case SQLITE_INTERRUPT:
+        return err::QueryTooComplex;
     default:
         break;
     }

@@ -84,6 +84,21 @@ void removeIfUnheld(const QString& path)
     ::close(fd);
 }
 
+const QString TemporaryEnd = QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength);
+
+// Removes the temporaries of the form (a pattern of whole names) that no process holds.
+void removeUnheld(const QString& folder, const QString& form)
+{
+    const QRegularExpression names(QRegularExpression::anchoredPattern(form));
+    // The folder read unsorted: it may be a temporary folder of thousands of entries.
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (names.match(entry.fileName()).hasMatch())
+            removeIfUnheld(entry.filePath());
+    }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(const QString& path)
@@ -144,17 +159,13 @@ bool AtomicFile::commit()
 
 void AtomicFile::removeLeftovers() const
 {
-    const QFileInfo target(m_target);
-    const QRegularExpression form(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(temporaryStart(m_target)) + QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength)));
-    // The folder read unsorted: it may be a temporary folder of thousands of entries.
-    const QString start = temporaryStart(m_target);
-    QDirIterator names(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    while (names.hasNext()) {
-        const QFileInfo name = names.nextFileInfo();
-        if (name.fileName().startsWith(start) && form.match(name.fileName()).hasMatch())
-            removeIfUnheld(name.filePath());
-    }
+    removeUnheld(QFileInfo(m_target).absolutePath(),
+                 QRegularExpression::escape(temporaryStart(m_target)) + TemporaryEnd);
+}
+
+void AtomicFile::removeLeftoversIn(const QString& folder)
+{
+    removeUnheld(folder, QStringLiteral("\\..+\\.~") + TemporaryEnd);
 }
 
 // The temporary is created exclusively and locked at once; one that a cleaner of

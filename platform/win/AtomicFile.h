@@ -32,6 +32,12 @@ public:
     bool commit();
 
     const QString& fileName() const { return m_path; }
+    // The temporary while it is being written ("" otherwise), for a writer that fills it
+    // through a handle of its own; the commit puts whatever it then holds in place.
+    const QString& temporaryName() const { return m_temporary; }
+
+    // Removes what interrupted writes of any file left in the folder.
+    static void removeLeftoversIn(const QString& folder);
 
 private:
     void removeLeftovers() const;

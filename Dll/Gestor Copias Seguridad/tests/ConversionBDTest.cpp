@@ -3,6 +3,8 @@
 #include "daoEngine.h"
 #include "rtMsgBox.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // A small user database: a version, a code list kept from the current file, and two
@@ -143,7 +145,9 @@ TEST_F(ConversionBDTest, FileThatIsNoDatabaseChangesNothing)
     registrar(c);
     EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
     EXPECT_EQ(leer(destino), antes);
-    EXPECT_EQ(cajas->titles(), (QStringList{"Nueva Versión", "Copia Registro de Tablas"}));
+    // Refused by the check of the restored file, before any version is read.
+    EXPECT_EQ(cajas->titles(), QStringList{"Comprobar Base de Datos"});
+    EXPECT_TRUE(cajas->prompts().first().startsWith("Formato de base de datos no reconocido"));
 }
 
 TEST_F(ConversionBDTest, TableCheckOfTheCurrentDatabase)
@@ -210,6 +214,98 @@ TEST_F(ConversionBDTest, RegistrationAndArguments)
     EXPECT_FALSE(c.booTranspasarDatos("", ""));
     EXPECT_EQ(cajas->prompts(), (QStringList{"Debe establecer el parametro 'strBD_Origen'.",
                                              "Debe establecer el parametro 'strBD_Destino'."}));
+}
+
+TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
+{
+    const QString destino = actual();
+    const QByteArray antes = leer(destino);
+    const QString endless = "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) SELECT n AS ";
+    const QString igual = QString::fromLatin1(Esquema) + "INSERT INTO T_VERSION VALUES (2);";
+    struct Caso {
+        const char* nombre;
+        QString sql;
+        QString caja;
+    } casos[] = {
+        {"endless T_VERSION", QString::fromLatin1(Esquema).replace("CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL PRIMARY KEY);",
+                                                                  "CREATE VIEW T_VERSION AS " + endless + "NUMERO FROM c;"),
+         "En la base de datos de la copia 'T_VERSION' no es una tabla."},
+        {"endless PERSONAS, older version",
+         "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);"
+         "CREATE VIEW PERSONAS AS " + endless + "NIF, 'X' AS NOMBRE FROM c; CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT);",
+         "En la base de datos de la copia 'PERSONAS' no es una tabla."},
+        {"a view of its own", igual + "CREATE VIEW OTRA AS SELECT 1;",
+         "La base de datos de la copia contiene 'OTRA', que no es de este programa."},
+        {"the program's view changed", QString(igual).replace("SELECT NIF FROM DECLARANTES", "SELECT NIF FROM PERSONAS"),
+         "La base de datos de la copia contiene 'RESUMEN', que no es de este programa."},
+        {"a trigger", igual + "CREATE TRIGGER T AFTER INSERT ON PERSONAS BEGIN DELETE FROM DECLARANTES; END;",
+         "La base de datos de la copia contiene 'T', que no es de este programa."},
+        {"a column missing", QString(igual).replace("NOMBRE TEXT, CP TEXT", "NOMBRE TEXT"),
+         "En la base de datos de la copia falta la columna 'CP' de la tabla 'PERSONAS'."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        cajas->clear();
+        const QString origen = crear(QStringLiteral("copia/%1.MDB").arg(&caso - casos), caso.sql);
+        ClsConversionBD c;
+        registrar(c);
+        bool guardada = false;
+        c.fnGuardarActual = [&](const QString&) { return guardada = true; };
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+        EXPECT_LT(reloj.elapsed(), 15000);  // a hang would never end
+        EXPECT_EQ(leer(destino), antes);
+        EXPECT_FALSE(guardada);
+        EXPECT_EQ(cajas->prompts(), QStringList{caso.caja});
+        EXPECT_EQ(cajas->titles(), QStringList{"Comprobar Base de Datos"});
+        EXPECT_TRUE(temporales().isEmpty());
+    }
+}
+
+TEST_F(ConversionBDTest, CurrentDatabaseIsKeptBeforeItIsReplaced)
+{
+    const QString destino = actual();
+    const QByteArray antes = leer(destino);
+    const QString origen = crear("copia/R.MDB", QString::fromLatin1(Esquema) + "INSERT INTO T_VERSION VALUES (1);"
+                                                                               "INSERT INTO PERSONAS VALUES ('2', 'B', '');");
+    for (bool guardar : {false, true}) {
+        ClsConversionBD c;
+        registrar(c);
+        QByteArray vista;
+        c.fnGuardarActual = [&](const QString& actualBD) {
+            vista = leer(actualBD);
+            return guardar;
+        };
+        EXPECT_EQ(c.booTranspasarDatos(origen, destino), guardar);
+        EXPECT_EQ(vista, antes);
+        EXPECT_EQ(leer(destino) == antes, !guardar);
+        EXPECT_TRUE(temporales().isEmpty());
+    }
+    EXPECT_EQ(filas(destino, "SELECT NIF FROM PERSONAS"), QStringList{"2"});
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+TEST_F(ConversionBDTest, ConvertedDatabaseThatIsNotWholeIsNeverPutInPlace)
+{
+    // The current database's own damage (an index out of step with its table) carries
+    // into the converted copy, which the integrity check then refuses.
+    const QString destino = actual("CREATE INDEX DESCRIPCIONES ON T_DESTINOS (DES_CAS);");
+    {
+        auto dtb = dao::Engine::instance().openDatabase(destino);
+        dtb->execute("PRAGMA writable_schema = ON");
+        dtb->execute("UPDATE sqlite_master SET sql = 'CREATE INDEX DESCRIPCIONES ON T_DESTINOS (CODIGO)' "
+                     "WHERE name = 'DESCRIPCIONES'");
+    }
+    const QByteArray antes = leer(destino);
+    const QString origen = crear("copia/R.MDB", QString::fromLatin1(Esquema) + "INSERT INTO T_VERSION VALUES (1);");
+    ClsConversionBD c;
+    registrar(c);
+    EXPECT_FALSE(c.booTranspasarDatos(origen, destino));
+    EXPECT_EQ(leer(destino), antes);
+    EXPECT_EQ(cajas->prompts(), QStringList{"La base de datos convertida está dañada."});
+    EXPECT_EQ(cajas->titles(), QStringList{"Transpasar Datos"});
+    EXPECT_TRUE(temporales().isEmpty());
 }
 
 }  // namespace

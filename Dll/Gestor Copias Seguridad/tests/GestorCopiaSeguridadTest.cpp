@@ -471,4 +471,27 @@ TEST_F(GestorCopiaSeguridadTest, UserDatabaseSavedVerifiedAndExplodedByStormLib)
     EXPECT_TRUE(cajas->calls().empty());
 }
 
+TEST_F(GestorCopiaSeguridadTest, PartialArchiveOfAKilledSaveIsRemovedAtTheNextSave)
+{
+    // A save killed while it wrote left its temporary beside its target; it ends in ".tmp",
+    // so no restore lists it as an archive, and the next save in that folder, or the next
+    // start of the program in the working folder, removes it.
+    escribir(trabajo("RALVOW07.MDB"), "datos");
+    const QStringList restos{".Copia Seguridad 110 2008.ZRA.~a1B2c3.tmp", ".otra.ZRA.~Zz9Yy8.tmp"};
+    for (const QString& resto : restos) {
+        escribir(copias(resto), "ZRA a medias");
+        escribir(trabajo(resto), "ZRA a medias");
+    }
+    escribir(copias("otra.ZRA"), "una copia");
+    guion.archivo = copias("nueva.ZRA");
+    auto g = gestor();
+    g->booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));
+    QString fichero;
+    bool cancelado = true;
+    ASSERT_TRUE(salvar(*g, fichero, cancelado));
+    EXPECT_EQ(QDir(copias()).entryList(QDir::Files | QDir::Hidden), (QStringList{"nueva.ZRA", "otra.ZRA"}));
+    clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
+    EXPECT_EQ(QDir(trabajo()).entryList(QDir::Files | QDir::Hidden), QStringList{"RALVOW07.MDB"});
+}
+
 }  // namespace

@@ -3,7 +3,19 @@
 #include "daoEngine.h"
 #include "rtMsgBox.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+
 #include <gtest/gtest.h>
+#include <functional>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,17 +159,19 @@ TEST_F(RestaurarTest, AcceptedReportReplacesTheDatabaseAndLeavesNumberedCopies)
     salvar({"RALVOW07.MDB"});
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        baseDatos(trabajo("RALVOW07.MDB"), {"33333333P"});
+        const QByteArray anterior = baseDatos(trabajo("RALVOW07.MDB"), {"33333333P"});
         auto g = gestor();
         bool cancelado = true;
         ASSERT_TRUE(g->booRestaurar(cancelado, false));
         EXPECT_FALSE(cancelado);
         EXPECT_EQ(leer(trabajo("RALVOW07.MDB")), guardada);
-        // The numbered copy holds the database taken from the archive.
-        const QString copia = trabajo(QStringLiteral("_bak/RALVOW07%1.BAK").arg(vez));
-        EXPECT_EQ(g->strFicheroBAK, copia);
-        EXPECT_EQ(leer(copia), guardada);
-        EXPECT_EQ(numeradas().size(), vez);
+        // One numbered copy holds the database taken from the archive, the next one the
+        // database it replaced.
+        EXPECT_EQ(leer(trabajo(QStringLiteral("_bak/RALVOW07%1.BAK").arg(2 * vez - 1))), guardada);
+        const QString seguridad = trabajo(QStringLiteral("_bak/RALVOW07%1.BAK").arg(2 * vez));
+        EXPECT_EQ(g->strFicheroBAK, seguridad);
+        EXPECT_EQ(leer(seguridad), anterior);
+        EXPECT_EQ(numeradas().size(), 2 * vez);
         sinRestos();
     }
     EXPECT_EQ(guion.idioma, "C");
@@ -210,7 +224,7 @@ TEST_F(RestaurarTest, FilesLeftInTheStagingFolderAreDeletedFirst)
     bool cancelado = false;
     ASSERT_TRUE(gestor()->booRestaurar(cancelado, false));
     EXPECT_EQ(leer(trabajo("RALVOW07.MDB")), guardada);
-    EXPECT_EQ(numeradas(), QStringList{"RALVOW071.BAK"});
+    EXPECT_EQ(numeradas(), (QStringList{"RALVOW071.BAK", "RALVOW072.BAK"}));
     sinRestos();
 }
 
@@ -253,14 +267,15 @@ TEST_F(RestaurarTest, SeveralMembersGetNoReportAndOnlyTheLastReplacesItsFile)
     const QByteArray guardada = baseDatos(trabajo("RALVOW07.MDB"), {"11111111H"});
     salvar({"OTRO.TXT", "RALVOW07.MDB"});
     escribir(trabajo("OTRO.TXT"), "otro cambiado");
-    baseDatos(trabajo("RALVOW07.MDB"), {"33333333P"});
+    const QByteArray anterior = baseDatos(trabajo("RALVOW07.MDB"), {"33333333P"});
     bool cancelado = true;
     ASSERT_TRUE(gestor({"OTRO.TXT", "RALVOW07.MDB"})->booRestaurar(cancelado, false));
     EXPECT_FALSE(cancelado);
     EXPECT_EQ(leer(trabajo("RALVOW07.MDB")), guardada);
     EXPECT_EQ(leer(trabajo("OTRO.TXT")), "otro cambiado");
     EXPECT_EQ(guion.informes, 0);
-    EXPECT_TRUE(numeradas().isEmpty());
+    EXPECT_EQ(numeradas(), QStringList{"RALVOW071.BAK"});
+    EXPECT_EQ(leer(trabajo("_bak/RALVOW071.BAK")), anterior);
     sinRestos();
 }
 
@@ -356,6 +371,283 @@ TEST_F(RestaurarTest, MissingCurrentDatabase)
     EXPECT_EQ(cajas->prompts(), QStringList{"No se pudo encontrar la base de datos del programa."});
     EXPECT_FALSE(QFileInfo::exists(trabajo("RALVOW07.MDB")));
     sinRestos();
+}
+
+// Archives made from a backup of the delivered user database with rows of its own.
+class RestaurarDanadaTest : public RestaurarTest {
+protected:
+    // The delivered database with two declarants, one return, and `cambios` run on it.
+    QString real(const QString& fichero, const QStringList& cambios = {})
+    {
+        QFile::remove(fichero);
+        QDir().mkpath(QFileInfo(fichero).path());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KQ_RALVOW07), fichero));
+        QFile::setPermissions(fichero, QFile::ReadOwner | QFile::WriteOwner);
+        auto dtb = dao::Engine::instance().openDatabase(fichero);
+        for (const QString& sql : QStringList{"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ARRIETA')",
+                                              "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('22222222J', 'BILBAO')",
+                                              "INSERT INTO DECLARANTES (NIF) VALUES ('11111111H')",
+                                              "INSERT INTO DECLARANTES (NIF) VALUES ('22222222J')",
+                                              "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, PARTIDA39) "
+                                              "VALUES (1, '22222222J', 2008, '1T', 125.5)"} +
+                                      cambios)
+            dtb->execute(sql);
+        return fichero;
+    }
+    // The archive of a work folder whose database was made by `hacer`.
+    QString archivo(const std::function<void(const QString&)>& hacer)
+    {
+        const QByteArray actual = leer(trabajo("RALVOW07.MDB"));
+        hacer(trabajo("RALVOW07.MDB"));
+        const QString copia = salvar({"RALVOW07.MDB"});
+        escribir(trabajo("RALVOW07.MDB"), actual);
+        return copia;
+    }
+    static void danar(const QString& fichero, qint64 posicion, const QByteArray& bytes)
+    {
+        QFile f(fichero);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(posicion));
+        f.write(bytes);
+    }
+    // Every file under the work folder with its bytes.
+    QMap<QString, QByteArray> carpeta() const
+    {
+        QMap<QString, QByteArray> ficheros;
+        QDirIterator it(trabajo(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            ficheros.insert(f, leer(f));
+        }
+        return ficheros;
+    }
+    std::unique_ptr<clsGestorCopiaSeguridad> gestorPrograma()
+    {
+        auto g = gestor();
+        for (const auto& [tabla, datos] : std::initializer_list<std::pair<const char*, bool>>{
+                 {"T_VERSION", false}, {"T_DESTINOS", false}, {"PERSONAS", true}, {"DECLARANTES", true},
+                 {"DECLARACION110", true}, {"MARCAS_IMPORTACION", false}, {"EJERCICIO", false}, {"LISTA_PERIODOS", false}})
+            g->objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), datos);
+        return g;
+    }
+    static QString integridad(const QString& fichero)
+    {
+        return dao::Engine::instance().openIsolated(fichero, true)->integrityProblem();
+    }
+};
+
+const QString Interminable = QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) ");
+
+TEST_F(RestaurarDanadaTest, DamagedOrCraftedArchivesAreRefusedAndChangeNothing)
+{
+    real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'ACTUAL'"});
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        QString caja;  // the first box, "" for any
+    };
+    const QString malformada = QStringLiteral("La base de datos de la copia está dañada.");
+    std::vector<Caso> casos = {
+        {"a member that inflates to a malformed database",
+         [&] {
+             archivo([&](const QString& f) {
+                 real(f);
+                 // The root page of a table overwritten with garbage, the header kept.
+                 danar(f, 4096 * 3 + 8, QByteArray(64, '\x5a'));
+             });
+         },
+         malformada},
+        {"an endless view in place of T_VERSION",
+         [&] {
+             archivo([&](const QString& f) {
+                 real(f, {"DROP TABLE T_VERSION", "CREATE VIEW T_VERSION AS " + Interminable + "SELECT n AS NUMERO FROM c"});
+             });
+         },
+         "En la base de datos de la copia 'T_VERSION' no es una tabla."},
+        {"an endless view in place of PERSONAS",
+         [&] {
+             archivo([&](const QString& f) {
+                 real(f, {"PRAGMA foreign_keys = OFF", "DROP TABLE PERSONAS",
+                          "CREATE VIEW PERSONAS AS " + Interminable + "SELECT printf('%09d', n) AS NIF, 'X' AS NOMBRE FROM c"});
+             });
+         },
+         "En la base de datos de la copia 'PERSONAS' no es una tabla."},
+        {"a view of its own", [&] { archivo([&](const QString& f) { real(f, {"CREATE VIEW OTRA AS SELECT 1"}); }); },
+         "La base de datos de la copia contiene 'OTRA', que no es de este programa."},
+        {"an older version with a damaged table",
+         [&] {
+             archivo([&](const QString& f) {
+                 real(f, {"UPDATE T_VERSION SET NUMERO = 0", "CREATE INDEX NOMBRES ON PERSONAS (NOMBRE)",
+                          "PRAGMA writable_schema = ON",
+                          "UPDATE sqlite_master SET sql = 'CREATE INDEX NOMBRES ON PERSONAS (CALLE)' WHERE name = 'NOMBRES'"});
+             });
+         },
+         malformada},
+    };
+    const QMap<QString, QByteArray> antes = carpeta();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caso.preparar();
+        cajas->clear();
+        QElapsedTimer reloj;
+        reloj.start();
+        bool cancelado = true;
+        EXPECT_FALSE(gestorPrograma()->booRestaurar(cancelado, true));
+        EXPECT_LT(reloj.elapsed(), 15000);  // a hang would never end
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(guion.informes, 0);
+        ASSERT_FALSE(cajas->prompts().isEmpty());
+        EXPECT_TRUE(cajas->prompts().first().startsWith(caso.caja)) << cajas->prompts().join('\n').toStdString();
+        EXPECT_EQ(carpeta(), antes);
+        sinRestos();
+    }
+}
+
+TEST_F(RestaurarDanadaTest, FlippedBitsNeverPutADamagedDatabaseInPlace)
+{
+    // One flipped bit is found, by the decompression, the engine or the integrity check;
+    // where it only changes a value of a row, what is put in place is still whole.
+    real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'ACTUAL'"});
+    const QString copia = archivo([&](const QString& f) { real(f); });
+    const QByteArray buena = leer(copia);
+    int rechazadas = 0;
+    for (const qint64 desplazamiento : {3, 40, 100, 257, 600, 1000, 1500, 2100, 2700, 3333}) {
+        const qint64 posicion = 185 + desplazamiento % (buena.size() - 185);
+        SCOPED_TRACE(posicion);
+        QByteArray danada = buena;
+        danada[posicion] = char(danada[posicion] ^ (1 << (desplazamiento % 8)));
+        escribir(copia, danada);
+        real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'ACTUAL'"});
+        const QMap<QString, QByteArray> antes = carpeta();
+        cajas->clear();
+        bool cancelado = false;
+        const bool restaurada = gestorPrograma()->booRestaurar(cancelado, true);
+        if (!restaurada || cancelado) {
+            ++rechazadas;
+            EXPECT_FALSE(cajas->prompts().isEmpty());
+            EXPECT_EQ(carpeta(), antes);
+        }
+        EXPECT_EQ(integridad(trabajo("RALVOW07.MDB")), QString());
+        sinRestos();
+        QDir(trabajo("_bak")).removeRecursively();
+    }
+    EXPECT_GT(rechazadas, 0);
+}
+
+// The restore of the kill test, run in a child process on the folders the parent gives.
+TEST(RestaurarHijo, RestoresTheArchiveGiven)
+{
+    const QString trabajo = qEnvironmentVariable("KQ_HIJO_TRABAJO");
+    if (trabajo.isEmpty())
+        GTEST_SKIP() << "run by KillDuringARestoreLeavesOneWholeDatabase";
+    rt::ScopedMsgBoxRecorder cajas;
+    Guion guion;
+    guion.archivo = qEnvironmentVariable("KQ_HIJO_ARCHIVO");
+    clsGestorCopiaSeguridad g(clsGestorCopiaSeguridad::FabricaCompresor{}, clsGestorCopiaSeguridad::FabricaDialogoGuardar{},
+                              [&] { return std::make_unique<Elegir>(guion); },
+                              [&] { return std::make_unique<Informe>(guion); });
+    g.strClave = Clave;
+    g.strCarpetaTrabajo = trabajo;
+    g.colConsultas->add(QStringLiteral("RESUMEN_DECLARANTES"));
+    for (const char* tabla : {"T_VERSION", "T_DESTINOS", "MARCAS_IMPORTACION", "EJERCICIO", "LISTA_PERIODOS"})
+        g.objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), false);
+    for (const char* tabla : {"PERSONAS", "DECLARANTES", "DECLARACION110"})
+        g.objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), true);
+    g.booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));
+    bool cancelado = true;
+    EXPECT_TRUE(g.booRestaurar(cancelado, true)) << cajas->prompts().join('\n').toStdString();
+}
+
+TEST_F(RestaurarDanadaTest, KillDuringARestoreLeavesOneWholeDatabase)
+{
+    // An archive of an older version with many rows, so that the conversion takes a while.
+    const QString muchas = "INSERT INTO PERSONAS (NIF, NOMBRE) WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                           "FROM c WHERE n < 20000) SELECT printf('%08dX', n), 'NUEVA' FROM c";
+    real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'VIEJA'"});
+    const QString copia = archivo([&](const QString& f) {
+        real(f, {"UPDATE T_VERSION SET NUMERO = 0", "UPDATE PERSONAS SET NOMBRE = 'NUEVA'", muchas});
+    });
+    const QString viejas = "VIEJA:2", nuevas = "NUEVA:20002";
+    const auto filas = [&] {
+        auto dtb = dao::Engine::instance().openIsolated(trabajo("RALVOW07.MDB"), true);
+        return dtb->openRecordset("SELECT (SELECT group_concat(DISTINCT NOMBRE) FROM PERSONAS) || ':' || "
+                                  "(SELECT COUNT(*) FROM PERSONAS)")
+            ->field(0)
+            .text();
+    };
+    const auto existe = [&](const QString& patron) {
+        return !QDir(trabajo(), patron, QDir::Name, QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)
+                    .entryList()
+                    .isEmpty();
+    };
+    // The file the database's name stands for: a new one once the new database is in place.
+    const auto nodo = [&] {
+        struct stat datos {};
+        return ::stat(QFile::encodeName(trabajo("RALVOW07.MDB")).constData(), &datos) == 0 ? datos.st_ino : ino_t(0);
+    };
+    ino_t nodoViejo = 0;
+    // The moments the child is killed at: as soon as it is running, once the staging
+    // folder is there, once the current database's numbered copy is being written, once
+    // the new database is being written beside the current one and once it has taken
+    // the current one's place (or as soon after each as the parent sees it).
+    const std::vector<std::pair<const char*, std::function<bool()>>> momentos = {
+        {"at once", [] { return true; }},
+        {"staging folder", [&] { return existe("_TmpCs"); }},
+        {"numbered copy", [&] { return QDir(trabajo("_bak")).entryList({"*.BAK*", ".*.tmp"}, QDir::Files | QDir::Hidden).size() > 1; }},
+        {"new database beside the current one", [&] { return existe(".RALVOW07.MDB.~*.tmp"); }},
+        {"new database in place", [&] { return nodo() != nodoViejo; }},
+        {"never", [] { return false; }},
+    };
+    for (const auto& [nombre, momento] : momentos) {
+        SCOPED_TRACE(nombre);
+        real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'VIEJA'"});
+        ASSERT_EQ(filas(), viejas);
+        nodoViejo = nodo();
+        const QByteArray exe = QFile::encodeName(QFileInfo("/proc/self/exe").canonicalFilePath());
+        QByteArrayList variables;
+        for (const QString& v : QProcess::systemEnvironment())
+            if (!v.startsWith("GTEST_") && !v.startsWith("TMPDIR="))
+                variables << v.toLocal8Bit();
+        variables << "KQ_HIJO_TRABAJO=" + QFile::encodeName(trabajo()) << "KQ_HIJO_ARCHIVO=" + QFile::encodeName(copia)
+                  << "TMPDIR=" + QFile::encodeName(ruta("tmp"));
+        std::vector<char*> envp;
+        for (QByteArray& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        QByteArray filtro = "--gtest_filter=RestaurarHijo.*";
+        char* argv[] = {const_cast<char*>(exe.constData()), filtro.data(), nullptr};
+        posix_spawn_file_actions_t salida;
+        posix_spawn_file_actions_init(&salida);
+        posix_spawn_file_actions_addopen(&salida, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t hijo = 0;
+        ASSERT_EQ(posix_spawn(&hijo, exe.constData(), &salida, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&salida);
+        int estado = 0;
+        bool terminado = false;
+        while (!terminado) {
+            if (momento()) {
+                ::kill(hijo, SIGKILL);
+                ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+                break;
+            }
+            const pid_t visto = ::waitpid(hijo, &estado, WNOHANG);
+            ASSERT_GE(visto, 0);
+            terminado = visto == hijo;
+        }
+        if (terminado)
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_EQ(integridad(trabajo("RALVOW07.MDB")), QString());
+        const QString despues = filas();
+        EXPECT_TRUE(despues == viejas || despues == nuevas) << despues.toStdString();
+        if (std::string(nombre) == "never" || std::string(nombre) == "new database in place")
+            EXPECT_EQ(despues, nuevas);
+        // What the killed restore left beside the database goes at the next start.
+        clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
+        EXPECT_FALSE(existe(".*.tmp"));
+        EXPECT_TRUE(QDir(trabajo("_bak")).entryList({".*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+        QDir(trabajo("_bak")).removeRecursively();
+        QDir(trabajo("_TmpCs")).removeRecursively();
+    }
 }
 
 }  // namespace

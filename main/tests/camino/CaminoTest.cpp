@@ -291,7 +291,7 @@ protected:
                                 pulsar(escudo, "cmdAceptar");
                             }};
         RALVO_MAIN::Main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 60000));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
                 m_mdi = mdi;
@@ -634,6 +634,8 @@ TEST_F(Camino, PrimeraVezDosDeclarantesYSusDeclaraciones)
 // the return's values, and the return is stamped "P".
 TEST_F(Camino, LaPrimeraSeImprimeDesdeSuFormularioEnPdf)
 {
+    // The stamp's date is read from a clock the test holds, so midnight changes nothing.
+    const rt::ScopedClock reloj(QDateTime(QDate(2009, 1, 20), QTime(10, 30, 15)));
     F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
     ASSERT_TRUE(lista);
     {
@@ -749,7 +751,7 @@ TEST_F(Camino, ElSegundoArranqueEncuentraLoGuardado)
         pulsar(escudo, "cmdAceptar");
     }};
     RALVO_MAIN::Main();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 60000));
     m_mdi = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())

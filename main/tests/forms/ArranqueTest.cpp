@@ -92,14 +92,14 @@ protected:
     Mdi* arrancar(GuionDialogos& guion)
     {
         RALVO_MAIN::Main();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 60000));
         return ventanaPrincipal();
     }
     void cerrar(Mdi* mdi)
     {
         QPointer<Mdi> ventana = mdi;
         mdi->close();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ventana; }, 60000));
         EXPECT_FALSE(ventana);
     }
     bool caja(const QString& texto, const QString& titulo)

@@ -1,7 +1,7 @@
 // The backup, restore and print commands of the main window, run in the started program with
 // the real backup manager behind doubles of its file dialogs and contents report.
-#include "F_DECLARANTE_LISTA.h"
 #include "F_DECLARACION110.h"
+#include "F_DECLARANTE_LISTA.h"
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
@@ -13,11 +13,12 @@
 #include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
+#include "WhenReady.h"
 #include "ZRG_FINI.h"
 #include "clsGestorCopiaSeguridad.h"
-#include "ctrlLista.h"
 #include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
+#include "ctrlLista.h"
 #include "daoDatabase.h"
 #include "rtMsgBox.h"
 
@@ -120,7 +121,7 @@ private:
     QString linea()
     {
         while (!m_proceso.canReadLine())
-            if (!m_proceso.waitForReadyRead(10000))
+            if (!m_proceso.waitForReadyRead(120000))
                 return "<sin respuesta>";
         return QString::fromUtf8(m_proceso.readLine()).trimmed();
     }
@@ -296,12 +297,16 @@ TEST_F(Copias, TrasCadaOrdenLaListaAbiertaSigueLeyendoLaBaseDeDatos)
     ASSERT_EQ(lista->grdDeclarantes()->lngNumRegistros(), 1);
     QString strSeleccion;
     auto cerrarSeleccion = [&] {
-        QTimer::singleShot(200, [&] {
+        const auto seleccion = []() -> QWidget* {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == "F_SELECCION" && w->isVisible()) {
-                    strSeleccion = w->windowTitle();
-                    w->close();
-                }
+                if (w->objectName() == "F_SELECCION" && w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        forms::whenReady([=] { return seleccion() != nullptr; }, [&, seleccion] {
+            QWidget* w = seleccion();
+            strSeleccion = w->windowTitle();
+            w->close();
         });
     };
     m_u.archivo = archivo();

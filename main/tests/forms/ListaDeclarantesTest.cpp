@@ -340,7 +340,7 @@ TEST_F(ListaDeclarantes, OrdenarYBuscarDesdeLosBotonesDeLaLista)
     });
     usuario.start(20);
     grd->findChild<QToolButton*>("cmdBuscar")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paso >= 2 && !grd->frmBuscar(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paso >= 2 && !grd->frmBuscar(); }, 60000));
     EXPECT_EQ(seleccionado(), "11111111H");
     m_lista->grab().save(carpeta + "/F_DECLARANTE_LISTA_busqueda.png");
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();

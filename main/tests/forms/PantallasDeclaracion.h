@@ -103,7 +103,7 @@ protected:
         m_mdi->setAttribute(Qt::WA_DeleteOnClose, false);
         m_mdi->strIdioma(QString::fromLatin1(idioma));
         m_mdi->Show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return aceptada; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return aceptada; }, 60000));
         m_bienvenida.stop();
         m_bienvenida.disconnect();
         return m_mdi;

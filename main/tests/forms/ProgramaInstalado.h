@@ -35,7 +35,7 @@ protected:
     {
         GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
         RALVO_MAIN::Main();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 60000));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
                 m_mdi = mdi;

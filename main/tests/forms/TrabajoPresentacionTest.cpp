@@ -374,6 +374,8 @@ TEST_F(Presentacion, ElGrabadorDeDatosBancariosActualizaLaCuentaDelDeclarante)
 
 TEST_F(Presentacion, TrabajoDeImpresionDeLaDeclaracionEnPantalla)
 {
+    // The stamp's date is read from a clock the test holds, so midnight changes nothing.
+    const rt::ScopedClock reloj(QDateTime(QDate(2009, 1, 20), QTime(10, 30, 15)));
     const std::int32_t contador = alta("12345678Z", "3T", 137.66);
     auto trabajo = cargar("12345678Z", contador, "3T");
     bool booRefresh = false;

@@ -110,11 +110,17 @@ TEST_F(VentanasImportacion, ExaminarMuestraLasBasesEnCualquierCaso)
             filtro = dialogo->selectedNameFilter();
             auto* vista = dialogo->findChild<QListView*>("listView");
             ASSERT_TRUE(vista);
-            (void)QTest::qWaitFor([&] { return vista->model()->rowCount(vista->rootIndex()) >= 2; }, 3000);
-            QTest::qWait(100);
-            for (int i = 0; i < vista->model()->rowCount(vista->rootIndex()); ++i)
-                listados << vista->model()->index(i, 0, vista->rootIndex()).data().toString();
-            listados.sort();
+            // The dialog lists the folder in a thread of its own: wait until it shows the
+            // two databases (or give up much later, and the check below tells).
+            const auto nombres = [vista] {
+                QStringList vistos;
+                for (int i = 0; i < vista->model()->rowCount(vista->rootIndex()); ++i)
+                    vistos << vista->model()->index(i, 0, vista->rootIndex()).data().toString();
+                vistos.sort();
+                return vistos;
+            };
+            (void)QTest::qWaitFor([&] { return nombres() == QStringList({"SELMAW07.MDB", "otra.mdb"}); }, 60000);
+            listados = nombres();
             dialogo->reject();
         },
         [&](QWidget* dlg) {

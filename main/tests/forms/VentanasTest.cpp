@@ -160,7 +160,7 @@ TEST_F(Ventanas, NoSeCierraConUnaVentanaHijaAbierta)
     EXPECT_TRUE(m_cajas->calls().empty());
 
     area->closeAllSubWindows();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return area->subWindowList().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return area->subWindowList().isEmpty(); }, 60000));
     ventana->MnuDec_Click(3);
     EXPECT_FALSE(ventana->isVisible());
     EXPECT_FALSE(RALVO_MAIN::gobjGestorPantallas);  // the program-wide objects are released

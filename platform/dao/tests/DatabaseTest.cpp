@@ -3,6 +3,7 @@
 #include "rtError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -252,6 +253,43 @@ TEST_F(DatabaseTest, IsolatedOpenTakesNoLockFileAndTrustsNoSchema)
     rw->execute("PRAGMA writable_schema = ON");
     EXPECT_ANY_THROW(rw->execute("UPDATE sqlite_master SET sql = '' WHERE name = 'PERSONAS'"));
     EXPECT_DAO_ERROR(Engine::instance().openIsolated(path("NADA.MDB"), true), err::FileNotFound);
+}
+
+TEST_F(DatabaseTest, IsolatedStatementsEndAtTheirStepLimit)
+{
+    // A view that never ends is stopped after a second or so, in a plain statement and in
+    // an attached file alike; the work of a statement over a large table is not.
+    const QString endless = create("SINFIN.MDB",
+                                   "CREATE VIEW T_VERSION AS WITH RECURSIVE c(NUMERO) AS (SELECT 1 UNION ALL "
+                                   "SELECT NUMERO + 1 FROM c) SELECT NUMERO FROM c;");
+    const QString big = create("GRANDE.MDB", "CREATE TABLE T (N INTEGER, TEXTO TEXT);"
+                                             "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 50000)"
+                                             " INSERT INTO T SELECT n, printf('%08d', n) FROM c;");
+    QElapsedTimer timer;
+    timer.start();
+    auto db = Engine::instance().openIsolated(endless, true);
+    EXPECT_DAO_ERROR(db->openRecordset("SELECT MAX(NUMERO) FROM T_VERSION"), err::QueryTooComplex);
+    auto large = Engine::instance().openIsolated(big, false);
+    large->attachReadOnly(endless, "src");
+    EXPECT_DAO_ERROR(large->execute("INSERT INTO T (N) SELECT NUMERO FROM src.T_VERSION"), err::QueryTooComplex);
+    EXPECT_LT(timer.elapsed(), 30000);  // never ending, they would hang the test
+    // Each statement has its own allowance.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(large->openRecordset("SELECT COUNT(DISTINCT TEXTO) FROM T")->field(0).value().toLong(), 50000);
+    EXPECT_EQ(countRows(*Engine::instance().openDatabase(big, false, true), "T"), 50000);
+}
+
+TEST_F(DatabaseTest, IntegrityCheckNamesTheDamage)
+{
+    const QString file = create("DANADA.MDB", QString::fromUtf8(PeopleSchema) + "CREATE INDEX NOMBRES ON PERSONAS (NOMBRE);");
+    EXPECT_EQ(Engine::instance().openIsolated(file, true)->integrityProblem(), QString());
+    {
+        // An index entry taken away behind the engine's back.
+        auto db = Engine::instance().openDatabase(file);
+        db->execute("PRAGMA writable_schema = ON");
+        db->execute("UPDATE sqlite_master SET sql = 'CREATE INDEX NOMBRES ON PERSONAS (EDAD)' WHERE name = 'NOMBRES'");
+    }
+    EXPECT_NE(Engine::instance().openIsolated(file, true)->integrityProblem(), QString());
 }
 
 TEST_F(DatabaseTest, AttachedFileIsReadOnlyAndItsPathIsBound)

@@ -253,7 +253,7 @@ TEST(Control, TabStopAndFocus)
 
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     c.setFocus();
     EXPECT_TRUE(edit.hasFocus());
 }

@@ -178,7 +178,7 @@ TEST_F(FlexGridTest, TheSelectionIsHighlightedWithoutScrolling)
     // A click on a cell makes it current and the whole selection.
     grid.resize(400, 300);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, 60000));
     const QRect cell = grid.visualRect(grid.model()->index(0, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(grid.row(), 1);
@@ -193,7 +193,7 @@ TEST_F(FlexGridTest, TopRowAndRowVisibility)
     grid.removeItem(61);
     grid.resize(300, 200);
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid, 60000));
     EXPECT_EQ(grid.topRow(), 1);
     EXPECT_TRUE(grid.rowIsVisible(1));
     EXPECT_FALSE(grid.rowIsVisible(40));

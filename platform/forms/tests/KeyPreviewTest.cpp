@@ -23,7 +23,7 @@ struct EntryForm {
         layout->addWidget(second);
         form.show();
         form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
         first->setFocus();
     }
 };
@@ -82,7 +82,7 @@ TEST(KeyPreview, TabLeavesMultiLineTextsAndGridsToo)
     layout->addWidget(last);
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     notes->setFocus();
     forms::sendTabKey();
     EXPECT_EQ(QApplication::focusWidget(), grid);

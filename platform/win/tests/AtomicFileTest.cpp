@@ -134,4 +134,24 @@ TEST_F(AtomicFileTest, TheNextWriteRemovesWhatAnInterruptedWriteLeft)
     EXPECT_EQ(bytes("datos.txt.~abc123.tmp"), "otro");
 }
 
+TEST_F(AtomicFileTest, LeftoversOfEveryFileOfAFolderCanBeRemoved)
+{
+    // A cleaning at start-up takes what interrupted writes of any file left, and only that.
+    const QStringList leftovers{".datos.txt.~abc123.tmp", ".copia 1.ZRA.~Zz9Yy8.tmp"};
+    const QStringList others{".datos.txt.~abc12.tmp", "datos.txt.~abc123.tmp", ".datos.txt.abc123.tmp", "copia.ZRA"};
+    for (const QString& name : leftovers + others)
+        put(name, "x");
+    put(".otro.txt.~HeLd00.tmp", "abierto");
+    const int holder = ::open(QFile::encodeName(path(".otro.txt.~HeLd00.tmp")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    AtomicFile::removeLeftoversIn(m_dir.path());
+    QStringList expected = QStringList(others) << ".otro.txt.~HeLd00.tmp";
+    expected.sort();
+    QStringList all = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    all.sort();
+    EXPECT_EQ(all, expected);
+    ::close(holder);
+    AtomicFile::removeLeftoversIn(path("no existe"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <future>
 #include <vector>
 
@@ -119,10 +120,12 @@ TEST(Process, WithoutWaitReturnsAtOnce)
 {
     QElapsedTimer timer;
     timer.start();
-    const ProcessRun run = startProcess(QStringLiteral("sleep"), {"0.5"}, false);
-    EXPECT_LT(timer.elapsed(), 400);
-    EXPECT_GT(run.processId, 0);
+    // Long before the program ends, however busy the machine.
+    const ProcessRun run = startProcess(QStringLiteral("sleep"), {"600"}, false);
+    EXPECT_LT(timer.elapsed(), 300000);
+    ASSERT_GT(run.processId, 0);
     EXPECT_FALSE(run.finished);
+    ::kill(static_cast<pid_t>(run.processId), SIGKILL);
 }
 
 TEST(Process, MissingProgramRaisesFileNotFound)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -222,6 +223,23 @@ TEST_F(InformeCopiaTest, ColumnWidthsAreKeptBetweenOpenings)
     mostrar([&](F_INFORME_CS& form) {
         EXPECT_EQ(control<QTreeWidget>(&form, "LtCS")->header()->sectionSize(1), 150);
     });
+}
+
+TEST_F(InformeCopiaTest, ASummaryThatNeverEndsIsStoppedAndTheReportStillOpens)
+{
+    // An archive of another version may bring its own summary; one that would run for
+    // ever ends at the step limit with the query's boxes, and the user still chooses.
+    ejecutar("DROP VIEW RESUMEN_DECLARANTES;"
+             "CREATE VIEW RESUMEN_DECLARANTES AS WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c) "
+             "SELECT printf('%09d', n) AS NIF, 'X' AS NOMBRE, 0 AS NUM_DECLARACIONES, 0 AS IMPORTE_TOTAL FROM c");
+    lanzador.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
+    QElapsedTimer reloj;
+    reloj.start();
+    mostrar([&](F_INFORME_CS& form) { EXPECT_TRUE(columna(form, 1).isEmpty()); });
+    EXPECT_LT(reloj.elapsed(), 60000);  // never ending, it would hang the test
+    EXPECT_FALSE(lanzador.booAceptar);
+    EXPECT_TRUE(cajas->prompts().join('\n').contains("Consulta demasiado compleja."))
+        << cajas->prompts().join('\n').toStdString();
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ TEST(RestoreThroughTheWindows, SavedChangedAndRestoredBack)
     QFile f(bd);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), guardada);
-    EXPECT_EQ(restaurar.strFicheroBAK, trabajo + "/_bak/RALVOW071.BAK");
-    EXPECT_TRUE(QFile::exists(restaurar.strFicheroBAK));
+    // The database it replaced is kept after the copy of the archive's.
+    EXPECT_EQ(restaurar.strFicheroBAK, trabajo + "/_bak/RALVOW072.BAK");
+    EXPECT_EQ(nombres(restaurar.strFicheroBAK), (QStringList{"ARRIETA", "CAMPOS"}));
     EXPECT_FALSE(QFileInfo::exists(trabajo + "/_TmpCs"));
     EXPECT_EQ(cajas->calls().size(), 1u) << cajas->prompts().join('\n').toStdString();
 

@@ -2,6 +2,7 @@
 // the rejected-records log.
 #include "Asistente.h"
 #include "F_MOD_CAMPO.h"
+#include "WhenReady.h"
 #include "clsArbolErrores.h"
 #include "rtMsgBox.h"
 
@@ -112,8 +113,8 @@ TEST(VentanaImportacion, TheManagerWaitsUntilTheWindowIsClosed)
     Carpeta carpeta;
     auto g = Gestor(carpeta, std::make_shared<Anfitrion>());
     bool booAbierta = false;
-    QTimer::singleShot(150, [&] {
-        booAbierta = g->ventana() && g->ventana()->isVisible();
+    forms::whenReady([&] { return g->ventana() && g->ventana()->isVisible(); }, [&] {
+        booAbierta = true;
         g->ventana()->cmd_Click(2);
     });
     g->MostrarVentana();

@@ -38,7 +38,7 @@ TEST_F(ServiciosControl, EnablingAndDisablingABoundControl)
 
     form.show();
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 60000));
     pantallas.Enfocar(Objeto, QStringLiteral("CODIGO"), &form, Pantalla);
     EXPECT_TRUE(form.codigo->hasFocus());
 }

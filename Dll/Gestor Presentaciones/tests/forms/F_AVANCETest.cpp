@@ -1,4 +1,5 @@
 #include "F_AVANCE.h"
+#include "WhenReady.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -162,8 +163,7 @@ TEST(ProgressWindow, TheTimerStepsTheBarOnlyWhenTurnedOnBeforeLoading)
     F_AVANCE manual;
     manual.Show();
     manual.booAutoIncremento = true;
-    QTest::qWait(1500);
-    EXPECT_GE(valor(automatico), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return valor(automatico) >= 3; }, 60000));
     EXPECT_EQ(valor(manual), 1);
     automatico.Descargar(true);
     manual.Descargar(false);

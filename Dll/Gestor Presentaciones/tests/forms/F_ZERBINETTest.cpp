@@ -1,6 +1,7 @@
 #include "DialogosPrueba.h"
 #include "F_ZERBINET.h"
 #include "IniProfile.h"
+#include "WhenReady.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
@@ -39,10 +40,7 @@ protected:
     bool ofrecer(const std::function<void(QWidget*)>& accion, const QString& idioma = "C",
                  const QStringList& textos = {"", "", ""})
     {
-        QTimer::singleShot(20, [&] {
-            if (QWidget* w = frm.ventana(); w && w->isVisible())
-                accion(w);
-        });
+        forms::whenReady([&] { return frm.ventana() && frm.ventana()->isVisible(); }, [&] { accion(frm.ventana()); });
         return frm.booConectarZerbinet(idioma, textos[0], textos[1], textos[2], ini());
     }
 
@@ -109,7 +107,7 @@ TEST_F(OnlineService, EscAnswersNoAndEnterYes)
     }));
     EXPECT_EQ(leer("Mostrar"), "S");
     F_ZERBINET otro;
-    QTimer::singleShot(20, [&] {
+    forms::whenReady([&] { return otro.ventana() && otro.ventana()->isVisible(); }, [&] {
         QWidget* w = otro.ventana();
         QApplication::setActiveWindow(w);
         QTest::keyClick(control<QPushButton>(w, "cmd", 0), Qt::Key_Return);
@@ -144,7 +142,7 @@ TEST_F(OnlineService, BasqueOnlyForEAndConfiguredAddresses)
     EXPECT_EQ(abiertas, QStringList{"https://zerbinet.example/eus"});
     for (const QString& idioma : {"EUS", ""}) {
         F_ZERBINET otro;
-        QTimer::singleShot(20, [&] {
+        forms::whenReady([&] { return otro.ventana() && otro.ventana()->isVisible(); }, [&] {
             EXPECT_EQ(control<QPushButton>(otro.ventana(), "cmd", 0)->text(), QString::fromUtf8("&Sí"));
             otro.cmd_Click(0);
         });

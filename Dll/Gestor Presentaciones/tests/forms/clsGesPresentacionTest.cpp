@@ -5,6 +5,7 @@
 #include "F_ZERBINET.h"
 #include "IniProfile.h"
 #include "PruebasPresentacion.h"
+#include "WhenReady.h"
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
 #include "clsGesMSG.h"
@@ -407,13 +408,16 @@ TEST(FilingManagerZerbinet, UnconfiguredManagerOffersThePageWithTheWindowsOwnTex
     QStringList abiertas;
     F_ZERBINET::AbrirDireccion = [&](const QUrl& url) { abiertas << url.toString(); };
     QString pregunta;
-    QTimer::singleShot(20, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "F_ZERBINET" && w->isVisible()) {
-                pregunta = DialogosPrueba::control<QLabel>(w, "lblPregunta")->text();
-                DialogosPrueba::control<QPushButton>(w, "cmd", 0)->click();
-            }
-        }
+    const auto ventana = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "F_ZERBINET" && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    forms::whenReady([=] { return ventana() != nullptr; }, [&, ventana] {
+        QWidget* w = ventana();
+        pregunta = DialogosPrueba::control<QLabel>(w, "lblPregunta")->text();
+        DialogosPrueba::control<QPushButton>(w, "cmd", 0)->click();
     });
     EXPECT_TRUE(gestor->booMostrarConexionZerbinet());
     F_ZERBINET::AbrirDireccion = nullptr;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using KQ07_Filing::frmProgreso;
+
 namespace {
 
 const QString Marca = frmProgreso::MarcaSinMensaje;

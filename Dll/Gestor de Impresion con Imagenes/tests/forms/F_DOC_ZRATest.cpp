@@ -8,6 +8,7 @@
 #include "RecordingPrinterDirectory.h"
 #include "SpecialFolders.h"
 #include "TemporalPrueba.h"
+#include "WhenReady.h"
 #include "ZRG_FINI.h"
 #include "clsFTP.h"
 #include "rtCodePage.h"
@@ -298,12 +299,16 @@ TEST_F(VisorTest, WithoutADocumentOnlyThePageListWorksAndClosingWaitsForTheLoad)
 TEST_F(VisorTest, ThePackageManagerShowsTheViewerAndWaits)
 {
     F_DOC_ZRA::Registrar();
-    QTimer::singleShot(300, [] {
+    const auto visible = []() -> F_DOC_ZRA* {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* visor = dynamic_cast<F_DOC_ZRA*>(w); visor && visor->isVisible()) {
-                EXPECT_EQ(visor->lngPaginaActual(), 1);
-                visor->Toolbar1_ButtonClick("SALIR");
-            }
+            if (auto* visor = dynamic_cast<F_DOC_ZRA*>(w); visor && visor->isVisible())
+                return visor;
+        return nullptr;
+    };
+    forms::whenReady([&] { return visible() != nullptr; }, [&] {
+        F_DOC_ZRA* visor = visible();
+        EXPECT_EQ(visor->lngPaginaActual(), 1);
+        visor->Toolbar1_ButtonClick("SALIR");
     });
     gesDoc.PrevisualizarDocumento(dir.filePath("no.zra"), paquete("blanco.zrx", {1}));
     F_DOC_ZRA_Fabrica::setFabrica(nullptr);

@@ -1,8 +1,9 @@
+#include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "F_PREVIEW.h"
-#include "F_LISTA_PAGINAS.h"
 #include "PaginasPrueba.h"
 #include "RecordingPrinterDirectory.h"
+#include "WhenReady.h"
 #include "rtMsgBox.h"
 
 #include <QDir>
@@ -471,12 +472,16 @@ TEST_F(PreviewVentanaTest, TheProcessorWaitsForTheWindowAndReadsWhetherToPrint)
     copia->FinalizarDocumento();
     for (const int boton : {0, 1}) {
         QString pagina;
-        QTimer::singleShot(300, [&] {
+        const auto activa = []() -> Ventana* {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* v = dynamic_cast<Ventana*>(w); v && v->booActivo()) {
-                    pagina = caja(*v)->text();
-                    control<QPushButton>(v, "cmd", boton)->click();
-                }
+                if (auto* v = dynamic_cast<Ventana*>(w); v && v->booActivo())
+                    return v;
+            return nullptr;
+        };
+        forms::whenReady([&] { return activa() != nullptr; }, [&] {
+            Ventana* v = activa();
+            pagina = caja(*v)->text();
+            control<QPushButton>(v, "cmd", boton)->click();
         });
         bool solicitada = boton == 1;
         copia->Preview_ModoDeclaracion("ref", "C", "Laser", solicitada);

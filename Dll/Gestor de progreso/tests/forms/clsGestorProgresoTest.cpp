@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+using KQM07_Progress::frmProgreso;
+
 namespace {
 
 rt::Currency cur(double v) { return rt::Currency::fromDouble(v); }
