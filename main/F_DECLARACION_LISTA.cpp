@@ -465,15 +465,19 @@ void F_DECLARACION_LISTA::RecargarDatos()
 {
     if (!m_booCargado)
         return;
-    // The declarant is read again in place; one that is gone takes the user back to the
-    // declarant list, so that no return is added to it.
-    const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
-    if (!clsDeclarante().booBAS_MEM(Declarante(), strNif)) {
-        cmd_Click(SALIR);
-        return;
+    // The declarant is read again in place (not while the return form it opened holds it);
+    // one that is gone takes the user back to the declarant list, so that no return is
+    // added to it.
+    if (!m_booEsperando) {
+        const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
+        if (!clsDeclarante().booBAS_MEM(Declarante(), strNif)) {
+            cmd_Click(SALIR);
+            return;
+        }
+        rt::trapStep(QStringLiteral("Cargar Grid"), [&] {
+            lblDat[0]->setText(QStringLiteral(" ") + strValor(Declarante(), QStringLiteral("NOMBRE")));
+        });
     }
-    rt::trapStep(QStringLiteral("Cargar Grid"),
-                 [&] { lblDat[0]->setText(QStringLiteral(" ") + strValor(Declarante(), QStringLiteral("NOMBRE"))); });
     CargarDeclaraciones(0);
 }
 
