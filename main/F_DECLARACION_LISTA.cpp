@@ -8,6 +8,7 @@
 #include "Mdi.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
+#include "clsDeclarante.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorPantallas.h"
@@ -462,8 +463,22 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
 
 void F_DECLARACION_LISTA::RecargarDatos()
 {
-    if (m_booCargado)
-        CargarDeclaraciones(0);
+    if (!m_booCargado)
+        return;
+    // The declarant is read again in place (not while the return form it opened holds it);
+    // one that is gone takes the user back to the declarant list, so that no return is
+    // added to it.
+    if (!m_booEsperando) {
+        const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
+        if (!clsDeclarante().booBAS_MEM(Declarante(), strNif)) {
+            cmd_Click(SALIR);
+            return;
+        }
+        rt::trapStep(QStringLiteral("Cargar Grid"), [&] {
+            lblDat[0]->setText(QStringLiteral(" ") + strValor(Declarante(), QStringLiteral("NOMBRE")));
+        });
+    }
+    CargarDeclaraciones(0);
 }
 
 void F_DECLARACION_LISTA::grdDeclaraciones_DblClick()

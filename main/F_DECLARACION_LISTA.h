@@ -39,7 +39,8 @@ public:
     void cmd_Click(int p_intIndice);
     void grdDeclaraciones_DblClick();
     void mnuOrdenar_Click(int p_intIndice);
-    // The declarant's returns again, in the current order.
+    // The declarant and its returns again, in the current order; back to the declarant
+    // list when the declarant is no longer there.
     void RecargarDatos() override;
 
 protected:

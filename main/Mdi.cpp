@@ -148,6 +148,9 @@ Mdi::Mdi()
     m_lblImpresion = new QLabel(stbMDI);
     Nombrar(m_lblImpresion, QStringLiteral("lblImpresion"));
     m_lblImpresion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long notice (a batch of many files) is cut at the window's edge, never widens it;
+    // its tool tip holds it whole.
+    m_lblImpresion->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     stbMDI->addWidget(m_lblImpresion, 1);
     printer::setPrintedFilesHandler([mdi = QPointer<Mdi>(this)](const QStringList& p_colFicheros) {
         if (mdi)
@@ -416,6 +419,7 @@ bool Mdi::booAccesoExclusivo()
 // a batch goes on unstopped; a job on paper leaves the line empty.
 void Mdi::AvisarImpresion(const QStringList& p_colFicheros)
 {
+    m_colFicherosImpresos = p_colFicheros;
     const bool booEuskera = m_strIdioma == QLatin1String("E");
     QString strAviso;
     if (p_colFicheros.size() == 1) {
@@ -669,6 +673,7 @@ void Mdi::CambiarIdioma(const QString& p_strIdioma)
         if (m_strIdioma != p_strIdioma) {
             m_strIdioma = p_strIdioma;
             PonerCaptions();
+            AvisarImpresion(m_colFicherosImpresos);
         }
     });
     SinErrores([&] {

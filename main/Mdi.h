@@ -111,4 +111,5 @@ private:
     QAction* m_mnuIdCas = nullptr;
     QAction* m_mnuIdEus = nullptr;
     QLabel* m_lblImpresion;
+    QStringList m_colFicherosImpresos;  // of the last print job, for its notice
 };

@@ -1209,6 +1209,42 @@ TEST_F(Camino, DesdeLaListaDeDeclarantesElRecursoEsDelDeclaranteElegido)
     EXPECT_EQ(persona, QStringList({NIF_A, NOMBRE_A}));
     EXPECT_EQ(filasGuardadas, 2);  // the header and the empty row
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+
+// A return list open across a restore shows its declarant as restored; one whose declarant
+// the backup does not hold gives way to the declarant list, where no return can be added to
+// a declarant that is gone.
+TEST_F(Camino, TrasRecuperarLaListaDeDeclaracionesSigueASuDeclarante)
+{
+    m_archivo.strRuta = m_raiz.filePath("copia.ZRA");
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_TRUE(QFileInfo(m_archivo.strRuta).isFile()) << m_cajas->prompts().join("|").toStdString();
+    const struct {
+        const char* cambio;
+        QString nif, nombreAntes;
+        bool sigueAbierta;
+    } CASOS[] = {
+        {"UPDATE PERSONAS SET NOMBRE = 'RENOMBRADA' WHERE NIF = '12345678Z'", NIF_A, "RENOMBRADA", true},
+        {"INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NUEVA');"
+         "INSERT INTO DECLARANTES (NIF) VALUES ('11111111H');",
+         "11111111H", "NUEVA", false},
+    };
+    for (const auto& caso : CASOS) {
+        SCOPED_TRACE(caso.cambio);
+        ejecutar(caso.cambio);
+        F_DECLARACION_LISTA* lista = ListaDe(caso.nif, caso.nombreAntes);
+        ASSERT_TRUE(lista);
+        m_cajas->clear();
+        m_mdi->mnuRecuperarCS_Click();
+        EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (caso.sigueAbierta) {
+            ASSERT_EQ(ventana<F_DECLARACION_LISTA>(m_mdi), lista);
+            EXPECT_EQ(rotulo(lista, "lblDat", 0).trimmed(), NOMBRE_A);
+        } else {
+            EXPECT_FALSE(ventana<F_DECLARACION_LISTA>(m_mdi));
+            ASSERT_TRUE(ventana<F_DECLARANTE_LISTA>(m_mdi));
+        }
+    }
 }
 
 }  // namespace

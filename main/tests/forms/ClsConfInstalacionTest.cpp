@@ -183,23 +183,28 @@ TEST_F(ConfInstalacion, RefusedCancelledAndFailedFoldersAskAgain)
     const QString nueva = raiz.filePath("Nueva");
     QDir().mkpath(nueva);
     const QString falta = raiz.filePath("Falta/Datos");
+    const QString fichero = raiz.filePath("Servidor.txt");  // a file, not a folder
+    escribir(fichero, "no es carpeta");
     const auto repararYLocal = [this](QWidget* red) {
         escribir(prog("RALVON07.MDB"), "red");
         local()(red);
     };
-    GuionDialogos guion{enRed(),          carpeta(medio), carpeta(falta + "/"), carpeta(medio),
-                        cancelarCarpeta(), enRed(),        carpeta(nueva),       repararYLocal};
+    GuionDialogos guion{enRed(),         carpeta(medio),    carpeta(falta + "/"), carpeta(fichero),
+                        carpeta(medio),  cancelarCarpeta(), enRed(),              carpeta(nueva),
+                        repararYLocal};
     EXPECT_TRUE(conf->booCompletarInstalacion());
     EXPECT_TRUE(guion.terminado());
-    ASSERT_EQ(cajas->calls().size(), 4u);
+    ASSERT_EQ(cajas->calls().size(), 5u);
     EXPECT_EQ(cajas->prompts()[0], "La ruta indicada: " + medio + " no es válida.");
     EXPECT_EQ(cajas->prompts()[1], "La ruta indicada: " + falta + " no es válida.");
     EXPECT_FALSE(QFileInfo::exists(raiz.filePath("Falta"))) << "a missing folder is never made";
-    for (int i : {0, 1, 2})
+    EXPECT_EQ(cajas->prompts()[2], "La ruta indicada: " + fichero + " no es válida.");
+    EXPECT_EQ(leer(fichero), "no es carpeta");
+    for (int i : {0, 1, 2, 3})
         EXPECT_EQ(cajas->titles()[i], "ZRA");
-    EXPECT_EQ(cajas->prompts()[3], "No se ha encontrado el archivo\r\nOrigen: " + prog("RALVON07.MDB") +
+    EXPECT_EQ(cajas->prompts()[4], "No se ha encontrado el archivo\r\nOrigen: " + prog("RALVON07.MDB") +
                                        "\r\nDestino: " + nueva + "/RALVON07.MDB");
-    EXPECT_EQ(cajas->titles()[3], "Copiar Archivo de Red");
+    EXPECT_EQ(cajas->titles()[4], "Copiar Archivo de Red");
     EXPECT_EQ(leer(nueva + "/RALVOW07.MDB"), "usuario");  // copied before the failure
     EXPECT_EQ(leer(datos("RALVON07.MDB")), "red");
     EXPECT_EQ(clave("TipoInstalacion"), "LOCAL");

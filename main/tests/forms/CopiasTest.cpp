@@ -402,6 +402,23 @@ TEST_F(Copias, ElAvisoDeImpresionDiceDondeQuedaronLosPdf)
     auto* aviso = m_mdi->statusBar()->findChild<QLabel*>("lblImpresion");
     ASSERT_TRUE(aviso);
     EXPECT_EQ(aviso->text(), m_mdi->strAvisoImpresion());
+
+    // The notice follows the language chosen afterwards.
+    m_mdi->mnuIdCas_Click();
+    EXPECT_EQ(m_mdi->strAvisoImpresion(), "Documentos PDF guardados en /doc: a.pdf, b.pdf");
+
+    // A batch of many returns gives a long notice: it never widens the window.
+    m_mdi->show();
+    QCoreApplication::processEvents();
+    const int intAncho = m_mdi->minimumSizeHint().width();
+    QStringList colMuchos;
+    for (int i = 1; i <= 200; ++i)
+        colMuchos << QStringLiteral("/doc/KQM11007 - Declaracion-%1.pdf").arg(i);
+    printer::reportPrintedFiles(colMuchos);
+    EXPECT_TRUE(m_mdi->strAvisoImpresion().endsWith("Declaracion-200.pdf"));
+    EXPECT_EQ(aviso->toolTip(), m_mdi->strAvisoImpresion());
+    QCoreApplication::processEvents();
+    EXPECT_LE(m_mdi->minimumSizeHint().width(), intAncho);
     EXPECT_TRUE(m_cajas->calls().empty()) << "a notice never stops a batch";
 }
 
