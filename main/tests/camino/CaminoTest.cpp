@@ -1209,6 +1209,7 @@ TEST_F(Camino, DesdeLaListaDeDeclarantesElRecursoEsDelDeclaranteElegido)
     EXPECT_EQ(persona, QStringList({NIF_A, NOMBRE_A}));
     EXPECT_EQ(filasGuardadas, 2);  // the header and the empty row
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
 
 // A return list open across a restore shows its declarant as restored; one whose declarant
 // the backup does not hold gives way to the declarant list, where no return can be added to

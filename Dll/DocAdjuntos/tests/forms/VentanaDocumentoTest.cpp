@@ -186,8 +186,10 @@ TEST_P(Ventana, AStoredDocumentChosenEnablesEverySectionAndAListClosedWithoutCho
 
 TEST_P(Ventana, TheExitTheCloseBoxAndEnterBehaveAsThePartSays)
 {
-    // Enter moves the focus on, as Tab does.
-    Boton(0)->setFocus();
+    // Enter in a box moves the focus on, as Tab does; on a focused button it presses it.
+    QWidget* caja = new QLineEdit(m_ventana.get());
+    caja->show();
+    caja->setFocus();
     QApplication::setActiveWindow(m_ventana.get());
     QWidget* antes = QApplication::focusWidget();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -195,6 +197,14 @@ TEST_P(Ventana, TheExitTheCloseBoxAndEnterBehaveAsThePartSays)
     QApplication::processEvents();
     if (antes)
         EXPECT_NE(QApplication::focusWidget(), antes);
+    EXPECT_TRUE(m_dialogos.isEmpty());
+    delete caja;
+    Boton(0)->setFocus();
+    QKeyEvent enterBoton(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(Boton(0), &enterBoton);
+    QApplication::processEvents();
+    EXPECT_EQ(m_dialogos.size(), 1);
+    m_dialogos.clear();
     m_ventana->close();
     EXPECT_FALSE(m_ventana->isVisible());
     m_ventana->show();
