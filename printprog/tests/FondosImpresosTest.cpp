@@ -3,6 +3,7 @@
 // caption over it (or, on the liquidation, its box number beside it), and nothing is drawn
 // under or across the barcode's place, taken from a real print. Then the printed 110 and
 // 111, in Spanish and in Basque, read back from the PDF with their concepts and box numbers.
+#include "FicheroInternetPrueba.h"
 #include "ImpresionPrueba.h"
 
 #include "clsMain.h"
@@ -336,6 +337,16 @@ TEST_F(ImpresosEnPdf, UnDomicilioVacioNoImprimeCeros)
     const QStringList conDomicilio = Paginas();
     ASSERT_EQ(conDomicilio.size(), 1);
     EXPECT_TRUE(QRegularExpression("GIPUZKOA\\s+20(\\s|$)").match(conDomicilio[0]).hasMatch()) << conDomicilio[0].toStdString();
+
+    // The filing file is no print: its province element keeps the code as the data holds it.
+    const QString internet = dir.filePath("sindomicilio.110");
+    EscribirDatos(lineas);
+    EscribirParametros({"IMPRESORA=PDF", "FICHEROINTERNET=" + internet});
+    ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+    Paginas();
+    const auto fichero = LeerFicheroInternet(internet, dir.filePath("fuera"));
+    ASSERT_TRUE(fichero.leido);
+    EXPECT_TRUE(fichero.xml.contains("<PROVINCIA>00</PROVINCIA>")) << fichero.xml.mid(fichero.xml.indexOf("<PROVINCIA"), 40).toStdString();
 }
 
 }  // namespace
