@@ -29,6 +29,7 @@ struct Rotulo {
     QString texto;
     QPointF base;
     QString ancla;
+    bool blanco = false;  // white on a band's bar
 };
 struct Dibujo {
     std::vector<Recuadro> recuadros;
@@ -58,7 +59,8 @@ Dibujo LeerDibujo(const QString& ruta)
         } else if (xml.name() == u"text") {
             const QPointF base(numero(a, "x"), numero(a, "y"));
             const QString ancla = a.value("text-anchor").toString();
-            d.rotulos.push_back({xml.readElementText(), base, ancla});
+            const bool blanco = a.value("fill") == u"#ffffff";
+            d.rotulos.push_back({xml.readElementText(), base, ancla, blanco});
         }
     }
     return d;
@@ -206,6 +208,66 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
         }
     }
     EXPECT_EQ(comprobadas, 24);
+}
+
+// The title of the band a value stands in: the nearest band title above the value and
+// not right of it.
+QString Banda(const Dibujo& d, const QRectF& linea)
+{
+    const Rotulo* banda = nullptr;
+    for (const Rotulo& r : d.rotulos)
+        if (r.blanco && r.base.y() < linea.top() && r.base.x() <= linea.left() + 100 &&
+            (!banda || r.base.y() > banda->base.y()))
+            banda = &r;
+    return banda ? banda->texto : QString();
+}
+
+TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombra)
+{
+    std::map<int, int> contadorDePartida;
+    for (const auto& [contador, partida] : Partidas())
+        if (partida > 0)
+            contadorDePartida[partida] = contador;
+    const std::pair<QString, QString> declarante{"Declarante", "Aitortzailea"},
+        liquidacion{"Liquidación", "Likidazioa"},
+        complementaria{"Declaración complementaria, aplazamiento o deuda", "Aitorpen osagarria, geroratzea edo zorra"},
+        firma{"Lugar y fecha de firma", "Sinadura-lekua eta -data"}, ingreso{"Ingreso", "Diru-sarrera"},
+        fichero{"Fichero de presentación", "Aurkezpen-fitxategia"};
+    const std::map<int, std::pair<QString, QString>> formulario = {
+        {1, declarante}, {13, declarante}, {16, declarante}, {contadorDePartida[1], liquidacion},
+        {contadorDePartida[39], liquidacion}, {240, complementaria}, {239, complementaria}, {201, firma},
+        {236, firma}, {206, ingreso}};
+    const struct {
+        const char* pagina;
+        std::map<int, std::pair<QString, QString>> bandas;
+    } casos[] = {
+        {"110A", formulario},
+        {"111A", formulario},
+        {"110HI", {{301, {"Declaración", "Aitorpena"}}, {307, {"Declaración", "Aitorpena"}}, {319, fichero},
+                   {322, fichero}, {311, fichero}}},
+        {"110HC", {{301, {"Declaraciones", "Aitorpenak"}}, {319, fichero}, {311, fichero}}},
+    };
+    const QDir fondos(programa + "/_WMF");
+    for (const auto& c : casos) {
+        const QStringList ficheros =
+            Columna(QStringLiteral("SELECT FIC_CAS || '|' || FIC_EUS FROM QT_DEFIMP_PAGINAS WHERE ID_PAGINA = '%1'")
+                        .arg(c.pagina))
+                .value(0)
+                .split(u'|');
+        ASSERT_EQ(ficheros.size(), 2) << c.pagina;
+        for (int euskera = 0; euskera < 2; ++euskera) {
+            SCOPED_TRACE(ficheros[euskera].toStdString());
+            const Dibujo d = LeerDibujo(fondos.filePath(ficheros[euskera]));
+            for (const auto& [contador, titulos] : c.bandas) {
+                const std::vector<Valor> valores = Valores(c.pagina);
+                const auto v = std::find_if(valores.begin(), valores.end(),
+                                            [&](const Valor& v) { return v.contador == contador; });
+                ASSERT_NE(v, valores.end()) << contador;
+                EXPECT_EQ(Banda(d, v->linea).toStdString(), (euskera ? titulos.second : titulos.first).toStdString())
+                    << "counter " << contador;
+            }
+        }
+    }
 }
 
 // The printed 110 and 111, in Spanish and Basque, through the real program on the virtual
