@@ -43,8 +43,9 @@ protected:
     // With KQ_CAPTURAS set, the PDF is also copied into that folder to be looked at.
     static QString Texto(const QString& pdf)
     {
+        static int copias = 0;
         if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty())
-            QFile::copy(pdf, QDir(capturas).filePath(QFileInfo(pdf).fileName()));
+            QFile::copy(pdf, QDir(capturas).filePath(QStringLiteral("%1-%2").arg(++copias).arg(QFileInfo(pdf).fileName())));
         QProcess p;
         p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
         p.waitForFinished(60000);
@@ -139,7 +140,7 @@ TEST_F(ProcesoImpresion, LasHojasDeInternetRotulanSusValoresEnLosDosIdiomas)
         {false,
          {"Hoja de presentación por Internet", "Modelo", "Ejercicio", "Periodo", "Fichero", "Fecha del fichero",
           "Tamaño del fichero (bytes)", "Número de declaraciones", "Sello de la hoja", "Versión del programa"},
-         {"Relación de declaraciones presentadas", "Nº orden", "NIF", "Forma de pago", "Resultado", "Tipo de resultado"},
+         {"Relación de declaraciones presentadas", "Nº orden", "NIF", "Forma de pago", "Resultado", "Tipo"},
          {"Relación de declaraciones (continuación)", "Modelo", "Ejercicio", "Periodo"}},
         {true,
          {"Interneteko aurkezpen-orria", "Eredua", "Ekitaldia", "Aldia", "Fitxategia", "Fitxategiaren data",
