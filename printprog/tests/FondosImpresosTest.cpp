@@ -66,6 +66,15 @@ Dibujo LeerDibujo(const QString& ruta)
     return d;
 }
 
+// A caption label of the return form's screen.
+QString LeyendaDePantalla(const dao::DatabasePtr& base, int indice, bool euskera)
+{
+    auto rs = base->openRecordset(QStringLiteral("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = "
+                                                 "'F_DECLARACION110' AND CONTROL = 'Lbl' AND INDICE = %1")
+                                      .arg(indice));
+    return rs->eof() ? QString() : rs->field(euskera ? 1 : 0).text();
+}
+
 // One printed value of a page: where its line of text falls, and its print object.
 struct Valor {
     QString pagina;
@@ -222,7 +231,7 @@ QString Banda(const Dibujo& d, const QRectF& linea)
     return banda ? banda->texto : QString();
 }
 
-TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombra)
+TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombraYCadaColumnaBajoSuCabecera)
 {
     std::map<int, int> contadorDePartida;
     for (const auto& [contador, partida] : Partidas())
@@ -240,9 +249,10 @@ TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombra)
     const struct {
         const char* pagina;
         std::map<int, std::pair<QString, QString>> bandas;
+        bool liquidacion = false;
     } casos[] = {
-        {"110A", formulario},
-        {"111A", formulario},
+        {"110A", formulario, true},
+        {"111A", formulario, true},
         {"110HI", {{301, {"Declaración", "Aitorpena"}}, {307, {"Declaración", "Aitorpena"}}, {319, fichero},
                    {322, fichero}, {311, fichero}}},
         {"110HC", {{301, {"Declaraciones", "Aitorpenak"}}, {319, fichero}, {311, fichero}}},
@@ -258,6 +268,20 @@ TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombra)
         for (int euskera = 0; euskera < 2; ++euskera) {
             SCOPED_TRACE(ficheros[euskera].toStdString());
             const Dibujo d = LeerDibujo(fondos.filePath(ficheros[euskera]));
+            // The liquidation's column headings over their columns (the boxes of its first row).
+            for (const auto& [indice, partida] : std::map<int, int>{{10, 1}, {11, 12}, {12, 23}}) {
+                if (!c.liquidacion)
+                    break;
+                const std::vector<Valor> valores = Valores(c.pagina);
+                const auto v = std::find_if(valores.begin(), valores.end(),
+                                            [&](const Valor& v) { return v.contador == contadorDePartida[partida]; });
+                ASSERT_NE(v, valores.end()) << partida;
+                const QString cabecera = LeyendaDePantalla(base, indice, euskera);
+                EXPECT_TRUE(std::any_of(d.rotulos.begin(), d.rotulos.end(), [&](const Rotulo& r) {
+                    return r.texto == cabecera && r.base.x() > v->linea.left() && r.base.x() < v->linea.right() &&
+                           r.base.y() < v->linea.top() && r.base.y() > v->linea.top() - 600;
+                })) << cabecera.toStdString();
+            }
             for (const auto& [contador, titulos] : c.bandas) {
                 const std::vector<Valor> valores = Valores(c.pagina);
                 const auto v = std::find_if(valores.begin(), valores.end(),
@@ -297,13 +321,7 @@ protected:
         QFile::remove(pdf);
         return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
     }
-    QString Leyenda(int indice, bool euskera)
-    {
-        auto rs = base->openRecordset(QStringLiteral("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = "
-                                                     "'F_DECLARACION110' AND CONTROL = 'Lbl' AND INDICE = %1")
-                                          .arg(indice));
-        return rs->eof() ? QString() : rs->field(euskera ? 1 : 0).text();
-    }
+    QString Leyenda(int indice, bool euskera) { return LeyendaDePantalla(base, indice, euskera); }
 
 private:
     inline static int m_intCopias = 0;
