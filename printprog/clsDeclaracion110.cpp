@@ -24,7 +24,6 @@ const QString OTROS = QStringLiteral("OTROS");
 const QString XMLIMP = QStringLiteral("XMLIMP");
 const QString GRV = QStringLiteral("GRV");
 const QString AVI = QStringLiteral("AVI");
-const QString PRO_COD = QStringLiteral("PRO_COD");
 
 // The name of a box property: "PARTIDA" and the box number in two digits.
 QString strPartida(int p_intPartida)
@@ -165,26 +164,8 @@ bool clsDeclaracion110::booObtenerMAC_IMP(const ::clsgestorObjetos& p_GestorObje
                                                    QStringLiteral("C")))
                 return false;
         }
-        // The province code of a declarant without an address prints blank, not as "00".
-        const rt::CollectionPtr declarante = lectura.registro(DECLARANTE);
-        if (declarante && declarante->contains(PRO_COD) && booSinDomicilio(declarante)) {
-            const QString clave = QStringLiteral("K_%1").arg(p_GestorObjetos.lngContador(DECLARANTE, PRO_COD));
-            if (p_MAC_IMP->contains(clave))
-                SustituirValor(p_MAC_IMP, clave, QString());
-        }
         return true;
     });
-}
-
-bool clsDeclaracion110::booSinDomicilio(const rt::CollectionPtr& p_Declarante)
-{
-    for (const char* campo : {"SIGLAS", "CALLE", "PORTAL", "LETRA", "ESCALERA", "PISO", "MANO", "CP", "PROVINCIA",
-                              "MUNICIPIO"}) {
-        const QString propiedad = QString::fromLatin1(campo);
-        if (p_Declarante->contains(propiedad) && !rt::Trim(rt::CStr(p_Declarante->item(propiedad))).isEmpty())
-            return false;
-    }
-    return true;
 }
 
 void clsDeclaracion110::SustituirValor(const rt::CollectionPtr& p_Col, const QString& p_strClave,

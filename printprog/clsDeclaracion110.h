@@ -55,8 +55,6 @@ private:
 
     bool booAgregarObjeto(const ::clsgestorObjetos& p_GestorObjetos, const QString& p_strObjeto,
                           const rt::CollectionPtr& p_Declaracion);
-    // True when every text of the declarant's address is blank or missing.
-    static bool booSinDomicilio(const rt::CollectionPtr& p_Declarante);
     static void SustituirValor(const rt::CollectionPtr& p_Col, const QString& p_strClave, const rt::Variant& p_Valor);
     static QString strEliminarCaracter(const QString& p_strTexto, const QString& p_strCaracter);
 

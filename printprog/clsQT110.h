@@ -148,6 +148,10 @@ private:
                                          const std::shared_ptr<IGestorProgreso>& p_GestorProgreso,
                                          const std::shared_ptr<::ClsProcesadorImpresion>& p_objProcImp,
                                          bool p_booInternet);
+    // A declarant without an address prints an empty address line: the province code,
+    // which prints zero-filled, is blanked in the copy's print values. The filing file,
+    // built from its own print values, keeps the code as the data holds it.
+    void QuitarProvinciaSinDomicilio(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_MAC);
     // Deletes the barcode picture and empties OTROS.PDF_BMP_01.
     void QuitarCodigoBarras(const rt::CollectionPtr& p_colValores);
     // The print engine of the declaration's model, made and started on first use.

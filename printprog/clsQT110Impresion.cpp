@@ -20,6 +20,7 @@
 namespace {
 
 const QString OTROS = QStringLiteral("OTROS");
+const QString DECLARANTE = QStringLiteral("DECLARANTE");
 const QString MEN = QStringLiteral("MEN");
 const QString TITULO = QStringLiteral("Imprimir Declaración");
 
@@ -177,6 +178,8 @@ bool clsQT110::booImprInteresadoAdministracion(bool p_booAdministracion, const r
         declaracion.clsGestorParametros = clsGestorParametros;
         if (!declaracion.booObtenerMAC_IMP(*clsGestorObjetos, p_colValores, MAC, p_booInternet))
             booFallo = true;
+        else
+            QuitarProvinciaSinDomicilio(p_colValores, MAC);
     });
     if (booFallo || cancelado())
         return !booFallo;
@@ -196,6 +199,21 @@ bool clsQT110::booImprInteresadoAdministracion(bool p_booAdministracion, const r
     if (p_booAdministracion)
         paso([&] { QuitarCodigoBarras(p_colValores); });
     return !booFallo;
+}
+
+void clsQT110::QuitarProvinciaSinDomicilio(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_MAC)
+{
+    Valores valores(*clsGestorObjetos, p_colValores);
+    for (const char* campo : {"SIGLAS", "CALLE", "PORTAL", "LETRA", "ESCALERA", "PISO", "MANO", "CP", "PROVINCIA",
+                              "MUNICIPIO"})
+        if (!rt::Trim(valores.str(DECLARANTE, QString::fromLatin1(campo))).isEmpty())
+            return;
+    const QString clave =
+        QStringLiteral("K_%1").arg(clsGestorObjetos->lngContador(DECLARANTE, QStringLiteral("PRO_COD")));
+    if (p_MAC->contains(clave)) {
+        p_MAC->remove(clave);
+        p_MAC->add(QString(), clave);
+    }
 }
 
 void clsQT110::QuitarCodigoBarras(const rt::CollectionPtr& p_colValores)

@@ -6,6 +6,7 @@
 #include "rtCodePage.h"
 #include "rtStrings.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -111,6 +112,12 @@ int EjecucionPrueba::Ejecutar()
 
 int EjecucionPrueba::EjecutarPrograma(QString* salida)
 {
+    if (!m_Programa) {
+        const QByteArray clave = QCryptographicHash::hash(KQM11007_EXE, QCryptographicHash::Md5).toHex();
+        m_Programa = std::make_unique<QLockFile>(QDir::temp().filePath("KQM11007-pruebas-" + clave + ".lock"));
+        m_Programa->setStaleLockTime(0);
+        m_Programa->lock();
+    }
     QProcess proceso;
     auto entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert("QT_QPA_PLATFORM", "offscreen");

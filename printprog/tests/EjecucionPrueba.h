@@ -6,6 +6,7 @@
 #include "daoDatabase.h"
 #include "rtMsgBox.h"
 
+#include <QLockFile>
 #include <QStringList>
 #include <ostream>
 #include <QTemporaryDir>
@@ -46,7 +47,9 @@ protected:
     // Runs the whole program on the parameter file; the exit status.
     int Ejecutar();
     // Runs the built program as a process on the parameter file, offscreen; its exit
-    // status (-1 when it did not end in time) and what it wrote to standard error.
+    // status (-1 when it did not end in time) and what it wrote to standard error. The
+    // program leaves files beside itself (the barcode payload), so from its first run to
+    // the end of the test no other test runs the same built program.
     int EjecutarPrograma(QString* salida = nullptr);
     std::vector<RegistroError> LeerErrores(const QString& fichero = {}) const;
     QStringList Codigos() const;
@@ -57,4 +60,7 @@ protected:
     std::shared_ptr<ProgresoPrueba> progreso = std::make_shared<ProgresoPrueba>();
     rt::ScopedMsgBoxRecorder cajas;
     bool resultado = false;
+
+private:
+    std::unique_ptr<QLockFile> m_Programa;
 };

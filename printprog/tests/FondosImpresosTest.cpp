@@ -3,6 +3,7 @@
 // caption over it (or, on the liquidation, its box number beside it), and nothing is drawn
 // under or across the barcode's place, taken from a real print. Then the printed 110 and
 // 111, in Spanish and in Basque, read back from the PDF with their concepts and box numbers.
+#include "FicheroInternetPrueba.h"
 #include "ImpresionPrueba.h"
 
 #include "clsMain.h"
@@ -28,6 +29,7 @@ struct Rotulo {
     QString texto;
     QPointF base;
     QString ancla;
+    bool blanco = false;  // white on a band's bar
 };
 struct Dibujo {
     std::vector<Recuadro> recuadros;
@@ -57,10 +59,20 @@ Dibujo LeerDibujo(const QString& ruta)
         } else if (xml.name() == u"text") {
             const QPointF base(numero(a, "x"), numero(a, "y"));
             const QString ancla = a.value("text-anchor").toString();
-            d.rotulos.push_back({xml.readElementText(), base, ancla});
+            const bool blanco = a.value("fill") == u"#ffffff";
+            d.rotulos.push_back({xml.readElementText(), base, ancla, blanco});
         }
     }
     return d;
+}
+
+// A caption label of the return form's screen.
+QString LeyendaDePantalla(const dao::DatabasePtr& base, int indice, bool euskera)
+{
+    auto rs = base->openRecordset(QStringLiteral("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = "
+                                                 "'F_DECLARACION110' AND CONTROL = 'Lbl' AND INDICE = %1")
+                                      .arg(indice));
+    return rs->eof() ? QString() : rs->field(euskera ? 1 : 0).text();
 }
 
 // One printed value of a page: where its line of text falls, and its print object.
@@ -207,6 +219,81 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
     EXPECT_EQ(comprobadas, 24);
 }
 
+// The title of the band a value stands in: the nearest band title above the value and
+// not right of it.
+QString Banda(const Dibujo& d, const QRectF& linea)
+{
+    const Rotulo* banda = nullptr;
+    for (const Rotulo& r : d.rotulos)
+        if (r.blanco && r.base.y() < linea.top() && r.base.x() <= linea.left() + 100 &&
+            (!banda || r.base.y() > banda->base.y()))
+            banda = &r;
+    return banda ? banda->texto : QString();
+}
+
+TEST_F(FondosImpresos, CadaValorEstaBajoLaBandaQueLoNombraYCadaColumnaBajoSuCabecera)
+{
+    std::map<int, int> contadorDePartida;
+    for (const auto& [contador, partida] : Partidas())
+        if (partida > 0)
+            contadorDePartida[partida] = contador;
+    const std::pair<QString, QString> declarante{"Declarante", "Aitortzailea"},
+        liquidacion{"Liquidación", "Likidazioa"},
+        complementaria{"Declaración complementaria, aplazamiento o deuda", "Aitorpen osagarria, geroratzea edo zorra"},
+        firma{"Lugar y fecha de firma", "Sinadura-lekua eta -data"}, ingreso{"Ingreso", "Diru-sarrera"},
+        fichero{"Fichero de presentación", "Aurkezpen-fitxategia"};
+    const std::map<int, std::pair<QString, QString>> formulario = {
+        {1, declarante}, {13, declarante}, {16, declarante}, {contadorDePartida[1], liquidacion},
+        {contadorDePartida[39], liquidacion}, {240, complementaria}, {239, complementaria}, {201, firma},
+        {236, firma}, {206, ingreso}};
+    const struct {
+        const char* pagina;
+        std::map<int, std::pair<QString, QString>> bandas;
+        bool liquidacion = false;
+    } casos[] = {
+        {"110A", formulario, true},
+        {"111A", formulario, true},
+        {"110HI", {{301, {"Declaración", "Aitorpena"}}, {307, {"Declaración", "Aitorpena"}}, {319, fichero},
+                   {322, fichero}, {311, fichero}}},
+        {"110HC", {{301, {"Declaraciones", "Aitorpenak"}}, {319, fichero}, {311, fichero}}},
+    };
+    const QDir fondos(programa + "/_WMF");
+    for (const auto& c : casos) {
+        const QStringList ficheros =
+            Columna(QStringLiteral("SELECT FIC_CAS || '|' || FIC_EUS FROM QT_DEFIMP_PAGINAS WHERE ID_PAGINA = '%1'")
+                        .arg(c.pagina))
+                .value(0)
+                .split(u'|');
+        ASSERT_EQ(ficheros.size(), 2) << c.pagina;
+        for (int euskera = 0; euskera < 2; ++euskera) {
+            SCOPED_TRACE(ficheros[euskera].toStdString());
+            const Dibujo d = LeerDibujo(fondos.filePath(ficheros[euskera]));
+            // The liquidation's column headings over their columns (the boxes of its first row).
+            for (const auto& [indice, partida] : std::map<int, int>{{10, 1}, {11, 12}, {12, 23}}) {
+                if (!c.liquidacion)
+                    break;
+                const std::vector<Valor> valores = Valores(c.pagina);
+                const auto v = std::find_if(valores.begin(), valores.end(),
+                                            [&](const Valor& v) { return v.contador == contadorDePartida[partida]; });
+                ASSERT_NE(v, valores.end()) << partida;
+                const QString cabecera = LeyendaDePantalla(base, indice, euskera);
+                EXPECT_TRUE(std::any_of(d.rotulos.begin(), d.rotulos.end(), [&](const Rotulo& r) {
+                    return r.texto == cabecera && r.base.x() > v->linea.left() && r.base.x() < v->linea.right() &&
+                           r.base.y() < v->linea.top() && r.base.y() > v->linea.top() - 600;
+                })) << cabecera.toStdString();
+            }
+            for (const auto& [contador, titulos] : c.bandas) {
+                const std::vector<Valor> valores = Valores(c.pagina);
+                const auto v = std::find_if(valores.begin(), valores.end(),
+                                            [&](const Valor& v) { return v.contador == contador; });
+                ASSERT_NE(v, valores.end()) << contador;
+                EXPECT_EQ(Banda(d, v->linea).toStdString(), (euskera ? titulos.second : titulos.first).toStdString())
+                    << "counter " << contador;
+            }
+        }
+    }
+}
+
 // The printed 110 and 111, in Spanish and Basque, through the real program on the virtual
 // printer "PDF": each page carries the concepts and column headings of the return form's
 // screen, each concept on the line of its boxes' numbers, and the captions of the declarant.
@@ -234,13 +321,7 @@ protected:
         QFile::remove(pdf);
         return QString::fromUtf8(p.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
     }
-    QString Leyenda(int indice, bool euskera)
-    {
-        auto rs = base->openRecordset(QStringLiteral("SELECT DES_CAS, DES_EUS FROM DEFINICIONES_PAN WHERE PANTALLA = "
-                                                     "'F_DECLARACION110' AND CONTROL = 'Lbl' AND INDICE = %1")
-                                          .arg(indice));
-        return rs->eof() ? QString() : rs->field(euskera ? 1 : 0).text();
-    }
+    QString Leyenda(int indice, bool euskera) { return LeyendaDePantalla(base, indice, euskera); }
 
 private:
     inline static int m_intCopias = 0;
@@ -336,6 +417,16 @@ TEST_F(ImpresosEnPdf, UnDomicilioVacioNoImprimeCeros)
     const QStringList conDomicilio = Paginas();
     ASSERT_EQ(conDomicilio.size(), 1);
     EXPECT_TRUE(QRegularExpression("GIPUZKOA\\s+20(\\s|$)").match(conDomicilio[0]).hasMatch()) << conDomicilio[0].toStdString();
+
+    // The filing file is no print: its province element keeps the code as the data holds it.
+    const QString internet = dir.filePath("sindomicilio.110");
+    EscribirDatos(lineas);
+    EscribirParametros({"IMPRESORA=PDF", "FICHEROINTERNET=" + internet});
+    ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+    Paginas();
+    const auto fichero = LeerFicheroInternet(internet, dir.filePath("fuera"));
+    ASSERT_TRUE(fichero.leido);
+    EXPECT_TRUE(fichero.xml.contains("<PROVINCIA>00</PROVINCIA>")) << fichero.xml.mid(fichero.xml.indexOf("<PROVINCIA"), 40).toStdString();
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ protected:
     // With KQ_CAPTURAS set, the PDF is also copied into that folder to be looked at.
     static QString Texto(const QString& pdf)
     {
+        static int copias = 0;
         if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty())
-            QFile::copy(pdf, QDir(capturas).filePath(QFileInfo(pdf).fileName()));
+            QFile::copy(pdf, QDir(capturas).filePath(QStringLiteral("%1-%2").arg(++copias).arg(QFileInfo(pdf).fileName())));
         QProcess p;
         p.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
         p.waitForFinished(60000);
@@ -118,6 +119,54 @@ TEST_F(ProcesoImpresion, PorInternetEscribeElFicheroDePresentacionYImprimeLaHoja
     EXPECT_EQ(texto.split(u'\f', Qt::SkipEmptyParts).size(), 1);
     EXPECT_TRUE(texto.contains("12345678Z.110")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("GARCIA LOPEZ JUAN"));
+}
+
+// Several returns filed by Internet, in both languages: the sheet of the batch, the listing
+// and its continuation page each carry a caption for the values they print.
+TEST_F(ProcesoImpresion, LasHojasDeInternetRotulanSusValoresEnLosDosIdiomas)
+{
+    static const char* letras = "TRWAGMYFPDXBNJZSQVHLCKE";
+    QStringList lineas;
+    for (int i = 1; i <= 40; ++i) {
+        QStringList una = DeclaracionEjemplo();
+        const int numero = 10000000 + i;
+        una[1].replace("12345678Z", QStringLiteral("%1").arg(numero) + QLatin1Char(letras[numero % 23]));
+        lineas << una;
+    }
+    const struct {
+        bool euskera;
+        QStringList hoja, listado, continuacion;
+    } casos[] = {
+        {false,
+         {"Hoja de presentación por Internet", "Modelo", "Ejercicio", "Periodo", "Fichero", "Fecha del fichero",
+          "Tamaño del fichero (bytes)", "Número de declaraciones", "Sello de la hoja", "Versión del programa"},
+         {"Relación de declaraciones presentadas", "Nº orden", "NIF", "Forma de pago", "Resultado", "Tipo"},
+         {"Relación de declaraciones (continuación)", "Modelo", "Ejercicio", "Periodo"}},
+        {true,
+         {"Interneteko aurkezpen-orria", "Eredua", "Ekitaldia", "Aldia", "Fitxategia", "Fitxategiaren data",
+          "Fitxategiaren tamaina (byteak)", "Aitorpen kopurua", "Orriaren zigilua", "Programaren bertsioa"},
+         {"Aurkeztutako aitorpenen zerrenda", "Zk.", "IFZ", "Ordainbidea", "Emaitza", "Emaitza mota"},
+         {"Aitorpenen zerrenda (jarraipena)", "Eredua", "Ekitaldia", "Aldia"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.euskera ? "E" : "C");
+        for (const QString& pdf : Pdfs())
+            QFile::remove(pdf);
+        EscribirDatos(lineas);
+        EscribirParametros({"IMPRESORA=PDF", "FICHEROINTERNET=" + dir.filePath("lote.110"),
+                            QStringLiteral("IDIOMA=") + (c.euskera ? "E" : "C")});
+        QString salida;
+        ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+        const QStringList pdfs = Pdfs();
+        ASSERT_EQ(pdfs.size(), 1) << pdfs.join(",").toStdString();
+        const QStringList paginas = Texto(pdfs[0]).split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_EQ(paginas.size(), 3);
+        const QStringList* rotulos[] = {&c.hoja, &c.listado, &c.continuacion};
+        for (int i = 0; i < 3; ++i)
+            for (const QString& rotulo : *rotulos[i])
+                EXPECT_TRUE(paginas[i].contains(rotulo)) << i << " " << rotulo.toStdString() << "\n"
+                                                         << paginas[i].toStdString();
+    }
 }
 
 // Not a timed test: the whole program on 100 returns, one administration copy each, to set
