@@ -169,3 +169,35 @@ TEST(FocusReturn, TheFormBelowGetsTheFocusBackAfterAChildCloses)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
 }
+
+// A child window that closes while it holds the focus hands it to the control that last
+// had it in the form below, not to whatever control follows it in the focus chain.
+TEST(FocusReturn, TheFormBelowGetsItsOwnControlBackWhenAChildWithTheFocusCloses)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    (new QVBoxLayout(&main))->addWidget(area);
+    auto* list = new QWidget;
+    auto* layout = new QVBoxLayout(list);
+    auto* fresh = new QPushButton(QStringLiteral("&Nuevo"), list);
+    auto* leave = new QPushButton(QStringLiteral("&Salir"), list);
+    layout->addWidget(fresh);
+    layout->addWidget(leave);
+    area->addSubWindow(list)->showMaximized();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (QPushButton* button : {fresh, leave}) {
+        button->setFocus();
+        auto* child = new QWidget;
+        auto* box = new QLineEdit(child);
+        QMdiSubWindow* sub = area->addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        sub->close();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), button) << button->text().toStdString();
+    }
+}
