@@ -2,6 +2,7 @@
 
 #include "B_Controles.h"
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "DisenoTwips.h"
 #include "IDocumentoAux.h"
 #include "KeyPreview.h"
@@ -33,6 +34,8 @@ DialogoSeccion::DialogoSeccion(QWidget* p_Padre, const char* p_strNombre, const 
     fuente.setPointSizeF(8.25);
     setFont(fuente);
     DisenoTwips::colocar(this, {0, 0, p_lngAncho, p_lngAlto});
+    // Neither button is the cancel button: Esc does nothing; the close box cancels.
+    forms::ButtonKeys::setWithoutCancel(this);
     forms::KeyPreview::install(this, [](std::int16_t& KeyAscii) {
         if (KeyAscii == 13)
             B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);

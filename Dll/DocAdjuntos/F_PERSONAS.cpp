@@ -132,7 +132,7 @@ F_PERSONAS::F_PERSONAS(QWidget* p_Padre)
         enOrden(cmd[i]);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
-    forms::ButtonKeys::setCancelButton(cmd[1]);
+    forms::ButtonKeys::setWithoutCancel(this);
     for (int i = 0; i < static_cast<int>(txt.size()); ++i)
         if (txt[i])
             connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });

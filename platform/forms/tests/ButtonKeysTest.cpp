@@ -2,6 +2,7 @@
 #include "KeyPreview.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -93,6 +94,26 @@ TEST(ButtonKeys, EnterAndEscapeOnTheFormsButtons)
         EXPECT_EQ(f.pressed, QString::fromUtf8(c.pressed)) << where;
         EXPECT_EQ(QApplication::focusWidget(), f.named(c.focusAfter)) << where;
     }
+}
+
+// A dialog of the toolkit closes on Esc by itself; one marked as having no cancel button
+// stays open, and its close box still closes it.
+TEST(ButtonKeys, EscapeDoesNothingInADialogWithoutACancelButton)
+{
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    int closed = 0;
+    QObject::connect(&dialog, &QDialog::rejected, [&closed] { ++closed; });
+    forms::ButtonKeys::setWithoutCancel(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(closed, 0);
+    dialog.close();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(ButtonKeys, ADisabledOrHiddenButtonTakesNoKey)

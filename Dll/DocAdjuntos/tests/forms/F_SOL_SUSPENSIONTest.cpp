@@ -3,6 +3,7 @@
 #include "clsRecurso.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -104,9 +105,15 @@ TEST_F(Suspension, CancelStoresNothingAndEnterMovesOnWithoutClosing)
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
     EXPECT_NE(QApplication::focusWidget(), antes);
+    // Neither button is the cancel button: Esc leaves the dialog open.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
     Marcar(w, {0});
     txt(w, 0)->Text("10");
-    w.cmd_Click(1);
+    // Enter on the focused Cancel button presses it.
+    auto* cancelar = Control<QPushButton>(w, "cmd", 1);
+    cancelar->setFocus();
+    QTest::keyClick(cancelar, Qt::Key_Return);
     EXPECT_FALSE(w.booAceptar);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Guardado(), "|");
