@@ -2,6 +2,7 @@
 
 #include "B_Controles.h"
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "DisenoTwips.h"
 #include "IDocumentoAux.h"
 #include "KeyPreview.h"
@@ -34,6 +35,8 @@ DialogoSeccion::DialogoSeccion(QWidget* p_Padre, const char* p_strNombre, const 
     fuente.setPointSizeF(8.25);
     setFont(fuente);
     DisenoTwips::colocar(this, {0, 0, p_lngAncho, p_lngAlto});
+    // Neither button is the cancel button: Esc does nothing; the close box cancels.
+    forms::ButtonKeys::setWithoutCancel(this);
     forms::KeyPreview::install(this, [](std::int16_t& KeyAscii) {
         if (KeyAscii == 13)
             B_Utilidades_Comun::EnviarTecla_Tab(KeyAscii);
@@ -71,15 +74,6 @@ void DialogoSeccion::showEvent(QShowEvent* p_Evento)
         Form_Load();
     }
     QDialog::showEvent(p_Evento);
-}
-
-void DialogoSeccion::keyPressEvent(QKeyEvent* p_Evento)
-{
-    if (p_Evento->key() == Qt::Key_Escape) {
-        p_Evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(p_Evento);
 }
 
 void DialogoSeccion::cmd_Click(int p_intIndice)

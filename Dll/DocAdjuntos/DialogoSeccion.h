@@ -37,8 +37,6 @@ protected:
     // The opening of the dialog (its Load event).
     virtual void Form_Load() = 0;
     void showEvent(QShowEvent* p_Evento) override;
-    // Neither button is a cancel button: Esc leaves the dialog open with what was entered.
-    void keyPressEvent(QKeyEvent* p_Evento) override;
     // Screen to memory into a fresh job data, and memory to screen from one.
     virtual void PAN_MEM(const rt::CollectionPtr& p_Datos) = 0;
     virtual void MEM_PAN(const rt::CollectionPtr& p_Datos) = 0;

@@ -17,7 +17,6 @@
 #include "rtTrap.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -132,6 +131,7 @@ F_PERSONAS::F_PERSONAS(QWidget* p_Padre)
         enOrden(cmd[i]);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    forms::ButtonKeys::setWithoutCancel(this);
     for (int i = 0; i < static_cast<int>(txt.size()); ++i)
         if (txt[i])
             connect(txt[i], &ctlTextBox::LostFocus, this, [this, i] { txt_LostFocus(i); });
@@ -165,15 +165,6 @@ void F_PERSONAS::Inicializar(IDocumentoAux& p_objClase, const QString& p_strObje
         this->p_colRecurrente = p_colRecurrente ? p_colRecurrente : rt::Collection::create();
         this->p_colRepresentante = p_colRepresentante ? p_colRepresentante : rt::Collection::create();
     });
-}
-
-void F_PERSONAS::keyPressEvent(QKeyEvent* p_Evento)
-{
-    if (p_Evento->key() == Qt::Key_Escape) {
-        p_Evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(p_Evento);
 }
 
 void F_PERSONAS::showEvent(QShowEvent* p_Evento)

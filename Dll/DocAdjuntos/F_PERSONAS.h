@@ -40,8 +40,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* p_Evento) override;
-    // None of the buttons is a cancel button: Esc leaves the entries as they are.
-    void keyPressEvent(QKeyEvent* p_Evento) override;
 
 private:
     void Form_Load();

@@ -12,6 +12,7 @@ namespace forms {
 namespace {
 constexpr const char* DefaultRole = "forms.defaultButton";
 constexpr const char* CancelRole = "forms.cancelButton";
+constexpr const char* WithoutCancel = "forms.withoutCancel";
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -63,6 +64,12 @@ void ButtonKeys::setCancelButton(QPushButton* button)
     button->setProperty(CancelRole, true);
 }
 
+void ButtonKeys::setWithoutCancel(QWidget* form)
+{
+    install();
+    form->setProperty(WithoutCancel, true);
+}
+
 bool ButtonKeys::takesEnter(const QWidget* receiver)
 {
     return qobject_cast<const QPushButton*>(receiver) && receiver->isEnabled();
@@ -95,7 +102,10 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
         else if (!keepsEnter(w))
             button = buttonOf(formOf(w), DefaultRole);
     } else if (isEscape(key)) {
-        button = buttonOf(formOf(w), CancelRole);
+        QWidget* form = formOf(w);
+        button = buttonOf(form, CancelRole);
+        if (!button && form && form->property(WithoutCancel).toBool())
+            return true;
     }
     if (!button)
         return false;

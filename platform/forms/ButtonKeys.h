@@ -10,7 +10,8 @@ namespace forms {
 // - Enter on a push button that has the focus presses that button;
 // - Enter in another control presses the form's default button, when the form has one
 //   and nothing before (a key preview of the form) took the key;
-// - Esc presses the form's cancel button, when it has one.
+// - Esc presses the form's cancel button, when it has one; on a form marked as having
+//   none it does nothing (a dialog of the toolkit would otherwise close on it).
 // A form is a window or the widget of an MDI subwindow; its default and cancel buttons
 // count while they are visible and enabled. Multi-line texts keep their Enter.
 class ButtonKeys : public QObject {
@@ -21,6 +22,8 @@ public:
     // The default button is also drawn as one.
     static void setDefaultButton(QPushButton* button);
     static void setCancelButton(QPushButton* button);
+    // The form has no cancel button: Esc is dropped there (its close box still closes it).
+    static void setWithoutCancel(QWidget* form);
 
     // Whether an Enter reaching this widget presses it (a push button with the focus);
     // a form's key preview leaves such an Enter to the button.

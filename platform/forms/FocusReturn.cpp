@@ -35,25 +35,49 @@ bool takesFocus(const QWidget* w)
     return w && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
 
+bool holds(const QWidget* form, const QWidget* w) { return w && (w == form || form->isAncestorOf(w)); }
+
+// The control of the form that last had the focus there, else the form's first control.
+QWidget* controlOf(QWidget* form)
+{
+    QWidget* target = form->focusWidget();
+    if (takesFocus(target) && form->isAncestorOf(target))
+        return target;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && takesFocus(w))
+            return w;
+    return nullptr;
+}
+
+void focusControlOf(QWidget* form)
+{
+    if (QWidget* target = controlOf(form))
+        target->setFocus(Qt::OtherFocusReason);
+}
+
 void restore(QWidget* window)
 {
     if (!window || !window->isActiveWindow())
         return;
     QWidget* form = formInFront(window);
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && (focus == form || form->isAncestorOf(focus)))
+    if (!holds(form, QApplication::focusWidget()))
+        focusControlOf(form);
+}
+
+// A child window of an MDI work area that hides while it holds the focus: the toolkit would
+// move the focus to whatever control follows in the focus chain; the child on top below it
+// takes it instead, at the control it last had.
+void handOver(QMdiSubWindow* closing)
+{
+    QMdiArea* area = closing->mdiArea();
+    if (!area || !holds(closing, QApplication::focusWidget()))
         return;
-    QWidget* target = form->focusWidget();
-    if (!takesFocus(target) || !form->isAncestorOf(target)) {
-        target = nullptr;
-        for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
-            if (form->isAncestorOf(w) && takesFocus(w)) {
-                target = w;
-                break;
-            }
-    }
-    if (target)
-        target->setFocus(Qt::OtherFocusReason);
+    QMdiSubWindow* below = nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+        if (sub != closing && sub->isVisible() && sub->widget())
+            below = sub;
+    if (below)
+        focusControlOf(below->widget());
 }
 }  // namespace
 
@@ -84,8 +108,12 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
             restoreLater(w);
         break;
     case QEvent::Hide:
-        if (qobject_cast<QMdiSubWindow*>(w))
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            handOver(sub);
             restoreLater(w->window());
+        } else if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+            handOver(sub);  // the form inside the child hides first when it closes itself
+        }
         break;
     case QEvent::EnabledChange:
         // A form that disabled its controls while a child was open enables them again.

@@ -2,6 +2,7 @@
 #include "KeyPreview.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -95,6 +96,26 @@ TEST(ButtonKeys, EnterAndEscapeOnTheFormsButtons)
     }
 }
 
+// A dialog of the toolkit closes on Esc by itself; one marked as having no cancel button
+// stays open, and its close box still closes it.
+TEST(ButtonKeys, EscapeDoesNothingInADialogWithoutACancelButton)
+{
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    int closed = 0;
+    QObject::connect(&dialog, &QDialog::rejected, [&closed] { ++closed; });
+    forms::ButtonKeys::setWithoutCancel(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(closed, 0);
+    dialog.close();
+    EXPECT_EQ(closed, 1);
+}
+
 TEST(ButtonKeys, ADisabledOrHiddenButtonTakesNoKey)
 {
     ButtonForm f;
@@ -168,4 +189,36 @@ TEST(FocusReturn, TheFormBelowGetsTheFocusBackAfterAChildCloses)
     EXPECT_EQ(QApplication::focusWidget(), modify);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
+}
+
+// A child window that closes while it holds the focus hands it to the control that last
+// had it in the form below, not to whatever control follows it in the focus chain.
+TEST(FocusReturn, TheFormBelowGetsItsOwnControlBackWhenAChildWithTheFocusCloses)
+{
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    (new QVBoxLayout(&main))->addWidget(area);
+    auto* list = new QWidget;
+    auto* layout = new QVBoxLayout(list);
+    auto* fresh = new QPushButton(QStringLiteral("&Nuevo"), list);
+    auto* leave = new QPushButton(QStringLiteral("&Salir"), list);
+    layout->addWidget(fresh);
+    layout->addWidget(leave);
+    area->addSubWindow(list)->showMaximized();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (QPushButton* button : {fresh, leave}) {
+        button->setFocus();
+        auto* child = new QWidget;
+        auto* box = new QLineEdit(child);
+        QMdiSubWindow* sub = area->addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        sub->close();
+        QTest::qWait(20);
+        EXPECT_EQ(QApplication::focusWidget(), button) << button->text().toStdString();
+    }
 }

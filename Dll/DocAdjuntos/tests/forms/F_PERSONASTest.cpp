@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -226,6 +227,20 @@ TEST_F(Personas, TheStoredPostcodeIsCompletedOnTheRightAndAKnownPersonIsUpdated)
     EXPECT_EQ(Leer("SELECT COUNT(*) FROM PERSONAS"), "1");
     // The second and later acceptances update the person; no representative row is written.
     EXPECT_EQ(doc.guardados, QStringList({"PERSONA_CONTRIBUYENTE_REQ cambio persona", "CONTESTACION_REQUERIMIENTO cambio"}));
+}
+
+// The dialog has no cancel button: Esc leaves it open; its Cancel and its close box cancel.
+TEST_F(Personas, EscapeLeavesTheDialogOpenTheCloseBoxCancels)
+{
+    F_PERSONAS w;
+    Abrir(w, m_doc);
+    QApplication::setActiveWindow(&w);
+    txt(w, 1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.booAceptar);
 }
 
 TEST_F(Personas, ABrokenRuleKeepsTheDialogOpenAndStoresNothing)

@@ -112,7 +112,10 @@ TEST_F(Suspension, CancelStoresNothingEnterMovesOnAndEscDoesNotClose)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(chk(w, 0)->isChecked());
-    w.cmd_Click(1);
+    // Enter on the focused Cancel button presses it.
+    auto* cancelar = Control<QPushButton>(w, "cmd", 1);
+    cancelar->setFocus();
+    QTest::keyClick(cancelar, Qt::Key_Return);
     EXPECT_FALSE(w.booAceptar);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Guardado(), "|");

@@ -234,3 +234,31 @@ TEST_F(PaymentChange, LanguageComesFromTheManagerOrIsSpanish)
 }
 
 }  // namespace
+
+namespace {
+
+// No button of the dialog is a default or cancel button: Enter in an account box and Esc
+// anywhere leave it open with nothing pressed.
+TEST_F(PaymentChange, NeitherEnterInABoxNorEscapePressesAButton)
+{
+    frm.booDomiciliacion = true;
+    mostrar(frm, [&](QWidget* w) {
+        teclear(w, "2095", "0611", "06", "9116362118");
+        for (QWidget* foco : {static_cast<QWidget*>(caja(w, 0)), static_cast<QWidget*>(caja(w, 3)),
+                              static_cast<QWidget*>(control<QPushButton>(w, "cmd", 1))}) {
+            foco->setFocus();
+            for (Qt::Key tecla : {Qt::Key_Escape, Qt::Key_Return}) {
+                if (tecla == Qt::Key_Return && qobject_cast<QPushButton*>(foco))
+                    continue;  // a focused button takes its Enter
+                QTest::keyClick(foco, tecla);
+                EXPECT_TRUE(w->isVisible()) << foco->objectName().toStdString() << " " << tecla;
+            }
+        }
+        EXPECT_FALSE(frm.booAceptar);
+        EXPECT_TRUE(cajas->calls().empty());
+        frm.cmd_Click(1);
+    });
+    EXPECT_FALSE(frm.booAceptar);
+}
+
+}  // namespace
