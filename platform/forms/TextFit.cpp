@@ -24,7 +24,7 @@ namespace {
 
 // Pixels a push button keeps free on each side of its label (frame and focus rectangle).
 constexpr int ButtonPadding = 3;
-// Pixels a window frame's title bar gives to its icon and buttons.
+// Pixels a child window's title bar gives to its icon and buttons.
 constexpr int TitleBarButtons = 90;
 
 class Measure {
@@ -110,17 +110,17 @@ private:
             m_unfit.push_back({name(w) + QStringLiteral(" (height)"), text, needed.height(), room.height()});
     }
 
+    // The title bar of a child window is drawn by the toolkit, that of a window of its
+    // own by the window manager in its own font: only the first is measured.
     void title()
     {
-        QWidget* frame = m_window;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_window->parentWidget()))
-            frame = sub;
+        auto* sub = qobject_cast<QMdiSubWindow*>(m_window->parentWidget());
         const QString text = m_window->windowTitle();
-        if (text.isEmpty())
+        if (!sub || text.isEmpty())
             return;
         const int needed = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(text);
-        if (needed <= frame->width())
-            check(m_window, text, needed, frame->width() - TitleBarButtons);
+        if (needed <= sub->width())
+            check(m_window, text, needed, sub->width() - TitleBarButtons);
     }
 
     // Where a label draws its picture or its text, in the window's pixels.
@@ -199,6 +199,10 @@ private:
 
     void measureButton(QPushButton* button)
     {
+        // A button cut by its container loses its frame, and its caption looks cut.
+        const QRect whole = button->rect();
+        if (const QRect part = shown(button, whole); part != whole && !part.isEmpty())
+            m_unfit.push_back({name(button) + QStringLiteral(" (cut)"), button->text(), whole.height(), part.height()});
         if (button->text().isEmpty())
             return;
         if (button->property(WrappedCaptionProperty).toBool()) {

@@ -24,8 +24,8 @@ struct UnfitText {
 // The longest value that a box accepts, or "" for a box whose values are not measured.
 using LongestValue = std::function<QString(const QLineEdit*)>;
 
-// Measures, with each control's own font, the texts of the shown window: the title,
-// captions of labels, buttons, check and option boxes and frames, column headings,
+// Measures, with each control's own font, the texts of the shown window: the title of
+// a child window, captions of labels, buttons, check and option boxes and frames, column headings,
 // combo entries, and the longest value of every box that longestValue names. A text
 // fits when the part of its control that the window shows holds it whole (a wrapped
 // label: every line); a text wider than the whole window is not held against it, nor

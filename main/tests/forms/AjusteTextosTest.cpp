@@ -8,6 +8,8 @@
 #include "F_CAMBIARFP.h"
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "F_ELEGIR.h"
+#include "F_GUARDAR.h"
 #include "F_ZERBINET.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "ScreenFonts.h"
@@ -60,6 +62,8 @@ struct Ventana {
     // What the user puts in the window before it is measured (the longest values of boxes
     // whose results other controls show).
     std::function<void(QWidget*)> Preparar = {};
+    // Controls whose entries are the machine's own (its drives), not the program's.
+    QStringList DeLaMaquina = {};
 };
 
 void PrintTo(const Ventana& v, std::ostream* os) { *os << v.strNombre; }
@@ -125,6 +129,7 @@ private:
         if (m_Ventana.Preparar)
             m_Ventana.Preparar(p_Ventana);
         m_Cortados = forms::unfitTexts(p_Ventana, valorMasLargo);
+        std::erase_if(m_Cortados, [this](const forms::UnfitText& t) { return m_Ventana.DeLaMaquina.contains(t.control); });
         if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
             p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_Ventana->objectName() + QLatin1Char('_') +
                                    m_strIdioma + QStringLiteral(".png"));
@@ -137,6 +142,18 @@ private:
                 respuesta->second(ventana);
             else
                 cerrar(ventana);
+        });
+        // A dialog opened from a child window that another one waits for: the child
+        // windows after the first close too, newest first, so that the openers return.
+        if (qobject_cast<QMdiSubWindow*>(p_Ventana->parentWidget()))
+            return;
+        QTimer::singleShot(50, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (QMdiArea* area : w->findChildren<QMdiArea*>()) {
+                    const auto hijas = area->subWindowList(QMdiArea::CreationOrder);
+                    for (auto i = hijas.size() - 1; i > 0; --i)
+                        hijas[i]->close();
+                }
         });
     }
 
@@ -174,15 +191,21 @@ public:
                 return ventana;
         return nullptr;
     }
-    // Clicks the button of the window of class T once it is up, outside the current slot.
+    // Clicks the button of the window of class T once the window is up, from the event
+    // loop (a click may wait in a window of its own, or for another window to close).
     template <class T>
     void pulsarEn(const char* p_strBoton, int p_intIndice = -1)
     {
-        T* ventana = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (ventana = abierta<T>()) != nullptr; }, 5000));
-        QTimer::singleShot(0, ventana, [ventana, p_strBoton, p_intIndice] {
+        auto* reloj = new QTimer(principal());
+        QObject::connect(reloj, &QTimer::timeout, reloj, [this, reloj, p_strBoton, p_intIndice] {
+            T* ventana = abierta<T>();
+            if (!ventana)
+                return;
+            reloj->stop();
+            reloj->deleteLater();
             pulsar(ventana, QString::fromLatin1(p_strBoton), p_intIndice);
         });
+        reloj->start(10);
     }
     // The filing manager of a filing dialog, in the test's language.
     std::shared_ptr<clsGesPresentacion> gestor()
@@ -242,7 +265,29 @@ const Ventana VENTANAS[] = {
              QApplication::sendEvent(interior, &sale);
          }
      }},
+    {"F_LISTA",
+     [](AjusteTextos& t) {
+         t.principal()->MnuDec_Click(1);
+         t.pulsarEn<F_DECLARANTE_LISTA>("cmd", 0);
+         t.pulsarEn<F_DECLARANTE>("cmdL", 4);
+     }},
     {"F_ATTCON", [](AjusteTextos& t) { t.principal()->mnuAyCons_Click(); }},
+    {"F_GUARDAR",
+     [](AjusteTextos& t) {
+         F_GUARDAR::Registrar();
+         t.principal()->mnuHacerCS_Click();
+     },
+     {},
+     {},
+     {QStringLiteral("Unidad")}},
+    {"F_ELEGIR",
+     [](AjusteTextos& t) {
+         F_ELEGIR::Registrar();
+         t.principal()->mnuRecuperarCS_Click();
+     },
+     {},
+     {},
+     {QStringLiteral("Unidad")}},
     {"F_SELECCION",
      [](AjusteTextos& t) {
          t.declaracion("1T", 3);

@@ -47,6 +47,7 @@ TEST(TextFit, CutCaptionsHeadingsEntriesAndValuesAreFoundAndWholeOnesAreNot)
     auto* wrapped = place<QLabel>(&window, "lblVarias", {0, 100, 100, 60}, QStringLiteral("una dos tres cuatro"));
     wrapped->setWordWrap(true);
     place<QPushButton>(&window, "cmdCorto", {0, 160, 40, 25}, QStringLiteral("&Cambiar Forma de Pago"));
+    place<QPushButton>(&window, "cmdSalir", {100, 285, 80, 25}, QStringLiteral("&Salir"));
     place<QCheckBox>(&window, "chkBien", {0, 190, 150, 20}, QStringLiteral("&Sí"));
     auto* combo = place<QComboBox>(&window, "cboCorto", {200, 0, 60, 22});
     combo->addItems({QStringLiteral("No"), QStringLiteral("Primer trimestre de 2008")});
@@ -72,7 +73,7 @@ TEST(TextFit, CutCaptionsHeadingsEntriesAndValuesAreFoundAndWholeOnesAreNot)
     const auto unfit = forms::unfitTexts(&window, [&](const QLineEdit* box) {
         return box == amount ? QStringLiteral("99.999.999.999,99") : QString();
     });
-    EXPECT_EQ(controls(unfit), (QStringList{"lblCorta", "lblBaja (height)", "lblFuera", "cmdCorto", "cboCorto",
+    EXPECT_EQ(controls(unfit), (QStringList{"lblCorta", "lblBaja (height)", "lblFuera", "cmdCorto", "cmdSalir (cut)", "cboCorto",
                                             "grdLista column 1", "txtImporte",
                                             "lblPregunta (under imgSobre)"}))
         << forms::describe(unfit).toStdString();
