@@ -108,7 +108,8 @@ void RepartirColumnas(QTreeWidget* p_Lista)
     if (intColumnas == 0)
         return;
     const int intMargen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 2;
-    const int intAncho = p_Lista->viewport()->width() / intColumnas;
+    // The list may not be laid out yet: its inner width from its own.
+    const int intAncho = (p_Lista->width() - 2 * p_Lista->frameWidth()) / intColumnas;
     for (int i = 0; i < intColumnas; ++i) {
         const int intTitulo = cabecera->fontMetrics().horizontalAdvance(p_Lista->headerItem()->text(i)) + intMargen;
         cabecera->resizeSection(i, std::max(intAncho, intTitulo));
