@@ -3,6 +3,8 @@
 #include "F_LISTA_PAGINAS.h"
 #include "PaginasPrueba.h"
 #include "RecordingPrinterDirectory.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "rtMsgBox.h"
 
 #include <QDir>
@@ -204,6 +206,7 @@ TEST_F(PreviewVentanaTest, ThePageStaysCentredWhenTheWindowGrowsUntilTheUserMove
 
 TEST_F(PreviewVentanaTest, CaptionsAndButtonsByMode)
 {
+    forms::useInstalledScreenFonts();
     const QString ruta = fichero.escribir(1);
     const struct {
         int modo;
@@ -226,6 +229,9 @@ TEST_F(PreviewVentanaTest, CaptionsAndButtonsByMode)
         EXPECT_EQ(control<QLabel>(v.get(), "imgMover", 0)->property("tag").toString(), "IZ");
         for (const QString& texto : textosVentana(v.get()))
             EXPECT_FALSE(texto.endsWith(" _")) << texto.toStdString();
+        // Every caption shows whole, in the fonts the program maps.
+        const auto cortados = forms::unfitTexts(v.get());
+        EXPECT_TRUE(cortados.empty()) << forms::describe(cortados).toStdString();
         const QString captura = qEnvironmentVariable("KQ_CAPTURAS");
         if (!captura.isEmpty())
             v->grab().save(QDir(captura).filePath(QStringLiteral("F_PREVIEW_%1.png").arg(caso.modo)));
