@@ -61,10 +61,13 @@ constexpr Fila FILAS[12] = {
     {22, "Premios_", {10, 21, 32}},
     {23, "Otros rendimientos_", {11, 22, 33}},
 };
-// Columns (twips): the box number's label, then the box.
-constexpr int COL_NUMERO[3] = {4140, 5760, 7560};
-constexpr int COL_CAJA[3] = {4500, 6120, 7920};
-constexpr int ANCHO_CAJA[3] = {1140, 1320, 1005};
+// Columns (twips): the box number's label, then the box; an amount box shows 11 whole
+// digits with their sign, separators and decimals, a count box 8 digits.
+constexpr int COL_NUMERO[3] = {3945, 5205, 7095};
+constexpr int COL_CAJA[3] = {4305, 5565, 7455};
+constexpr int ANCHO_CAJA[3] = {840, 1470, 1470};
+// The concept labels fill the row up to the first box number.
+constexpr int ANCHO_CONCEPTO = COL_NUMERO[0] - 45 - 120;
 constexpr int ARRIBA_FILAS = 1230;
 constexpr int PASO_FILA = 255;
 constexpr int ALTO_FILA = 240;
@@ -204,7 +207,7 @@ void F_DECLARACION110::CrearControles()
     }
 
     // Column headings over the concept heading, then one row per kind of income.
-    Etiqueta(Frame1, 9, QStringLiteral("Concepto_"), 120, 900, 3900, 255)->setAlignment(Qt::AlignCenter);
+    Etiqueta(Frame1, 9, QStringLiteral("Concepto_"), 120, 900, ANCHO_CONCEPTO, 255)->setAlignment(Qt::AlignCenter);
     const char* cabeceras[3] = {"Nº Contribuyentes_", "Cantidades Abonadas_", "Retenciones_"};
     for (int c = 0; c < 3; ++c) {
         QLabel* cabecera = Etiqueta(Frame1, 10 + c, QString::fromUtf8(cabeceras[c]), COL_NUMERO[c], 780,
@@ -214,7 +217,8 @@ void F_DECLARACION110::CrearControles()
     }
     for (int f = 0; f < 12; ++f) {
         const int arriba = ARRIBA_FILAS + f * PASO_FILA;
-        Etiqueta(Frame1, FILAS[f].intConcepto, QString::fromUtf8(FILAS[f].strConcepto), 120, arriba, 3960, ALTO_FILA);
+        Etiqueta(Frame1, FILAS[f].intConcepto, QString::fromUtf8(FILAS[f].strConcepto), 120, arriba, ANCHO_CONCEPTO,
+                 ALTO_FILA);
         for (int c = 0; c < 3; ++c) {
             Numero(Frame1, FILAS[f].intCasillas[c], COL_NUMERO[c], arriba);
             Caja(Frame1, FILAS[f].intCasillas[c], COL_CAJA[c], arriba, ANCHO_CAJA[c]);
@@ -222,7 +226,7 @@ void F_DECLARACION110::CrearControles()
     }
     // Totals, surcharge, box 38 and the result.
     const int arribaTotales = ARRIBA_FILAS + 12 * PASO_FILA + 45;
-    Etiqueta(Frame1, 28, QStringLiteral("Totales_"), 120, arribaTotales, 3960, ALTO_FILA);
+    Etiqueta(Frame1, 28, QStringLiteral("Totales_"), 120, arribaTotales, ANCHO_CONCEPTO, ALTO_FILA);
     for (int c = 0; c < 3; ++c) {
         Numero(Frame1, 34 + c, COL_NUMERO[c], arribaTotales);
         QLabel* total = Etiqueta(Frame1, 24 + c, QStringLiteral("0"), COL_CAJA[c], arribaTotales, ANCHO_CAJA[c],

@@ -154,7 +154,8 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_Padre) : QWidget(p_Padre)
         const int i = botones[posicion].intIndice;
         cmd[i] = new QPushButton(QString::fromUtf8(botones[posicion].strCaption), Fra[0]);
         Nombrar(cmd[i], QStringLiteral("cmd"), i);
-        cmd[i]->setGeometry(rectTwips(7560, 1020 + posicion * 540 + (i == SALIR ? 1440 : 0), 1395, 420));
+        // Exit stands apart, level with the bottom of the grid.
+        cmd[i]->setGeometry(rectTwips(7560, i == SALIR ? 1020 + 4425 - 420 : 1020 + posicion * 540, 1395, 420));
         cmd[i]->setAutoDefault(false);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }

@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "Control.h"
 #include "FlexGrid.h"
+#include "ScreenFonts.h"
 #include "rtConvert.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace {
 const QString TituloCarga = QStringLiteral("Load");
@@ -51,8 +53,7 @@ F_LISTA::F_LISTA()
     grdLista->setFixedCols(0);
     grdLista->setCols(2);
     grdLista->setRows(1);
-    QFont pequena(QStringLiteral("Liberation Sans"));
-    pequena.setPointSizeF(6.75);
+    const QFont pequena = forms::screenFont(QStringLiteral("Small Fonts"), 6.75);
     for (int i = 0; i < 2; ++i) {
         opt[i] = Colocado(new QRadioButton(this), "opt", i, {120, 2910 + 270 * i, 2490, 300});
         opt[i]->setFont(pequena);
@@ -152,6 +153,26 @@ void F_LISTA::Cargar()
         if (lngAlto != 0)
             ventana.setHeight(lngAlto);
     });
+    paso([&] { AnchoParaDescripciones(); });
+}
+
+// The window opens wide enough for its widest description, as far as the screen allows,
+// and stays centred.
+void F_LISTA::AnchoParaDescripciones()
+{
+    const int intColumnas = (grdLista->colWidth(0) + grdLista->colWidth(1)) / forms::TwipsPerPixel;
+    const int intFalta = intColumnas + grdLista->verticalScrollBar()->sizeHint().width() + 2 * grdLista->frameWidth() -
+                         grdLista->width();
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (intFalta <= 0 || !pantalla)
+        return;
+    const QRect disponible = pantalla->availableGeometry();
+    const int intMarco = frameGeometry().width() - width();
+    const int intAncho = std::min(width() + intFalta, disponible.width() - intMarco);
+    if (intAncho <= width())
+        return;
+    resize(intAncho, height());
+    move(disponible.x() + (disponible.width() - frameGeometry().width()) / 2, y());
 }
 
 void F_LISTA::resizeEvent(QResizeEvent* p_Evento)

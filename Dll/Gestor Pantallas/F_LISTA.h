@@ -48,6 +48,7 @@ private:
     void SeleccionarFila();
     void Aceptar();
     int lngAnchoTexto(const QString& p_strTexto) const;
+    void AnchoParaDescripciones();
 
     forms::FlexGrid* grdLista;
     QRadioButton* opt[2];

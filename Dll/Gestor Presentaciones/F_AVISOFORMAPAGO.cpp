@@ -3,6 +3,7 @@
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
 #include "F_CAMBIARFP.h"
+#include "ScreenFonts.h"
 #include "clsGesPresentacion.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
@@ -40,8 +41,7 @@ void F_AVISOFORMAPAGO::Show(QWidget* p_Propietario)
     frm->setObjectName(QStringLiteral("F_AVISOFORMAPAGO"));
     frm->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     DisenoTwips::colocar(frm, {0, 0, 5820, 2550});
-    QFont negrita(QStringLiteral("MS Sans Serif"), 8);
-    negrita.setBold(true);
+    const QFont negrita = forms::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     crear<QLabel>(frm, "Lbl", 0, {435, 240, 4845, 300});
     auto* imagen = crear<QLabel>(frm, "Image1", -1, {210, 855, 480, 480});
     imagen->setPixmap(frm->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));

@@ -1,5 +1,6 @@
 #include "F_CAMBIARFP.h"
 
+#include "BorderlessBox.h"
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
 #include "IGrabarDatosBanco.h"
@@ -105,7 +106,7 @@ void F_CAMBIARFP::Show(QWidget* p_Propietario)
     for (int i = 0; i <= 3; ++i) {
         auto* txt = crear<QLineEdit>(fra, "Txt", i, cajas[i]);
         txt->setMaxLength(longitudes[i]);
-        txt->setFrame(false);
+        forms::makeBorderless(txt);
         txt->setStyleSheet(EstiloSinFoco);
         txt->installEventFilter(filtro);
     }

@@ -6,6 +6,8 @@
 #include "IPresentacion.h"
 #include "InstalledPrinters.h"
 #include "Printer.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "ZRG_BAS_Controles.h"
 #include "clsCampoConsulta.h"
 #include "clsComboConsulta.h"
@@ -69,7 +71,10 @@ private:
 // wider than the button.
 class BotonGrafico : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    explicit BotonGrafico(QWidget* p_Padre) : QPushButton(p_Padre)
+    {
+        setProperty(forms::WrappedCaptionProperty, true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -85,14 +90,30 @@ protected:
     }
 };
 
-// The design's Small Fonts, a Windows bitmap font, in the sans-serif face of the program.
+// The design's Small Fonts 6.75 pt, a Windows bitmap font, through its installed twin.
 QFont fuentePequena(bool p_booNegrita = false, bool p_booSubrayada = false)
 {
-    QFont fuente(QStringLiteral("Liberation Sans"));
-    fuente.setPointSizeF(6.75);
-    fuente.setBold(p_booNegrita);
+    QFont fuente = forms::screenFont(QStringLiteral("Small Fonts"), 6.75, p_booNegrita);
     fuente.setUnderline(p_booSubrayada);
     return fuente;
+}
+
+// Columns of the default width share the list's width, each at least as wide as its
+// heading, so that every column of the selection shows within the window; widths that
+// the user stored are put back over these.
+void RepartirColumnas(QTreeWidget* p_Lista)
+{
+    QHeaderView* cabecera = p_Lista->header();
+    const int intColumnas = cabecera->count();
+    if (intColumnas == 0)
+        return;
+    const int intMargen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 2;
+    // The list may not be laid out yet: its inner width from its own.
+    const int intAncho = (p_Lista->width() - 2 * p_Lista->frameWidth()) / intColumnas;
+    for (int i = 0; i < intColumnas; ++i) {
+        const int intTitulo = cabecera->fontMetrics().horizontalAdvance(p_Lista->headerItem()->text(i)) + intMargen;
+        cabecera->resizeSection(i, std::max(intAncho, intTitulo));
+    }
 }
 
 void colorTexto(QWidget* p_Control, const QColor& p_Color)
@@ -411,6 +432,7 @@ void F_SELECCION::InicializarPantalla()
             objListView->booAgregarColumna(objCampo->strTitulo, -1, objCampo->lngColAlignment(), objCampo->booVisible,
                                            0, QString());
         }
+        RepartirColumnas(DisenoTwips::buscar<QTreeWidget>(frm, QStringLiteral("lstPresentacion")));
         QString strFichero;
         objListView->CargarConfiguracion(strFichero);
     });

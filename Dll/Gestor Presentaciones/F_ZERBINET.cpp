@@ -2,6 +2,7 @@
 
 #include "DialogoModal.h"
 #include "DisenoTwips.h"
+#include "ScreenFonts.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
 #include "clsManejadorControles.h"
@@ -116,11 +117,11 @@ void F_ZERBINET::CrearVentana()
     frm->setWindowIcon(frm->style()->standardIcon(QStyle::SP_DriveNetIcon));
     DisenoTwips::colocar(frm, {0, 0, 6900, 2685});
     auto* img = crear<QLabel>(frm, "Img", -1, {240, 540, 720, 720});
-    img->setPixmap(frm->style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
-    img->setScaledContents(true);
+    // An image control shows its picture at the picture's own size, from its top left.
+    img->setPixmap(frm->style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+    img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* lblPregunta = crear<QLabel>(frm, "lblPregunta", -1, {810, 510, 5625, 495});
-    QFont negrita(QStringLiteral("MS Sans Serif"), 8);
-    negrita.setBold(true);
+    const QFont negrita = forms::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     lblPregunta->setFont(negrita);
     lblPregunta->setAlignment(Qt::AlignCenter);
     lblPregunta->setWordWrap(true);

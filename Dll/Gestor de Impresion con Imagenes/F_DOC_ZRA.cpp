@@ -7,6 +7,7 @@
 #include "F_OPCIMP.h"
 #include "ImagenesPreview.h"
 #include "InputBox.h"
+#include "ScreenFonts.h"
 #include "VentanasImpresion.h"
 #include "ZRG_FIC.h"
 #include "ZRG_FINI.h"
@@ -44,10 +45,7 @@ const char* const ClavesBarra[] = {"ABRIR", "GUARDAR", "BUSCAR", "IMPRIMIR", "SA
 
 QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
 {
-    QFont f(QString::fromLatin1(p_strNombre));
-    f.setPointSizeF(p_dblPuntos);
-    f.setBold(p_booNegrita);
-    return f;
+    return forms::screenFont(QString::fromLatin1(p_strNombre), p_dblPuntos, p_booNegrita);
 }
 
 // The folder that stands for "C:\" on this system.

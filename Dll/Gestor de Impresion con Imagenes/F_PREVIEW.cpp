@@ -7,6 +7,7 @@
 #include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "ImagenesPreview.h"
+#include "ScreenFonts.h"
 #include "VentanasImpresion.h"
 #include "clsControlPagina.h"
 #include "rtError.h"
@@ -39,10 +40,7 @@ constexpr int TopInicial = 300;
 
 QFont fuente(const char* p_strNombre, double p_dblPuntos, bool p_booNegrita)
 {
-    QFont f(QString::fromLatin1(p_strNombre));
-    f.setPointSizeF(p_dblPuntos);
-    f.setBold(p_booNegrita);
-    return f;
+    return forms::screenFont(QString::fromLatin1(p_strNombre), p_dblPuntos, p_booNegrita);
 }
 
 }  // namespace

@@ -42,9 +42,11 @@ protected:
         if (!widget || widget->window() != m_Ventana)
             return false;
         auto* tecla = static_cast<QKeyEvent*>(p_Evento);
-        if (m_Control->Form_KeyDown(tecla->key(), tecla->modifiers()))
+        const bool booEnCaja = widget == m_Control->txtPagina();
+        if (!(booEnCaja && clsControlPagina::intFlecha(tecla->key()) >= 0) &&
+            m_Control->Form_KeyDown(tecla->key(), tecla->modifiers()))
             return true;
-        if (widget == m_Control->txtPagina())
+        if (booEnCaja)
             m_Acciones.txtPagina_KeyDown(tecla->key());
         return false;
     }
@@ -148,6 +150,7 @@ int clsControlPagina::lngLeftCentrado() const
 void clsControlPagina::setLeftPagina(int p_lngLeft)
 {
     m_lngLeft = p_lngLeft;
+    m_lngAnchoFondo = m_picFondo->width();
     m_picPagina->move(m_lngLeft / T, m_lngTop / T);
 }
 
@@ -243,6 +246,13 @@ void clsControlPagina::TerminarArrastre()
 void clsControlPagina::CentrarBotones()
 {
     m_fraBotones->move(std::max(0, (m_Ventana->width() - m_fraBotones->width()) / 2), m_fraBotones->y());
+    // A window placed before it was maximised keeps its page in the middle of the area.
+    if (m_lngAnchoFondo != m_picFondo->width()) {
+        const int lngAntes = std::max(0, lngRedondear((m_lngAnchoFondo * T - m_picPagina->width() * T) / 2.0));
+        if (m_lngLeft == lngAntes)
+            setLeftPagina(lngLeftCentrado());
+        m_lngAnchoFondo = m_picFondo->width();
+    }
 }
 
 void clsControlPagina::DeshabilitarPaginacion()
@@ -271,11 +281,32 @@ bool clsControlPagina::Form_KeyDown(int p_intKeyCode, Qt::KeyboardModifiers p_Sh
     if (p_Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return false;
     const int intBoton = p_intKeyCode == Qt::Key_PageUp ? ANTERIOR : p_intKeyCode == Qt::Key_PageDown ? SIGUIENTE : -1;
-    if (intBoton < 0)
-        return false;
+    if (intBoton < 0) {
+        const int intIndice = intFlecha(p_intKeyCode);
+        if (intIndice < 0 || m_txtPagina->hasFocus())
+            return false;
+        m_Acciones.imgMover_Click(intIndice);
+        return true;
+    }
     if (m_cmdPaginacion[intBoton]->isEnabled())
         m_Acciones.cmdPaginacion_Click(intBoton);
     return true;
+}
+
+int clsControlPagina::intFlecha(int p_intKeyCode)
+{
+    switch (p_intKeyCode) {
+    case Qt::Key_Left:
+        return 0;
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Right:
+        return 2;
+    case Qt::Key_Down:
+        return 3;
+    default:
+        return -1;
+    }
 }
 
 std::int32_t clsControlPagina::lngPaginaEscrita(int p_intKeyCode, const QString& p_strTexto, std::int32_t p_lngPaginas)

@@ -66,7 +66,8 @@ public:
     void MoverArrastre(Qt::MouseButtons p_Botones, int p_lngX, int p_lngY);
     void TerminarArrastre();
     void CancelarArrastre() { m_booArrastrando = false; }
-    // Keeps the paging buttons centred across the window.
+    // Keeps the paging buttons centred across the window, and the page centred across its
+    // area when it stood centred before the window's size changed.
     void CentrarBotones();
     // While a page loads only the list button works; once shown, the buttons that lead
     // somewhere from page p_lngPagina of p_lngPaginas, and draft printing.
@@ -74,8 +75,11 @@ public:
     void HabilitarPaginacion(std::int32_t p_lngPagina, std::int32_t p_lngPaginas);
 
     // Page Up and Down without Shift, Ctrl or Alt press the previous and next buttons when
-    // enabled; true when the key was consumed.
+    // enabled; the arrow keys move the page as the pad's arrows do, except in the page
+    // box, where they move the cursor. True when the key was consumed.
     bool Form_KeyDown(int p_intKeyCode, Qt::KeyboardModifiers p_Shift);
+    // The pad's arrow that an arrow key stands for (left, up, right, down), or -1.
+    static int intFlecha(int p_intKeyCode);
     // The page typed in the box when Enter is pressed, or 0 when none of 1..p_lngPaginas.
     static std::int32_t lngPaginaEscrita(int p_intKeyCode, const QString& p_strTexto, std::int32_t p_lngPaginas);
     static QString strPaginaActual(std::int32_t p_lngPagina, std::int32_t p_lngPaginas);
@@ -97,6 +101,7 @@ private:
 
     int m_lngLeft;
     int m_lngTop;
+    int m_lngAnchoFondo = 0;  // the page area's width when the page was last placed
     bool m_booArrastrando = false;
     bool m_booMoviendo = false;
     int m_lngArrastreX = 0, m_lngArrastreY = 0, m_lngArrastreLeft = 0, m_lngArrastreTop = 0;

@@ -1,5 +1,6 @@
 #include "ctlTextBox.h"
 
+#include "BorderlessBox.h"
 #include "ZRG_FOR.h"
 #include "rtConvert.h"
 #include "rtError.h"
@@ -113,7 +114,7 @@ std::int32_t lngCodigoTecla(const QKeyEvent* p_Tecla)
 
 ctlTextBox::ctlTextBox(QWidget* p_Padre) : QWidget(p_Padre), m_txt(new QLineEdit(this))
 {
-    m_txt->setFrame(false);
+    forms::makeBorderless(m_txt);
     m_txt->setAcceptDrops(false);
     m_txt->setAttribute(Qt::WA_InputMethodEnabled, false);
     m_txt->setValidator(new FiltroEdicion(this));

@@ -55,6 +55,7 @@ public:
     QString Text() const override;
     void Text(const QString& p_strTexto) override;
     void lngMaxLength(std::int32_t p_lngLongitud) override;
+    std::int32_t lngMaxLength() const { return m_lngMaxLength; }
     void strToolTipText(const QString& p_strTexto) override;
     void intAlineacion(std::int16_t p_intAlineacion) override;
     void Enabled(bool p_booHabilitado);
@@ -62,7 +63,9 @@ public:
     void lngBackColor(std::int32_t p_lngColor) override;
     std::int32_t lngBackColor() const;
     void booSigno(bool p_booSigno) override { m_booSigno = p_booSigno; }
+    bool booSigno() const { return m_booSigno; }
     void strFormato(const QString& p_strFormato) override;
+    QString strFormato() const { return m_strFormato; }
     void booMayusculas(bool p_booMayusculas) override { m_booMayusculas = p_booMayusculas; }
 
 signals:

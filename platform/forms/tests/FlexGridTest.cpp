@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using forms::FlexGrid;
@@ -153,6 +154,48 @@ TEST_F(FlexGridTest, AlignmentCodesPlaceTheCellTexts)
     grid.setColAlignment(0, 7);
     grid.addItem("nuevo");
     EXPECT_EQ(Qt::Alignment(grid.item(1, 0)->textAlignment()), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// The first pixel row, from the top of the cell, that holds text: pixels far from the
+// cell's background.
+int firstInkRow(const QImage& image, const QRect& cell)
+{
+    const int background = qGray(image.pixel(cell.topLeft()));
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (std::abs(qGray(image.pixel(x, y)) - background) > 100)
+                return y - cell.top();
+    return -1;
+}
+
+TEST(FlexGrid, TheCellsOfARowOneLineHighStandAtOneHeightWhateverTheirVerticalAlignment)
+{
+    FlexGrid grid;
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setCols(3);
+    for (int c = 0; c < 3; ++c) {
+        grid.setTextMatrix(0, c, QStringLiteral("2008"));
+        grid.setColWidth(c, 1200);
+    }
+    grid.setColAlignment(1, FlexGrid::CenterTop);
+    grid.setColAlignment(2, FlexGrid::CenterCenter);
+    grid.setShowGrid(false);
+    grid.resize(300, 200);
+    grid.show();
+    const int oneLine = grid.fontMetrics().lineSpacing() + 5;
+    const int tall = 4 * grid.fontMetrics().lineSpacing();
+    for (const int height : {oneLine, tall}) {
+        grid.setRowHeight(0, height);
+        const QImage image = grid.viewport()->grab().toImage();
+        const QRect top = grid.visualItemRect(grid.item(0, 1)).adjusted(1, 1, -1, -1);
+        const QRect centre = grid.visualItemRect(grid.item(0, 2)).adjusted(1, 1, -1, -1);
+        ASSERT_GE(firstInkRow(image, top), 0);
+        if (height == oneLine)
+            EXPECT_EQ(firstInkRow(image, top), firstInkRow(image, centre));
+        else
+            EXPECT_LT(firstInkRow(image, top), firstInkRow(image, centre));
+    }
 }
 
 TEST_F(FlexGridTest, TheSelectionIsHighlightedWithoutScrolling)

@@ -97,6 +97,8 @@ QFont ImagePictureBox::qtFont() const
     font.setPointSizeF(fontSize());
     font.setBold(fontBold());
     font.setItalic(fontItalic());
+    // Paper takes none of the screen's font settings (the windows' condensed dialog font).
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 

@@ -257,6 +257,8 @@ QFont QtPrinter::qtFont() const
     qt.setPointSizeF(fontSize());
     qt.setBold(fontBold());
     qt.setItalic(fontItalic());
+    // Paper takes none of the screen's font settings (the windows' condensed dialog font).
+    qt.setStretch(QFont::Unstretched);
     return qt;
 }
 

@@ -4,6 +4,8 @@
 #include "rtMsgBox.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -106,6 +108,29 @@ TEST(F_LISTA, AnEmptyListCanOnlyBeCancelled)
     QTest::keyClick(&lista, Qt::Key_Escape);
     EXPECT_FALSE(lista.booAceptar);
     EXPECT_EQ(lista.strCodigo, "");
+}
+
+TEST(F_LISTA, TheWindowOpensWideEnoughForItsWidestDescriptionWithinTheScreen)
+{
+    const QString larga = QStringLiteral("Fabricación de productos metálicos, excepto maquinaria y equipo");
+    F_LISTA lista;
+    lista.Lista = Lista({{"1", larga.toUtf8().constData(), "Luzea"}});
+    lista.show();
+    forms::FlexGrid* grid = Rejilla(&lista);
+    EXPECT_GE(grid->viewport()->width() * 15, grid->colWidth(0) + grid->colWidth(1));
+    EXPECT_GT(lista.width(), 5460 / 15);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_NEAR(lista.frameGeometry().center().x(), pantalla.center().x(), 2);
+
+    F_LISTA enorme;
+    enorme.Lista = Lista({{"1", QString(400, QLatin1Char('M')).toUtf8().constData(), "M"}});
+    enorme.show();
+    EXPECT_LE(enorme.frameGeometry().width(), pantalla.width());
+
+    F_LISTA corta;
+    corta.Lista = Secciones();
+    corta.show();
+    EXPECT_EQ(corta.width(), 5460 / 15);
 }
 
 TEST(F_LISTA, ALongDescriptionWidensItsColumnAndTheGridFollowsTheWindow)

@@ -3,6 +3,8 @@
 #include "F_PREVIEW.h"
 #include "PaginasPrueba.h"
 #include "RecordingPrinterDirectory.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "WhenReady.h"
 #include "rtMsgBox.h"
 
@@ -159,11 +161,53 @@ TEST_F(PreviewVentanaTest, PageUpAndDownWithoutModifiers)
     QTest::keyClick(control<QPushButton>(v.get(), "cmd", 1), Qt::Key_PageUp);
     EXPECT_EQ(v->lngPaginaActual(), 1);
     EXPECT_TRUE(v->Form_KeyDown(Qt::Key_PageUp, Qt::NoModifier));
-    EXPECT_FALSE(v->Form_KeyDown(Qt::Key_Down, Qt::NoModifier));
+}
+
+TEST_F(PreviewVentanaTest, TheArrowKeysMoveThePageAsThePadDoesExceptInThePageBox)
+{
+    auto v = abrir(fichero.escribir(2));
+    auto* cerrar = control<QPushButton>(v.get(), "cmd", 1);
+    cerrar->setFocus();
+    const int left = v->lngPaginaLeft();
+    const int top = v->lngPaginaTop();
+    const struct {
+        Qt::Key tecla;
+        int left, top;
+    } casos[] = {{Qt::Key_Left, 1500, 0}, {Qt::Key_Up, 1500, 1500}, {Qt::Key_Right, 0, 1500}, {Qt::Key_Down, 0, 0}};
+    for (const auto& c : casos) {
+        QTest::keyClick(cerrar, c.tecla);
+        EXPECT_EQ(v->lngPaginaLeft(), left + c.left) << c.tecla;
+        EXPECT_EQ(v->lngPaginaTop(), top + c.top) << c.tecla;
+    }
+    EXPECT_FALSE(v->Form_KeyDown(Qt::Key_Left, Qt::ShiftModifier));
+    caja(*v)->setFocus();
+    QTest::keyClick(caja(*v), Qt::Key_Left);
+    QTest::keyClick(caja(*v), Qt::Key_Down);
+    EXPECT_EQ(v->lngPaginaLeft(), left);
+    EXPECT_EQ(v->lngPaginaTop(), top);
+}
+
+TEST_F(PreviewVentanaTest, ThePageStaysCentredWhenTheWindowGrowsUntilTheUserMovesIt)
+{
+    auto v = abrir(fichero.escribir(2));
+    const auto centrado = [&] { return std::max(0, (control<QWidget>(v.get(), "picFondo")->width() - 400) / 2 * 15); };
+    v->showNormal();
+    v->resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(v->lngPaginaLeft(), centrado(), 15);
+    v->resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(v->lngPaginaLeft(), centrado(), 15);
+    v->imgMover_Click(0);
+    const int movida = v->lngPaginaLeft();
+    v->resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->lngPaginaLeft(), movida);
 }
 
 TEST_F(PreviewVentanaTest, CaptionsAndButtonsByMode)
 {
+    forms::useInstalledScreenFonts();
     const QString ruta = fichero.escribir(1);
     const struct {
         int modo;
@@ -186,6 +230,9 @@ TEST_F(PreviewVentanaTest, CaptionsAndButtonsByMode)
         EXPECT_EQ(control<QLabel>(v.get(), "imgMover", 0)->property("tag").toString(), "IZ");
         for (const QString& texto : textosVentana(v.get()))
             EXPECT_FALSE(texto.endsWith(" _")) << texto.toStdString();
+        // Every caption shows whole, in the fonts the program maps.
+        const auto cortados = forms::unfitTexts(v.get());
+        EXPECT_TRUE(cortados.empty()) << forms::describe(cortados).toStdString();
         const QString captura = qEnvironmentVariable("KQ_CAPTURAS");
         if (!captura.isEmpty())
             v->grab().save(QDir(captura).filePath(QStringLiteral("F_PREVIEW_%1.png").arg(caso.modo)));

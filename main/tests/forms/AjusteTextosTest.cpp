@@ -1,0 +1,337 @@
+// Every window and dialog of the programs, in Spanish and in Basque, shows its texts
+// whole: title, captions, column headings, combo entries, and the longest value each box
+// accepts. One row of the table per window: how a user opens it, and the answers to the
+// dialogs met on the way. The window is measured when it is up, then closed.
+#include "PantallasDeclaracion.h"
+
+#include "F_AVISOFORMAPAGO.h"
+#include "F_CAMBIARFP.h"
+#include "F_DECLARANTE.h"
+#include "F_DECLARANTE_LISTA.h"
+#include "F_ELEGIR.h"
+#include "F_GUARDAR.h"
+#include "F_ZERBINET.h"
+#include "PuentePresentacionDeclaracion.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
+#include "clsGesPresentacion.h"
+
+#include <QDialog>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <map>
+
+namespace {
+
+// The widest value a box accepts: an amount of its whole digits (11 unless it says)
+// with its sign, separators and decimals, a number or code of its digits, a name of 60
+// characters. Other free text scrolls within its box and is not measured.
+QString valorMasLargo(const QLineEdit* p_Caja)
+{
+    static const QString NOMBRE = QStringLiteral("ZUBIRI ETXEBERRIA GOIKOETXEA ARANA URDANETA JON ANDER MIKEL").leftJustified(60, QLatin1Char('X'));
+    const auto texto = [](int p_intLongitud) {
+        return p_intLongitud == 60 ? NOMBRE : p_intLongitud <= 20 ? QString(p_intLongitud, QLatin1Char('0')) : QString();
+    };
+    if (auto* caja = qobject_cast<const ctlTextBox*>(p_Caja->parentWidget())) {
+        const QString strFormato = caja->strFormato();
+        if (strFormato == QLatin1String("IMPORTE")) {
+            const int intDecimales = caja->lngDecimales();
+            const int intEnteros = caja->lngNumeroMaximoDigitos() > intDecimales
+                                       ? caja->lngNumeroMaximoDigitos() - intDecimales
+                                       : 11;
+            return (caja->booSigno() ? QStringLiteral("-") : QString()) +
+                   QLocale(QLocale::Spanish).toString(std::pow(10.0, intEnteros) - 1, 'f', intDecimales);
+        }
+        if (strFormato == QLatin1String("NUMERO"))
+            return QString(std::max(caja->lngNumeroMaximoDigitos(), 1), QLatin1Char('9'));
+        return caja->lngMaxLength() > 0 ? texto(caja->lngMaxLength()) : QString();
+    }
+    return p_Caja->isReadOnly() ? QString() : texto(p_Caja->maxLength());
+}
+
+class AjusteTextos;
+
+// One window: its name (the form's object name) and how it is opened; the dialogs met on
+// the way are answered by name, any other is cancelled. A window that neither Esc nor its
+// close box closes names its own answer, which is given once it has been measured.
+struct Ventana {
+    const char* strNombre;
+    std::function<void(AjusteTextos&)> Abrir;
+    std::map<QString, std::function<void(QWidget*)>> Respuestas = {};
+    // What the user puts in the window before it is measured (the longest values of boxes
+    // whose results other controls show).
+    std::function<void(QWidget*)> Preparar = {};
+    // Controls whose entries are the machine's own (its drives), not the program's.
+    QStringList DeLaMaquina = {};
+};
+
+void PrintTo(const Ventana& v, std::ostream* os) { *os << v.strNombre; }
+
+// Watches the shown windows: the wanted one is measured and closed once it is up; the
+// dialogs on the way are answered or closed.
+class Medidor : public QObject {
+public:
+    explicit Medidor(const Ventana& p_Ventana) : m_Ventana(p_Ventana)
+    {
+        connect(&m_reloj, &QTimer::timeout, this, [this] { Mirar(); });
+        m_reloj.start(10);
+    }
+    bool booMedida() const { return m_booMedida; }
+    const std::vector<forms::UnfitText>& Cortados() const { return m_Cortados; }
+
+private:
+    void Mirar()
+    {
+        if (m_booMedida)
+            return;
+        const QString strNombre = QString::fromLatin1(m_Ventana.strNombre);
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == strNombre && w->isVisible() && !w->inherits("QMdiSubWindow")) {
+                // One look more, so that the window has finished loading.
+                if (m_Vista != w) {
+                    m_Vista = w;
+                    return;
+                }
+                Medir(w);
+                return;
+            }
+        QWidget* dialogo = QApplication::activeModalWidget();
+        if (!dialogo || !dialogo->isVisible() || m_Respondidos.contains(dialogo))
+            return;
+        m_Respondidos << dialogo;
+        const auto respuesta = m_Ventana.Respuestas.find(dialogo->objectName());
+        QPointer<QWidget> ventana = dialogo;
+        QTimer::singleShot(0, this, [ventana, respuesta, this] {
+            if (!ventana)
+                return;
+            if (respuesta != m_Ventana.Respuestas.end())
+                respuesta->second(ventana);
+            else
+                cerrar(ventana);
+        });
+    }
+
+    // A dialog is cancelled as Esc cancels it, a window closed as its close box does.
+    static void cerrar(QWidget* p_Ventana)
+    {
+        if (auto* dialogo = qobject_cast<QDialog*>(p_Ventana))
+            dialogo->reject();
+        else if (auto* sub = qobject_cast<QMdiSubWindow*>(p_Ventana->parentWidget()))
+            sub->close();
+        else
+            p_Ventana->close();
+    }
+
+    void Medir(QWidget* p_Ventana)
+    {
+        m_booMedida = true;
+        if (m_Ventana.Preparar)
+            m_Ventana.Preparar(p_Ventana);
+        m_Cortados = forms::unfitTexts(p_Ventana, valorMasLargo);
+        std::erase_if(m_Cortados, [this](const forms::UnfitText& t) { return m_Ventana.DeLaMaquina.contains(t.control); });
+        if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
+            p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_Ventana->objectName() + QLatin1Char('_') +
+                                   m_strIdioma + QStringLiteral(".png"));
+        QPointer<QWidget> ventana = p_Ventana;
+        const auto respuesta = m_Ventana.Respuestas.find(p_Ventana->objectName());
+        QTimer::singleShot(0, this, [ventana, respuesta, this] {
+            if (!ventana)
+                return;
+            if (respuesta != m_Ventana.Respuestas.end())
+                respuesta->second(ventana);
+            else
+                cerrar(ventana);
+        });
+        // A dialog opened from a child window that another one waits for: the child
+        // windows after the first close too, newest first, so that the openers return.
+        if (qobject_cast<QMdiSubWindow*>(p_Ventana->parentWidget()))
+            return;
+        QTimer::singleShot(50, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (QMdiArea* area : w->findChildren<QMdiArea*>()) {
+                    const auto hijas = area->subWindowList(QMdiArea::CreationOrder);
+                    for (auto i = hijas.size() - 1; i > 0; --i)
+                        hijas[i]->close();
+                }
+        });
+    }
+
+public:
+    QString m_strIdioma;
+
+private:
+    const Ventana& m_Ventana;
+    QTimer m_reloj;
+    QPointer<QWidget> m_Vista;
+    QList<QPointer<QWidget>> m_Respondidos;
+    bool m_booMedida = false;
+    std::vector<forms::UnfitText> m_Cortados;
+};
+
+class AjusteTextos : public PantallasDeclaracion,
+                     public ::testing::WithParamInterface<std::tuple<Ventana, const char*>> {
+public:
+    using PantallasDeclaracion::declaracion;
+    using PantallasDeclaracion::lista;
+    using ProgramaPrueba::prog;
+    const char* idioma() const { return std::get<1>(GetParam()); }
+    QString strIdioma() const { return QString::fromLatin1(idioma()); }
+    Mdi* principal()
+    {
+        if (!m_mdi)
+            mdi(idioma());
+        return m_mdi;
+    }
+    template <class T>
+    T* abierta()
+    {
+        for (T* ventana : principal()->findChildren<T*>())
+            if (ventana->isVisible())
+                return ventana;
+        return nullptr;
+    }
+    // Clicks the button of the window of class T once the window is up, from the event
+    // loop (a click may wait in a window of its own, or for another window to close).
+    template <class T>
+    void pulsarEn(const char* p_strBoton, int p_intIndice = -1)
+    {
+        auto* reloj = new QTimer(principal());
+        QObject::connect(reloj, &QTimer::timeout, reloj, [this, reloj, p_strBoton, p_intIndice] {
+            T* ventana = abierta<T>();
+            if (!ventana)
+                return;
+            reloj->stop();
+            reloj->deleteLater();
+            pulsar(ventana, QString::fromLatin1(p_strBoton), p_intIndice);
+        });
+        reloj->start(10);
+    }
+    // The filing manager of a filing dialog, in the test's language.
+    std::shared_ptr<clsGesPresentacion> gestor()
+    {
+        if (!m_gestor) {
+            m_gestor = std::make_shared<clsGesPresentacion>();
+            m_gestor->strIdioma = strIdioma();
+        }
+        return m_gestor;
+    }
+
+private:
+    std::shared_ptr<clsGesPresentacion> m_gestor;
+};
+
+// The account shown by the payment-method dialogs.
+template <class T>
+void cuenta(T& p_Dialogo)
+{
+    p_Dialogo.booDomiciliacion = true;
+    p_Dialogo.strEntidad = QStringLiteral("2095");
+    p_Dialogo.strSucursal = QStringLiteral("0611");
+    p_Dialogo.strDC = QStringLiteral("06");
+    p_Dialogo.strCuenta = QStringLiteral("9116362118");
+    p_Dialogo.strNif = QStringLiteral("12345678Z");
+}
+
+const Ventana VENTANAS[] = {
+    {"Mdi", [](AjusteTextos& t) { t.principal(); }},
+    {"F_DECLARANTE_LISTA", [](AjusteTextos& t) { t.principal()->MnuDec_Click(1); }},
+    {"F_DECLARANTE",
+     [](AjusteTextos& t) {
+         t.principal()->MnuDec_Click(1);
+         t.pulsarEn<F_DECLARANTE_LISTA>("cmd", 0);
+     }},
+    {"F_DECLARACION_LISTA", [](AjusteTextos& t) { t.lista(t.idioma()); }},
+    {"F_PERIODO",
+     [](AjusteTextos& t) {
+         t.lista(t.idioma());
+         t.pulsarEn<F_DECLARACION_LISTA>("cmd", 0);
+     },
+     {{"F_PERIODO", [](QWidget* d) { pulsar(d, QStringLiteral("Cmd"), 1); }}}},
+    {"F_DECLARACION110",
+     [](AjusteTextos& t) {
+         t.lista(t.idioma());
+         t.pulsarEn<F_DECLARACION_LISTA>("cmd", 0);
+     },
+     {{"F_PERIODO", [](QWidget* d) { pulsar(d, QStringLiteral("Cmd"), 0); }}},
+     [](QWidget* frm) {
+         // The totals and the result of the largest amounts.
+         for (int i : {12, 23, 34}) {
+             auto* interior = qobject_cast<QLineEdit*>(control<ctlTextBox>(frm, QStringLiteral("txt"), i)->focusProxy());
+             QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+             QApplication::sendEvent(interior, &entra);
+             interior->setText(valorMasLargo(interior).remove(QLatin1Char('.')).remove(QLatin1Char('-')));
+             QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+             QApplication::sendEvent(interior, &sale);
+         }
+     }},
+    {"F_LISTA",
+     [](AjusteTextos& t) {
+         t.principal()->MnuDec_Click(1);
+         t.pulsarEn<F_DECLARANTE_LISTA>("cmd", 0);
+         t.pulsarEn<F_DECLARANTE>("cmdL", 4);
+     }},
+    {"F_ATTCON", [](AjusteTextos& t) { t.principal()->mnuAyCons_Click(); }},
+    {"F_GUARDAR",
+     [](AjusteTextos& t) {
+         F_GUARDAR::Registrar();
+         t.principal()->mnuHacerCS_Click();
+     },
+     {},
+     {},
+     {QStringLiteral("Unidad")}},
+    {"F_ELEGIR",
+     [](AjusteTextos& t) {
+         F_ELEGIR::Registrar();
+         t.principal()->mnuRecuperarCS_Click();
+     },
+     {},
+     {},
+     {QStringLiteral("Unidad")}},
+    {"F_SELECCION",
+     [](AjusteTextos& t) {
+         t.declaracion("1T", 3);
+         PuentePresentacionDeclaracion::Registrar();
+         t.principal()->MnuImpresion_Click();
+         Mdi::setCreadorPuentePresentacion({});
+     }},
+    {"F_CAMBIARFP",
+     [](AjusteTextos& t) {
+         F_CAMBIARFP frm;
+         cuenta(frm);
+         frm.objGesPresentacion = t.gestor();
+         frm.Show();
+     }},
+    {"F_AVISOFORMAPAGO",
+     [](AjusteTextos& t) {
+         F_AVISOFORMAPAGO frm;
+         cuenta(frm);
+         frm.objGesPresentacion = t.gestor();
+         frm.Show();
+     }},
+    {"F_ZERBINET",
+     [](AjusteTextos& t) {
+         F_ZERBINET frm;
+         frm.booConectarZerbinet(t.strIdioma(), {}, {}, {}, t.prog(QStringLiteral("ZRA.INI")));
+     }},
+};
+
+TEST_P(AjusteTextos, CadaTextoSeVeEntero)
+{
+    forms::useInstalledScreenFonts();
+    const Ventana& ventana = std::get<0>(GetParam());
+    principal();
+    Medidor medidor(ventana);
+    medidor.m_strIdioma = strIdioma();
+    ventana.Abrir(*this);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return medidor.booMedida(); }, 15000)) << ventana.strNombre << " did not come up";
+    EXPECT_TRUE(medidor.Cortados().empty()) << forms::describe(medidor.Cortados()).toStdString();
+    QTest::qWait(20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, AjusteTextos, ::testing::Combine(::testing::ValuesIn(VENTANAS), ::testing::Values("C", "E")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).strNombre) + "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace
