@@ -15,7 +15,6 @@
 #include "rtTrap.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QPushButton>
 
 using PRINCIPAL::goObjetos;
