@@ -225,7 +225,7 @@ void F_DECLARANTE_LISTA::RecargarDatos()
         rt::trapStep(QStringLiteral("Cargar Lista"), [&] { CargarLista(true); });
 }
 
-// While a declarant form it opened is up, the list takes no further action.
+// Opens the auxiliary document of the entry for the declarant chosen in the list.
 void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice)
 {
     const QString strTituloError = QStringLiteral("mnuDAdjuntos");
@@ -254,6 +254,7 @@ void F_DECLARANTE_LISTA::mnuDAdjuntos_Click(int p_intIndice)
                                   strNombre, strTituloError);
 }
 
+// While a declarant form it opened is up, the list takes no further action.
 void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
 {
     if (m_booEsperando)

@@ -21,6 +21,7 @@
 #include "QtPrinterDirectory.h"
 #include "RALVO_MAIN.h"
 #include "RegistroVentanas.h"
+#include "ScreenFonts.h"
 #include "SpecialFolders.h"
 #include "StormDcl.h"
 #include "TestApplication.h"
@@ -197,6 +198,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Instalar());
         // As the program's main() does.
         printer::useSystemPrinters();
+        forms::useInstalledScreenFonts();
         F_DECLARACION_LISTA::Registrar();
         PuentePresentacionDeclaracion::Registrar();
         RegistroVentanas::Registrar();

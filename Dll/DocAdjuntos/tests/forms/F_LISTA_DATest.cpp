@@ -5,10 +5,14 @@
 #include "F_LISTA_DA.h"
 #include "FlexGrid.h"
 #include "RecordingPrinter.h"
+#include "ScreenFonts.h"
 #include "TestApplication.h"
 #include "Control.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -172,6 +176,21 @@ TEST_F(ListaDocumentos, ColumnsFollowTheLanguageAndTheRequirementsListIsWider)
         EXPECT_FALSE(m_lista->windowTitle().endsWith('_'));
     }
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// With the screen fonts of the program a NIF of nine characters shows whole in its
+// column of 1000 twips.
+TEST_F(ListaDocumentos, ANineCharacterNifFitsItsColumn)
+{
+    forms::useInstalledScreenFonts();
+    TresRecursos();
+    Abrir("REP");
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(m_grid->viewport());
+    const int margen = m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &opcion, m_grid) + 1;
+    const QFontMetrics medidas(m_grid->font());
+    const int disponible = m_grid->columnWidth(0) - 2 * margen - 1;
+    EXPECT_LE(medidas.horizontalAdvance(m_grid->textMatrix(1, 0)), disponible) << m_grid->textMatrix(1, 0).toStdString();
 }
 
 TEST_F(ListaDocumentos, TheListingIsPrintedInLandscapeWithItsTitleAndCount)

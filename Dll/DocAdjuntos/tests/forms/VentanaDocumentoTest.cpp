@@ -186,31 +186,29 @@ TEST_P(Ventana, AStoredDocumentChosenEnablesEverySectionAndAListClosedWithoutCho
 
 TEST_P(Ventana, TheExitTheCloseBoxAndEnterBehaveAsThePartSays)
 {
-    // Enter in a box moves the focus on, as Tab does; on a focused button it presses it.
-    QWidget* caja = new QLineEdit(m_ventana.get());
-    caja->show();
-    caja->setFocus();
     QApplication::setActiveWindow(m_ventana.get());
-    QWidget* antes = QApplication::focusWidget();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(antes ? antes : m_ventana.get(), &enter);
-    QApplication::processEvents();
-    if (antes)
-        EXPECT_NE(QApplication::focusWidget(), antes);
-    EXPECT_TRUE(m_dialogos.isEmpty());
-    delete caja;
+    const auto enter = [](QWidget* p_Receptor) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(p_Receptor, &tecla);
+        QApplication::processEvents();
+    };
+    // An Enter that reaches the window's key handler moves the focus on, as Tab does,
+    // and opens nothing.
+    m_ventana->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), m_ventana.get());
+    enter(m_ventana.get());
+    EXPECT_NE(QApplication::focusWidget(), m_ventana.get());
+    EXPECT_TRUE(m_dialogos.isEmpty()) << m_dialogos.join("|").toStdString();
+    // On a section button that has the focus, Enter presses it, as on every button.
     Boton(0)->setFocus();
-    QKeyEvent enterBoton(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(Boton(0), &enterBoton);
-    QApplication::processEvents();
-    EXPECT_EQ(m_dialogos.size(), 1);
-    m_dialogos.clear();
+    enter(Boton(0));
+    EXPECT_EQ(m_dialogos.size(), 1) << m_dialogos.join("|").toStdString();
     m_ventana->close();
     EXPECT_FALSE(m_ventana->isVisible());
     m_ventana->show();
     m_ventana->cmd_Click(m_ventana->intSalir());
     EXPECT_FALSE(m_ventana->isVisible());
-    EXPECT_TRUE(m_dialogos.isEmpty());
+    EXPECT_EQ(m_dialogos.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TresVentanas, Ventana, ::testing::ValuesIn(Clases),
