@@ -1,5 +1,6 @@
 #include "F_LISTA_DA.h"
 
+#include "ButtonKeys.h"
 #include "FlexGrid.h"
 #include "PRINCIPAL.h"
 #include "ZRG_FOR.h"
@@ -49,6 +50,8 @@ F_LISTA_DA::F_LISTA_DA(QWidget* p_Padre) : QDialog(p_Padre)
     setObjectName(m_strNombre);
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // "Salir" is no cancel button: Esc does nothing; the close box gives no choice.
+    forms::ButtonKeys::setWithoutCancel(this);
     // The original's dialog type, MS Sans Serif 8.25 points.
     QFont fuente(QStringLiteral("MS Sans Serif"));
     fuente.setPointSizeF(8.25);

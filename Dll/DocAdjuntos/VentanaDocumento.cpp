@@ -1,6 +1,7 @@
 #include "VentanaDocumento.h"
 
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "ClsProcesadorImpresion.h"
 #include "Control.h"
 #include "F_ALEG_DOCU.h"
@@ -94,6 +95,8 @@ VentanaDocumento::VentanaDocumento(Diseno p_Diseno, std::unique_ptr<clsDocumento
         cmd[i]->setAutoDefault(false);
         connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }
+    // "Salir" is no cancel button: Esc does nothing; the close box exits.
+    forms::ButtonKeys::setWithoutCancel(this);
     forms::KeyPreview::install(this, [](std::int16_t& KeyAscii) {
         try {
             if (KeyAscii == 13)

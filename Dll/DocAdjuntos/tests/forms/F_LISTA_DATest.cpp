@@ -9,6 +9,7 @@
 #include "TestApplication.h"
 #include "Control.h"
 
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -80,6 +81,12 @@ TEST_F(ListaDocumentos, AnEmptyListOffersOnlySalirWhichChoosesNothing)
     EXPECT_TRUE(Boton(3)->isEnabled());
     Boton(2)->click();
     m_lista->cmd_Click(0);
+    // "Salir" is no cancel button: Esc leaves the list open.
+    QApplication::setActiveWindow(m_lista.get());
+    Boton(3)->setFocus();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &esc);
+    EXPECT_TRUE(m_lista->isVisible());
     m_lista->cmd_Click(3);
     EXPECT_EQ(m_lista->lngSecuencia(), 0);
     EXPECT_FALSE(m_lista->isVisible());

@@ -326,7 +326,9 @@ TEST_F(Personas, EscNeitherCancelsNorStoresAndKeepsTheEntries)
     F_PERSONAS w;
     Abrir(w, doc);
     Escribir(w, {{5, "Ane"}});
-    QTest::keyClick(txt(w, 5), Qt::Key_Escape);
+    QApplication::setActiveWindow(&w);
+    txt(w, 5)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(txt(w, 5)->Text(), "Ane");
     EXPECT_FALSE(w.booAceptar);

@@ -203,6 +203,10 @@ TEST_P(Ventana, TheExitTheCloseBoxAndEnterBehaveAsThePartSays)
     Boton(0)->setFocus();
     enter(Boton(0));
     EXPECT_EQ(m_dialogos.size(), 1) << m_dialogos.join("|").toStdString();
+    // "Salir" is no cancel button: Esc leaves the window open.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Boton(0), &esc);
+    EXPECT_TRUE(m_ventana->isVisible());
     m_ventana->close();
     EXPECT_FALSE(m_ventana->isVisible());
     m_ventana->show();
