@@ -236,7 +236,9 @@ TEST_F(Identificacion, AnAmountThatIsNoNumberOrAMissingOrganKeepsTheDialogOpen)
     EXPECT_EQ(Leer("SELECT IFNULL(ORGANO, '') FROM RECURSO"), "");
 
     // Esc is no Cancel: the dialog stays.
-    QTest::keyClick(txt(w, 1), Qt::Key_Escape);
+    QApplication::setActiveWindow(&w);
+    txt(w, 1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
 
     m_cajas->clear();
