@@ -51,11 +51,13 @@ QString strColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
     return columnas.join(QStringLiteral(", "));
 }
 
-// What sqlite_master says a name of the database is ("table", "view", ...; "" when absent).
+// What the engine says a name of the database is ("table", "view", "virtual" for a table
+// whose rows a module makes, ...; "" when absent).
 QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
 {
-    auto consulta = dtb->createQueryDef(
-        QStringLiteral("SELECT type FROM sqlite_master WHERE name = :nombre COLLATE NOCASE ORDER BY type <> 'table'"));
+    auto consulta = dtb->createQueryDef(QStringLiteral(
+        "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = :nombre COLLATE NOCASE "
+        "ORDER BY type <> 'table'"));
     consulta->setParameter(QStringLiteral("nombre"), rt::Variant(strNombre));
     auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
     return rst->eof() ? QString() : rst->field(0).text();
@@ -70,6 +72,15 @@ QMap<QString, QString> colCodigo(const dao::DatabasePtr& dtb)
     for (; !rst->eof(); rst->moveNext())
         codigo.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
     return codigo;
+}
+
+// True when a column of the table is computed on reading: one small row could then make
+// any amount of data.
+bool booColumnasCalculadas(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(:tabla) WHERE hidden <> 0"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    return !consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly)->eof();
 }
 
 // The upper-cased column names of a table of the database.
@@ -192,6 +203,9 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
             const QString strTipo = strTipoObjeto(dtb, strTabla);
             if (!strTipo.isEmpty() && strTipo != QLatin1String("table"))
                 Rechazar(QStringLiteral("En la base de datos de la copia '") + strTabla + QStringLiteral("' no es una tabla."));
+            if (!strTipo.isEmpty() && booColumnasCalculadas(dtb, strTabla))
+                Rechazar(QStringLiteral("En la base de datos de la copia la tabla '") + strTabla +
+                         QStringLiteral("' tiene columnas calculadas."));
         }
         if (!ZRG_FIC::booExisteFichero(p_strBD_Destino))
             return true;

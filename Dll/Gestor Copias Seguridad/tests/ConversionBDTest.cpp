@@ -242,6 +242,24 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
          "La base de datos de la copia contiene 'T', que no es de este programa."},
         {"a column missing", QString(igual).replace("NOMBRE TEXT, CP TEXT", "NOMBRE TEXT"),
          "En la base de datos de la copia falta la columna 'CP' de la tabla 'PERSONAS'."},
+        {"endless view named in small letters, older version",
+         "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);"
+         "CREATE VIEW personas AS " + endless + "NIF, 'X' AS NOMBRE FROM c; CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT);",
+         "En la base de datos de la copia 'PERSONAS' no es una tabla."},
+        // One row of a few bytes that reads as fifty megabytes: a few hundred such rows
+        // would fill the disk with the converted copy.
+        {"a computed column, older version",
+         "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);"
+         "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT AS (printf('%.*c', 50000000, 'x')));"
+         "INSERT INTO PERSONAS (NIF) VALUES ('1'); CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT);",
+         "En la base de datos de la copia la tabla 'PERSONAS' tiene columnas calculadas."},
+        {"a computed column added to the program's table",
+         QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT AS (printf('%.*c', 50000000, 'x')) STORED"),
+         "En la base de datos de la copia la tabla 'PERSONAS' tiene columnas calculadas."},
+        {"a table whose rows a module makes", QString(igual).replace(
+             "CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF) ON DELETE CASCADE, CUENTA TEXT);",
+             "CREATE VIRTUAL TABLE DECLARANTES USING fts5(NIF, CUENTA);"),
+         "En la base de datos de la copia 'DECLARANTES' no es una tabla."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
