@@ -63,11 +63,13 @@ QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
     return rst->eof() ? QString() : rst->field(0).text();
 }
 
-// The views and triggers of a database, by upper-cased name, with their SQL.
+// The views, triggers and declared indexes of a database (what runs or is computed as
+// rows are read or written), by upper-cased name, with their SQL.
 QMap<QString, QString> colCodigo(const dao::DatabasePtr& dtb)
 {
-    auto rst = dtb->openRecordset(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger')"),
-                                  dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    auto rst = dtb->openRecordset(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger', 'index') AND sql IS NOT NULL"),
+        dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
     QMap<QString, QString> codigo;
     for (; !rst->eof(); rst->moveNext())
         codigo.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
@@ -81,6 +83,19 @@ bool booColumnasCalculadas(const dao::DatabasePtr& dtb, const QString& strTabla)
     auto consulta = dtb->createQueryDef(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(:tabla) WHERE hidden <> 0"));
     consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
     return !consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly)->eof();
+}
+
+// The columns of a table that have a default value, by upper-cased name, with it.
+QMap<QString, QString> colValoresPorDefecto(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(
+        QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(:tabla) WHERE dflt_value IS NOT NULL"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QMap<QString, QString> valores;
+    for (; !rst->eof(); rst->moveNext())
+        valores.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
+    return valores;
 }
 
 // The upper-cased column names of a table of the database.
@@ -229,6 +244,14 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
                 if (!colCopiaColumnas.contains(strColumna))
                     Rechazar(QStringLiteral("En la base de datos de la copia falta la columna '") + strColumna +
                              QStringLiteral("' de la tabla '") + strTabla + QStringLiteral("'."));
+            // A default is computed into every row the program adds later.
+            const QMap<QString, QString> colPropios = colValoresPorDefecto(dtbActual, strTabla);
+            const QMap<QString, QString> colDeCopia = colValoresPorDefecto(dtb, strTabla);
+            for (auto it = colDeCopia.begin(); it != colDeCopia.end(); ++it)
+                if (!colPropios.contains(it.key()) || colPropios.value(it.key()) != it.value())
+                    Rechazar(QStringLiteral("En la base de datos de la copia el valor por defecto de la columna '") +
+                             it.key() + QStringLiteral("' de la tabla '") + strTabla +
+                             QStringLiteral("' no es de este programa."));
         }
         return true;
     });

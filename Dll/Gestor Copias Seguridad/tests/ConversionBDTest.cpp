@@ -256,6 +256,13 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         {"a computed column added to the program's table",
          QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT AS (printf('%.*c', 50000000, 'x')) STORED"),
          "En la base de datos de la copia la tabla 'PERSONAS' tiene columnas calculadas."},
+        // What the program would compute into every row it adds after the restore.
+        {"an index of its own", igual + "CREATE INDEX GRANDE ON PERSONAS (printf('%.*c', 50000000, NIF));",
+         "La base de datos de la copia contiene 'GRANDE', que no es de este programa."},
+        {"a default of its own",
+         QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT DEFAULT (printf('%.*c', 50000000, 'x'))"),
+         "En la base de datos de la copia el valor por defecto de la columna 'EXTRA' de la tabla 'PERSONAS' "
+         "no es de este programa."},
         {"a table whose rows a module makes", QString(igual).replace(
              "CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF) ON DELETE CASCADE, CUENTA TEXT);",
              "CREATE VIRTUAL TABLE DECLARANTES USING fts5(NIF, CUENTA);"),
