@@ -127,6 +127,17 @@ std::int32_t lngVersionCallada(const dao::DatabasePtr& dtb)
     }
 }
 
+// True for a file kept in write-ahead-log mode (the format bytes of its header are not 1):
+// the program never makes one, a shared folder cannot hold one safely, and merely opening
+// it leaves its log files beside it.
+bool booModoWal(const QString& strFichero)
+{
+    QFile fichero(strFichero);
+    const QByteArray cabecera = fichero.open(QIODevice::ReadOnly) ? fichero.read(20) : QByteArray();
+    return cabecera.size() == 20 && cabecera.startsWith(QByteArray("SQLite format 3", 16)) &&
+           (cabecera[18] != 1 || cabecera[19] != 1);
+}
+
 void Rechazar(const QString& strTexto)
 {
     rt::raise(dao::err::UnrecognisedFormat, strTexto);
@@ -211,6 +222,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
 bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
 {
     return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+        if (booModoWal(win::resolvePath(p_strBD_Origen)))
+            Rechazar(QStringLiteral("La base de datos de la copia no es de este programa."));
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
         ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
         for (const rt::Variant& elemento : *m_colTablas) {

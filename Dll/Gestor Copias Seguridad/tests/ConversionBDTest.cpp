@@ -226,6 +226,7 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         const char* nombre;
         QString sql;
         QString caja;
+        bool wal = false;
     } casos[] = {
         {"endless T_VERSION", QString::fromLatin1(Esquema).replace("CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL PRIMARY KEY);",
                                                                   "CREATE VIEW T_VERSION AS " + endless + "NUMERO FROM c;"),
@@ -263,6 +264,7 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
          QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT DEFAULT (printf('%.*c', 50000000, 'x'))"),
          "En la base de datos de la copia el valor por defecto de la columna 'EXTRA' de la tabla 'PERSONAS' "
          "no es de este programa."},
+        {"a database in write-ahead-log mode", igual, "La base de datos de la copia no es de este programa.", true},
         {"a table whose rows a module makes", QString(igual).replace(
              "CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF) ON DELETE CASCADE, CUENTA TEXT);",
              "CREATE VIRTUAL TABLE DECLARANTES USING fts5(NIF, CUENTA);"),
@@ -272,6 +274,8 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         SCOPED_TRACE(caso.nombre);
         cajas->clear();
         const QString origen = crear(QStringLiteral("copia/%1.MDB").arg(&caso - casos), caso.sql);
+        if (caso.wal)
+            dao::Engine::instance().openIsolated(origen, false)->openRecordset("PRAGMA journal_mode = WAL");
         ClsConversionBD c;
         registrar(c);
         bool guardada = false;
@@ -285,6 +289,7 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         EXPECT_EQ(cajas->prompts(), QStringList{caso.caja});
         EXPECT_EQ(cajas->titles(), QStringList{"Comprobar Base de Datos"});
         EXPECT_TRUE(temporales().isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(origen).path()).entryList({"*-wal", "*-shm"}, QDir::Files).isEmpty());
     }
 }
 
