@@ -468,7 +468,10 @@ TEST_F(Copias, UnaCopiaDanadaOAjenaSeRechazaYTrasReiniciarSiguenLosDatos)
         m_cajas->clear();
         m_mdi->mnuRecuperarCS_Click();
         ASSERT_FALSE(m_cajas->prompts().isEmpty());
-        if (m_cajas->prompts().last() == "La copia de seguridad se ha recuperado correctamente.") {
+        // The boxes in either language of the program.
+        const QString ultima = m_cajas->prompts().last();
+        if (ultima == "La copia de seguridad se ha recuperado correctamente." ||
+            ultima == "Segurtasun-kopia ondo berreskuratu da.") {
             EXPECT_TRUE(nombre[0].isDigit()) << "only a flipped bit may leave a whole database";
             EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
             ejecutar("UPDATE PERSONAS SET NOMBRE = 'ANTES';");
@@ -477,8 +480,10 @@ TEST_F(Copias, UnaCopiaDanadaOAjenaSeRechazaYTrasReiniciarSiguenLosDatos)
         // Refused with the restore's failure box, or, where the contents check could not
         // even decompress the member, with the decompression's box.
         ++rechazadas;
-        EXPECT_TRUE(m_cajas->prompts().last() == "No se ha podido recuperar la copia de seguridad." ||
-                    m_cajas->prompts().last().startsWith("No se ha podido descomprimir el fichero"))
+        EXPECT_TRUE(ultima == "No se ha podido recuperar la copia de seguridad." ||
+                    ultima == "Ezin izan da segurtasun-kopia berreskuratu." ||
+                    ultima.startsWith("No se ha podido descomprimir el fichero") ||
+                    ultima.startsWith("Fitxategia ezin izan da deskonprimatu"))
             << m_cajas->prompts().join("|").toStdString();
         EXPECT_EQ(leer(bd), antes);
         EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "ANTES");
