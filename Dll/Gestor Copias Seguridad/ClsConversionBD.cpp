@@ -51,25 +51,51 @@ QString strColumnas(const dao::DatabasePtr& dtb, const QString& strTabla)
     return columnas.join(QStringLiteral(", "));
 }
 
-// What sqlite_master says a name of the database is ("table", "view", ...; "" when absent).
+// What the engine says a name of the database is ("table", "view", "virtual" for a table
+// whose rows a module makes, ...; "" when absent).
 QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
 {
-    auto consulta = dtb->createQueryDef(
-        QStringLiteral("SELECT type FROM sqlite_master WHERE name = :nombre COLLATE NOCASE ORDER BY type <> 'table'"));
+    auto consulta = dtb->createQueryDef(QStringLiteral(
+        "SELECT type FROM pragma_table_list WHERE schema = 'main' AND name = :nombre COLLATE NOCASE "
+        "ORDER BY type <> 'table'"));
     consulta->setParameter(QStringLiteral("nombre"), rt::Variant(strNombre));
     auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
     return rst->eof() ? QString() : rst->field(0).text();
 }
 
-// The views and triggers of a database, by upper-cased name, with their SQL.
+// The views, triggers and declared indexes of a database (what runs or is computed as
+// rows are read or written), by upper-cased name, with their SQL.
 QMap<QString, QString> colCodigo(const dao::DatabasePtr& dtb)
 {
-    auto rst = dtb->openRecordset(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger')"),
-                                  dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    auto rst = dtb->openRecordset(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger', 'index') AND sql IS NOT NULL"),
+        dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
     QMap<QString, QString> codigo;
     for (; !rst->eof(); rst->moveNext())
         codigo.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
     return codigo;
+}
+
+// True when a column of the table is computed on reading: one small row could then make
+// any amount of data.
+bool booColumnasCalculadas(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(QStringLiteral("SELECT 1 FROM pragma_table_xinfo(:tabla) WHERE hidden <> 0"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    return !consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly)->eof();
+}
+
+// The columns of a table that have a default value, by upper-cased name, with it.
+QMap<QString, QString> colValoresPorDefecto(const dao::DatabasePtr& dtb, const QString& strTabla)
+{
+    auto consulta = dtb->createQueryDef(
+        QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(:tabla) WHERE dflt_value IS NOT NULL"));
+    consulta->setParameter(QStringLiteral("tabla"), rt::Variant(strTabla));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QMap<QString, QString> valores;
+    for (; !rst->eof(); rst->moveNext())
+        valores.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
+    return valores;
 }
 
 // The upper-cased column names of a table of the database.
@@ -99,6 +125,17 @@ std::int32_t lngVersionCallada(const dao::DatabasePtr& dtb)
     } catch (const rt::Error&) {
         return 0;
     }
+}
+
+// True for a file kept in write-ahead-log mode (the format bytes of its header are not 1):
+// the program never makes one, a shared folder cannot hold one safely, and merely opening
+// it leaves its log files beside it.
+bool booModoWal(const QString& strFichero)
+{
+    QFile fichero(strFichero);
+    const QByteArray cabecera = fichero.open(QIODevice::ReadOnly) ? fichero.read(20) : QByteArray();
+    return cabecera.size() == 20 && cabecera.startsWith(QByteArray("SQLite format 3", 16)) &&
+           (cabecera[18] != 1 || cabecera[19] != 1);
 }
 
 void Rechazar(const QString& strTexto)
@@ -185,6 +222,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
 bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
 {
     return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+        if (booModoWal(win::resolvePath(p_strBD_Origen)))
+            Rechazar(QStringLiteral("La base de datos de la copia no es de este programa."));
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
         ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
         for (const rt::Variant& elemento : *m_colTablas) {
@@ -192,6 +231,9 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
             const QString strTipo = strTipoObjeto(dtb, strTabla);
             if (!strTipo.isEmpty() && strTipo != QLatin1String("table"))
                 Rechazar(QStringLiteral("En la base de datos de la copia '") + strTabla + QStringLiteral("' no es una tabla."));
+            if (!strTipo.isEmpty() && booColumnasCalculadas(dtb, strTabla))
+                Rechazar(QStringLiteral("En la base de datos de la copia la tabla '") + strTabla +
+                         QStringLiteral("' tiene columnas calculadas."));
         }
         if (!ZRG_FIC::booExisteFichero(p_strBD_Destino))
             return true;
@@ -215,6 +257,14 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
                 if (!colCopiaColumnas.contains(strColumna))
                     Rechazar(QStringLiteral("En la base de datos de la copia falta la columna '") + strColumna +
                              QStringLiteral("' de la tabla '") + strTabla + QStringLiteral("'."));
+            // A default is computed into every row the program adds later.
+            const QMap<QString, QString> colPropios = colValoresPorDefecto(dtbActual, strTabla);
+            const QMap<QString, QString> colDeCopia = colValoresPorDefecto(dtb, strTabla);
+            for (auto it = colDeCopia.begin(); it != colDeCopia.end(); ++it)
+                if (!colPropios.contains(it.key()) || colPropios.value(it.key()) != it.value())
+                    Rechazar(QStringLiteral("En la base de datos de la copia el valor por defecto de la columna '") +
+                             it.key() + QStringLiteral("' de la tabla '") + strTabla +
+                             QStringLiteral("' no es de este programa."));
         }
         return true;
     });

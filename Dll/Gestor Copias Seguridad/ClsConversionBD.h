@@ -26,9 +26,9 @@ public:
     std::int32_t lngVersionBD(const QString& p_strBD);
     bool booTranspasarDatos(const QString& p_strBD_Origen, const QString& p_strBD_Destino);
     // True when the restored file passes SQLite's integrity check, every registered name
-    // in it is a table, and, when it would replace the current database as it is (same
-    // version), it holds the current tables with their columns and no view or trigger
-    // other than the current database's own. Otherwise a box says why.
+    // in it is an ordinary table with no computed column, and, when it would replace the current database as it is (same
+    // version), it holds the current tables with their columns and no view, trigger,
+    // index or column default other than the current database's own. Otherwise a box says why.
     bool booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino);
 
 private:

@@ -226,6 +226,7 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         const char* nombre;
         QString sql;
         QString caja;
+        bool wal = false;
     } casos[] = {
         {"endless T_VERSION", QString::fromLatin1(Esquema).replace("CREATE TABLE T_VERSION (NUMERO INTEGER NOT NULL PRIMARY KEY);",
                                                                   "CREATE VIEW T_VERSION AS " + endless + "NUMERO FROM c;"),
@@ -242,11 +243,39 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
          "La base de datos de la copia contiene 'T', que no es de este programa."},
         {"a column missing", QString(igual).replace("NOMBRE TEXT, CP TEXT", "NOMBRE TEXT"),
          "En la base de datos de la copia falta la columna 'CP' de la tabla 'PERSONAS'."},
+        {"endless view named in small letters, older version",
+         "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);"
+         "CREATE VIEW personas AS " + endless + "NIF, 'X' AS NOMBRE FROM c; CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT);",
+         "En la base de datos de la copia 'PERSONAS' no es una tabla."},
+        // One row of a few bytes that reads as fifty megabytes: a few hundred such rows
+        // would fill the disk with the converted copy.
+        {"a computed column, older version",
+         "CREATE TABLE T_VERSION (NUMERO INTEGER); INSERT INTO T_VERSION VALUES (1);"
+         "CREATE TABLE PERSONAS (NIF TEXT, NOMBRE TEXT AS (printf('%.*c', 50000000, 'x')));"
+         "INSERT INTO PERSONAS (NIF) VALUES ('1'); CREATE TABLE DECLARANTES (NIF TEXT, CUENTA TEXT);",
+         "En la base de datos de la copia la tabla 'PERSONAS' tiene columnas calculadas."},
+        {"a computed column added to the program's table",
+         QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT AS (printf('%.*c', 50000000, 'x')) STORED"),
+         "En la base de datos de la copia la tabla 'PERSONAS' tiene columnas calculadas."},
+        // What the program would compute into every row it adds after the restore.
+        {"an index of its own", igual + "CREATE INDEX GRANDE ON PERSONAS (printf('%.*c', 50000000, NIF));",
+         "La base de datos de la copia contiene 'GRANDE', que no es de este programa."},
+        {"a default of its own",
+         QString(igual).replace("CP TEXT", "CP TEXT, EXTRA TEXT DEFAULT (printf('%.*c', 50000000, 'x'))"),
+         "En la base de datos de la copia el valor por defecto de la columna 'EXTRA' de la tabla 'PERSONAS' "
+         "no es de este programa."},
+        {"a database in write-ahead-log mode", igual, "La base de datos de la copia no es de este programa.", true},
+        {"a table whose rows a module makes", QString(igual).replace(
+             "CREATE TABLE DECLARANTES (NIF TEXT NOT NULL PRIMARY KEY REFERENCES PERSONAS (NIF) ON DELETE CASCADE, CUENTA TEXT);",
+             "CREATE VIRTUAL TABLE DECLARANTES USING fts5(NIF, CUENTA);"),
+         "En la base de datos de la copia 'DECLARANTES' no es una tabla."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         cajas->clear();
         const QString origen = crear(QStringLiteral("copia/%1.MDB").arg(&caso - casos), caso.sql);
+        if (caso.wal)
+            dao::Engine::instance().openIsolated(origen, false)->openRecordset("PRAGMA journal_mode = WAL");
         ClsConversionBD c;
         registrar(c);
         bool guardada = false;
@@ -260,6 +289,7 @@ TEST_F(ConversionBDTest, RestoredFileIsReadAsDataOnly)
         EXPECT_EQ(cajas->prompts(), QStringList{caso.caja});
         EXPECT_EQ(cajas->titles(), QStringList{"Comprobar Base de Datos"});
         EXPECT_TRUE(temporales().isEmpty());
+        EXPECT_TRUE(QDir(QFileInfo(origen).path()).entryList({"*-wal", "*-shm"}, QDir::Files).isEmpty());
     }
 }
 

@@ -534,6 +534,35 @@ TEST_F(RestaurarDanadaTest, FlippedBitsNeverPutADamagedDatabaseInPlace)
     EXPECT_GT(rechazadas, 0);
 }
 
+// A large user database (a few thousand declarants, four returns each) stays far inside
+// the step limit, whether it replaces the current one whole or is carried over into it.
+TEST_F(RestaurarDanadaTest, LargeDatabaseIsRestoredWithinTheStepLimit)
+{
+    const QString Filas = QStringLiteral("WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 20000) ");
+    const QStringList grande = {
+        Filas + "INSERT INTO PERSONAS (NIF, NOMBRE, CALLE) SELECT printf('%08dA', n), printf('PERSONA %d', n), "
+                "'CALLE MAYOR' FROM c WHERE n <= 5000",
+        Filas + "INSERT INTO DECLARANTES (NIF) SELECT printf('%08dA', n) FROM c WHERE n <= 5000",
+        Filas + "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, PARTIDA39) "
+                "SELECT 1000 + n, printf('%08dA', 1 + n % 5000), 2008, (n % 4 + 1) || 'T', n * 1.5 FROM c"};
+    for (const bool igual : {true, false}) {
+        SCOPED_TRACE(igual ? "same version" : "older version");
+        real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'ACTUAL'"});
+        const QStringList version = igual ? QStringList() : QStringList{"UPDATE T_VERSION SET NUMERO = 0"};
+        archivo([&](const QString& f) { real(f, grande + version); });
+        cajas->clear();
+        bool cancelado = true;
+        EXPECT_TRUE(gestorPrograma()->booRestaurar(cancelado, true)) << cajas->prompts().join('\n').toStdString();
+        EXPECT_FALSE(cancelado);
+        auto dtb = dao::Engine::instance().openDatabase(trabajo("RALVOW07.MDB"), false, true);
+        EXPECT_EQ(dtb->openRecordset("SELECT COUNT(*) FROM DECLARACION110")->field(0).text(), "20001");
+        EXPECT_EQ(dtb->openRecordset("SELECT COUNT(*) FROM DECLARANTES")->field(0).text(), "5002");
+        dtb->close();
+        sinRestos();
+        QDir(trabajo("_bak")).removeRecursively();
+    }
+}
+
 // The restore of the kill test, run in a child process on the folders the parent gives.
 TEST(RestaurarHijo, RestoresTheArchiveGiven)
 {

@@ -445,6 +445,74 @@ TEST_F(Copias, LaListaAbiertaMuestraLoRecuperado)
     EXPECT_EQ(filas->topLevelItem(0)->text(1), "GUARDADO");
 }
 
+// An archive cut short, one with flipped bits and one whose database runs what the program
+// never made are refused through the menu with a box, or (a flip that only changes a stored
+// value) restored whole; a refused one leaves the user database byte for byte, and a
+// restart shows the data of before.
+TEST_F(Copias, UnaCopiaDanadaOAjenaSeRechazaYTrasReiniciarSiguenLosDatos)
+{
+    m_u.archivo = archivo();
+    ejecutar("CREATE TRIGGER AJENO AFTER INSERT ON PERSONAS BEGIN DELETE FROM DECLARANTES; END;");
+    m_mdi->mnuHacerCS_Click();
+    QFile copia(archivo());
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    const QByteArray ajena = copia.readAll();
+    copia.close();
+    ejecutar("DROP TRIGGER AJENO;");
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    const QByteArray buena = copia.readAll();
+    copia.close();
+    ejecutar("UPDATE PERSONAS SET NOMBRE = 'ANTES';");
+    const QString bd = datos("RALVOW07.MDB");
+    const auto leer = [](const QString& f) {
+        QFile fichero(f);
+        return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+    };
+    std::vector<std::pair<QString, QByteArray>> casos = {{"ajena", ajena}, {"cortada", buena.left(buena.size() / 2)}};
+    for (const int posicion : {200, 700, 1500, 2600, 4000}) {
+        QByteArray danada = buena;
+        danada[posicion % danada.size()] = char(danada[posicion % danada.size()] ^ 4);
+        casos.emplace_back(QString::number(posicion), danada);
+    }
+    int rechazadas = 0;
+    for (const auto& [nombre, contenido] : casos) {
+        SCOPED_TRACE(nombre.toStdString());
+        ASSERT_TRUE(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copia.write(contenido);
+        copia.close();
+        const QByteArray antes = leer(bd);
+        m_cajas->clear();
+        m_mdi->mnuRecuperarCS_Click();
+        ASSERT_FALSE(m_cajas->prompts().isEmpty());
+        // The boxes in either language of the program.
+        const QString ultima = m_cajas->prompts().last();
+        if (ultima == "La copia de seguridad se ha recuperado correctamente." ||
+            ultima == "Segurtasun-kopia ondo berreskuratu da.") {
+            EXPECT_TRUE(nombre[0].isDigit()) << "only a flipped bit may leave a whole database";
+            EXPECT_EQ(valor("PRAGMA integrity_check"), "ok");
+            ejecutar("UPDATE PERSONAS SET NOMBRE = 'ANTES';");
+            continue;
+        }
+        // Refused with the restore's failure box, or, where the contents check could not
+        // even decompress the member, with the decompression's box.
+        ++rechazadas;
+        EXPECT_TRUE(ultima == "No se ha podido recuperar la copia de seguridad." ||
+                    ultima == "Ezin izan da segurtasun-kopia berreskuratu." ||
+                    ultima.startsWith("No se ha podido descomprimir el fichero") ||
+                    ultima.startsWith("Fitxategia ezin izan da deskonprimatu"))
+            << m_cajas->prompts().join("|").toStdString();
+        EXPECT_EQ(leer(bd), antes);
+        EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "ANTES");
+    }
+    EXPECT_GE(rechazadas, 3);
+    m_mdi->close();
+    QTest::qWait(10);
+    ASSERT_NO_FATAL_FAILURE(Arrancar());
+    EXPECT_EQ(valor("SELECT NOMBRE FROM PERSONAS"), "ANTES");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARANTES"), "1");
+}
+
 // The user database lost while it was closed: the program says so and ends.
 TEST_F(Copias, SinBaseDeDatosAlReabrirElProgramaTermina)
 {

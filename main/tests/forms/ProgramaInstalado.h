@@ -7,6 +7,7 @@
 #include "rtMsgBox.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPointer>
 #include <QTest>
 
@@ -14,8 +15,13 @@ class ProgramaInstalado : public ProgramaPrueba {
 protected:
     void TearDown() override
     {
-        if (m_mdi)
+        // The main window refuses to close while it holds a form: one left open would stay
+        // up, with the program's objects, beside the next test's window.
+        if (m_mdi) {
+            if (auto* area = m_mdi->findChild<QMdiArea*>())
+                area->closeAllSubWindows();
             m_mdi->close();
+        }
         QTest::qWait(10);
         ProgramaPrueba::TearDown();
     }
