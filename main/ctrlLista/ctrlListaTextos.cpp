@@ -24,7 +24,7 @@ constexpr Texto Textos[] = {
     {"Nombre", "Izena"},
     {"Ascendente", "Behetik gora"},
     {"Descendente", "Goitik behera"},
-    {"Hacer coincidir todo el campo", "Eremu guztia berdina izan behar da"},
+    {"Hacer coincidir todo el campo", "Eremu osoa bat etorri"},
     {"Comienzo del campo", "Eremuaren hasiera"},
     {"Cualquier parte del campo", "Eremuaren edozein zatia"},
     {"Va a imprimir los datos. ¿Está Vd. seguro?", "Datuak inprimatuko dituzu. Ziur al zaude?"},

@@ -2,6 +2,8 @@
 // languages, each step grabbed to a picture.
 #include "Asistente.h"
 #include "F_MOD_CAMPO.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "ZRG_BAS.h"
 #include "rtMsgBox.h"
 
@@ -92,9 +94,12 @@ TEST(Capturas, TheWizardStepByStepInBothLanguages)
         Guardar(frm, QStringLiteral("F_IMPORTAR_paso3_") + idioma);
         EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(u'|').toStdString();
 
+        forms::useInstalledScreenFonts();
         F_MOD_CAMPO campo;
         campo.objGestorImportacion = a.gestor;
         campo.show();
+        const auto cortados = forms::unfitTexts(&campo);
+        EXPECT_TRUE(cortados.empty()) << idioma.toStdString() << ": " << forms::describe(cortados).toStdString();
         EXPECT_EQ(DisenoTwips::buscar<QPushButton>(&campo, QStringLiteral("cmd"), 0)->text(),
                   eus ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
         Guardar(campo, QStringLiteral("F_MOD_CAMPO_") + idioma);

@@ -1,6 +1,8 @@
 #include "Control.h"
 #include "FormControls.h"
 #include "RecordingPrinterDirectory.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "TestApplication.h"
 #include "clsGestorParametros.h"
 #include "frmCargarParametros.h"
@@ -8,6 +10,7 @@
 #include "rtMsgBox.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -97,6 +100,27 @@ TEST_F(CargarParametros, OneRowPerDefinitionWithTheWindowsGeometry)
     // Tab order: each row's entry, then its button.
     EXPECT_EQ(datos.widget()->nextInFocusChain(), forms::findControl(&frm, "cmdEscogerFichero", 1).widget());
     EXPECT_TRUE(cajas->calls().empty());
+}
+
+TEST_F(CargarParametros, EveryTextShowsWholeInTheMappedFonts)
+{
+    forms::useInstalledScreenFonts();
+    frmCargarParametros frm;
+    frm.setBooValdef(true);
+    frm.setColPlantillaForm(definiciones);
+    ASSERT_TRUE(frm.booCrearControles());
+    frm.show();
+    QCoreApplication::processEvents();
+    // A parameter's name runs on into a leader of dots that its label cuts where it ends:
+    // the name itself shows whole.
+    auto cortados = forms::unfitTexts(&frm);
+    std::erase_if(cortados, [&frm](const forms::UnfitText& t) {
+        const int intLider = t.text.indexOf(QStringLiteral(" . "));
+        return intLider > 0 && frm.fontMetrics().horizontalAdvance(t.text.left(intLider)) <= t.room;
+    });
+    EXPECT_TRUE(cortados.empty()) << forms::describe(cortados).toStdString();
+    if (const QString captura = qEnvironmentVariable("KQ_CAPTURAS"); !captura.isEmpty())
+        frm.grab().save(QDir(captura).filePath("frmCargarParametros.png"));
 }
 
 TEST_F(CargarParametros, AcceptWritesTheSettingsFileAndCancelDoesNot)

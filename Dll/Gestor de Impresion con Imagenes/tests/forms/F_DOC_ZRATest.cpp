@@ -1,4 +1,6 @@
 #include "F_DOC_ZRA.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "F_LISTA_PAGINAS.h"
 #include "F_OPCIMP.h"
 #include "FormatoZraPrueba.h"
@@ -117,6 +119,10 @@ TEST_F(VisorTest, APageIsShownWithItsValuesAndTheWindowTexts)
     EXPECT_EQ(barra->actions().at(4)->toolTip(), "Cerrar el visor");
     EXPECT_EQ(boton(*v, 0)->toolTip(), pi->objGesMensajes()->strMensaje("PRIMERA_PAGINA"));
     EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("\n").toStdString();
+    // Every caption shows whole, in the fonts the program maps.
+    forms::useInstalledScreenFonts();
+    const auto cortados = forms::unfitTexts(v.get());
+    EXPECT_TRUE(cortados.empty()) << forms::describe(cortados).toStdString();
     const QString captura = qEnvironmentVariable("KQ_CAPTURAS");
     if (!captura.isEmpty())
         v->grab().save(QDir(captura).filePath("F_DOC_ZRA.png"));

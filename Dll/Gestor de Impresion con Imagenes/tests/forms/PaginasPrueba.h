@@ -95,10 +95,10 @@ private:
 // The print engine over the program database, for its messages.
 class MotorPrueba {
 public:
-    MotorPrueba()
+    explicit MotorPrueba(const QString& p_strIdioma = QStringLiteral("C"))
     {
         dtb = dao::Engine::instance().openDatabase(PROGRAM_DB, false, true);
-        EXPECT_TRUE(pi.booIniciar(dtb, "C", "110", FONDOS_WMF, "KQM11007", 1, 0, 0, "QT_DEFIMP_DOCUMENTOS",
+        EXPECT_TRUE(pi.booIniciar(dtb, p_strIdioma, "110", FONDOS_WMF, "KQM11007", 1, 0, 0, "QT_DEFIMP_DOCUMENTOS",
                                   "QT_DEFIMP_PAGINAS", "QT_DEFIMP_CAMPOS", "QT_DEFIMP_LISTAS", "QT_MENSAJES_PROIMP"));
     }
     ~MotorPrueba() { pi.DestruirCarpetasTemporales(); }

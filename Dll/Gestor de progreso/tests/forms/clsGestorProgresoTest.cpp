@@ -1,8 +1,11 @@
+#include "ScreenFonts.h"
 #include "TestApplication.h"
+#include "TextFit.h"
 #include "clsGestorProgreso.h"
 #include "frmProgreso.h"
 #include "rtMsgBox.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +54,24 @@ TEST_F(GestorProgreso, TheWindowAsItIsCreatedAndShown)
     EXPECT_EQ(frm->lblProceso()->text(), "Cargando la declaración");
     EXPECT_EQ(frm->lblProcesoGeneral()->text(), "1 / 3");
     EXPECT_TRUE(cajas->calls().empty());
+}
+
+TEST_F(GestorProgreso, EveryTextShowsWholeInEitherLanguage)
+{
+    forms::useInstalledScreenFonts();
+    for (const char* idioma : {"C", "E"}) {
+        progreso.setStrIdioma(idioma);
+        progreso.setStrTituloProceso("Orvanda - 2008");
+        progreso.setStrProcesoEnCurso("Cargando la declaración");
+        progreso.setStrProcesoGeneral("1 / 3");
+        progreso.setCurProgreso(cur(50));
+        progreso.Mostrar();
+        QCoreApplication::processEvents();
+        const auto cortados = forms::unfitTexts(progreso.frm());
+        EXPECT_TRUE(cortados.empty()) << idioma << ": " << forms::describe(cortados).toStdString();
+        if (const QString captura = qEnvironmentVariable("KQ_CAPTURAS"); !captura.isEmpty())
+            progreso.frm()->grab().save(QDir(captura).filePath(QStringLiteral("frmProgreso_%1.png").arg(idioma)));
+    }
 }
 
 TEST_F(GestorProgreso, TheBarAndItsFigureFollowTheValue)

@@ -1,5 +1,7 @@
 #pragma once
 #include "FormControls.h"
+#include "ScreenFonts.h"
+#include "TextFit.h"
 #include "ctrlLista.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
@@ -92,6 +94,13 @@ protected:
     {
         QDir().mkpath("capturas");
         ventana->grab().save(QDir("capturas").filePath(nombre + ".png"));
+    }
+    // Every caption, heading and entry of the window shows whole in the fonts the program maps.
+    static void medirTextos(QWidget* ventana)
+    {
+        forms::useInstalledScreenFonts();
+        const auto cortados = forms::unfitTexts(ventana);
+        EXPECT_TRUE(cortados.empty()) << ventana->objectName().toStdString() << ": " << forms::describe(cortados).toStdString();
     }
 
     rt::ScopedMsgBoxRecorder cajas;

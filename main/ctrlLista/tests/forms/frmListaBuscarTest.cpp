@@ -118,6 +118,7 @@ TEST_F(Busqueda, TheWindowOffersTheShownColumnsAndKeepsTheLastRequest)
     });
     u->luego([&] {
         EXPECT_EQ(lista->lngRegistroActual(), 55);
+        medirTextos(dialogo());
         capturar(dialogo(), "frmListaBuscar");
         boton(2)->click();
     });
@@ -142,13 +143,14 @@ TEST_F(Busqueda, TheWindowOffersTheShownColumnsAndKeepsTheLastRequest)
             botones += boton(i)->text() + "|";
         for (int i = 0; i < 3; ++i)
             botones += qobject_cast<QLabel*>(forms::findControl(dialogo(), "lblBuscar", i).widget())->text() + "|";
+        medirTextos(dialogo());
         capturar(dialogo(), "frmListaBuscar_E");
         dialogo()->close();  // closing the window ends the search as its close button does
     });
     abrirYEsperar(*otra);
     EXPECT_EQ(textoVisto, "COM 5");
     EXPECT_EQ(columnaVista, "Nombre comercial");
-    EXPECT_EQ(modoVisto, "Eremu guztia berdina izan behar da");
+    EXPECT_EQ(modoVisto, "Eremu osoa bat etorri");
     EXPECT_EQ(titulo, "Bilatu");
     EXPECT_EQ(botones, "Bilatu &Lehenengoa|Bilatu &Hurrengoa|&Itxi|Bilatu|-n bilatu|Bat egin|");
     EXPECT_TRUE(cajas->calls().empty());
