@@ -2,6 +2,7 @@
 
 #include "B_Controles.h"
 #include "B_Utilidades_Comun_Ventanas.h"
+#include "ButtonKeys.h"
 #include "General.h"
 #include "IDocumentoAux.h"
 #include "KeyPreview.h"
