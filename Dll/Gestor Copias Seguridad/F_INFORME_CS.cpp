@@ -248,6 +248,15 @@ void F_INFORME_CS::CargarPresentador(const dao::DatabasePtr& p_Dtb)
     });
 }
 
+// A path longer than its box loses its middle, so that its drive and its file's name both
+// show; the whole path is the box's tool tip.
+void F_INFORME_CS::MostrarRuta()
+{
+    QLabel* lbl = m_lblDato[0];
+    lbl->setText(lbl->fontMetrics().elidedText(strRutaCs, Qt::ElideMiddle, lbl->contentsRect().width()));
+    lbl->setToolTip(strRutaCs);
+}
+
 // Without a presenter line the list label and the list move up into its place.
 void F_INFORME_CS::OcultarPresentador()
 {
@@ -270,8 +279,8 @@ bool F_INFORME_CS::CargarDeclaraciones(const dao::DatabasePtr& p_Dtb)
         auto colFilas = rt::Collection::create();
         if (!ZRG_BAS::booConsultaBaseDatos(p_Dtb, colFilas, QStringLiteral("SELECT * FROM ") + strTabla(strNombreConsulta)))
             return false;
-        m_lblDato[0]->setText(strRutaCs);
-        const QDateTime fecha = QFileInfo(win::resolvePath(m_lblDato[0]->text())).lastModified();
+        MostrarRuta();
+        const QDateTime fecha = QFileInfo(win::resolvePath(strRutaCs)).lastModified();
         m_lblDato[1]->setText(rt::Format(rt::Variant(rt::Date::fromQDateTime(fecha)), QStringLiteral("General Date")));
         m_lbl[4]->setText(m_lbl[4]->text() + u' ' + QString::number(colFilas->count()));
         m_lbl[4]->adjustSize();

@@ -60,6 +60,7 @@ private:
     QString strTexto(int intDesplazamiento) const;
     QString strConsulta(const QString& strClave) const;
     bool booEsImporte(int intColumna) const;
+    void MostrarRuta();
     void OcultarPresentador();
 
     int m_intBase = 100;

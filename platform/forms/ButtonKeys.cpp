@@ -89,6 +89,11 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
+    // Esc that reaches a form without a cancel button, from wherever it was pressed, is
+    // dropped there, before the dialog would take it as its Cancel.
+    if (w && w->isWindow() && w->property(WithoutCancel).toBool() && isEscape(static_cast<QKeyEvent*>(event)) &&
+        !buttonOf(w, CancelRole))
+        return true;
     QWidget* focus = QApplication::focusWidget();
     // Only the first delivery of the key counts: the widget with the focus, or the
     // active window when no widget has it.

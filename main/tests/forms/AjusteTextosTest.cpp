@@ -12,10 +12,13 @@
 #include "F_GUARDAR.h"
 #include "F_ZERBINET.h"
 #include "PuentePresentacionDeclaracion.h"
+#include "RegistroVentanas.h"
 #include "ScreenFonts.h"
 #include "TextFit.h"
 #include "clsGesPresentacion.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -64,9 +67,13 @@ struct Ventana {
     std::function<void(QWidget*)> Preparar = {};
     // Controls whose entries are the machine's own (its drives), not the program's.
     QStringList DeLaMaquina = {};
+    // The row's name where two windows share their form's name.
+    const char* strFila = nullptr;
 };
 
-void PrintTo(const Ventana& v, std::ostream* os) { *os << v.strNombre; }
+std::string nombreFila(const Ventana& v) { return v.strFila ? v.strFila : v.strNombre; }
+
+void PrintTo(const Ventana& v, std::ostream* os) { *os << nombreFila(v); }
 
 // Watches the shown windows: the wanted one is measured and closed once it is up; the
 // dialogs on the way are answered or closed.
@@ -233,6 +240,82 @@ void cuenta(T& p_Dialogo)
     p_Dialogo.strNif = QStringLiteral("12345678Z");
 }
 
+// Types a value into a box of the form as a user does: entering it, typing, leaving it.
+void teclear(QWidget* p_Ventana, const char* p_strNombre, int p_intIndice, const QString& p_strTexto)
+{
+    auto* interior = qobject_cast<QLineEdit*>(
+        control<ctlTextBox>(p_Ventana, QString::fromLatin1(p_strNombre), p_intIndice)->focusProxy());
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(interior, &entra);
+    interior->selectAll();
+    QTest::keyClicks(interior, p_strTexto);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(interior, &sale);
+}
+
+// An auxiliary document's window from the main menu: its buttons pressed in turn, then
+// the window left.
+using Menu = void (Mdi::*)();
+std::function<void(AjusteTextos&)> documento(Menu p_Menu)
+{
+    return [p_Menu](AjusteTextos& t) {
+        // The documents' own database, as the program folder holds it.
+        const QString strCarpeta = t.prog(QStringLiteral("_DA"));
+        const QDir origen(QStringLiteral(KQ_CARPETA_PROGRAMA "/_DA"));
+        QDir().mkpath(strCarpeta + QStringLiteral("/_WMF"));
+        QFile::copy(origen.filePath(QStringLiteral("DA07.MDB")), strCarpeta + QStringLiteral("/DA07.MDB"));
+        for (const QString& strFondo : QDir(origen.filePath(QStringLiteral("_WMF"))).entryList(QDir::Files))
+            QFile::copy(origen.filePath(QStringLiteral("_WMF/") + strFondo), strCarpeta + QStringLiteral("/_WMF/") + strFondo);
+        RegistroVentanas::Registrar();
+        (t.principal()->*p_Menu)();
+    };
+}
+
+std::function<void(QWidget*)> botones(std::vector<int> p_Botones)
+{
+    return [p_Botones](QWidget* w) {
+        QPointer<QWidget> ventana = w;
+        for (int i : p_Botones)
+            if (ventana)
+                pulsar(w, QStringLiteral("cmd"), i);
+        if (auto* dialogo = qobject_cast<QDialog*>(ventana.data()))
+            dialogo->reject();
+    };
+}
+
+// The appellant of an appeal, and the appealed act.
+void persona(QWidget* p)
+{
+    teclear(p, "txt", 4, QStringLiteral("12345678Z"));
+    teclear(p, "txt", 5, QStringLiteral("ARANA GOIKOETXEA ANE"));
+    teclear(p, "txt", 6, QStringLiteral("KALE NAGUSIA 1"));
+    teclear(p, "txt", 9, QStringLiteral("20001"));
+    teclear(p, "txt", 10, QStringLiteral("DONOSTIA"));
+    teclear(p, "txt", 11, QStringLiteral("GIPUZKOA"));
+    pulsar(p, QStringLiteral("cmd"), 0);
+}
+
+void identificacion(QWidget* d)
+{
+    control<QCheckBox>(d, QStringLiteral("chk"), 0)->click();
+    teclear(d, "txt", 1, QStringLiteral("L-2008-0042"));
+    control<QComboBox>(d, QStringLiteral("cbo"), 0)->setCurrentIndex(0);
+    auto* anyos = control<QComboBox>(d, QStringLiteral("cbo"), 1);
+    anyos->setCurrentIndex(anyos->findText(QStringLiteral("2008")));
+    control<QComboBox>(d, QStringLiteral("cbo"), 2)->setCurrentIndex(1);
+    pulsar(d, QStringLiteral("cmd"), 0);
+}
+
+// An appeal's window with its appellant and appealed act given, then the buttons pressed.
+Ventana recurso(const char* p_strNombre, std::vector<int> p_Botones)
+{
+    std::vector<int> pasos{0, 1};
+    pasos.insert(pasos.end(), p_Botones.begin(), p_Botones.end());
+    return {p_strNombre,
+            documento(&Mdi::mnuRecurso_Click),
+            {{"F_RECURSO", botones(pasos)}, {"F_PERSONAS", persona}, {"F_IDENTIFICACION", identificacion}}};
+}
+
 const Ventana VENTANAS[] = {
     {"Mdi", [](AjusteTextos& t) { t.principal(); }},
     {"F_DECLARANTE_LISTA", [](AjusteTextos& t) { t.principal()->MnuDec_Click(1); }},
@@ -314,6 +397,13 @@ const Ventana VENTANAS[] = {
          F_ZERBINET frm;
          frm.booConectarZerbinet(t.strIdioma(), {}, {}, {}, t.prog(QStringLiteral("ZRA.INI")));
      }},
+    {"F_RECURSO", documento(&Mdi::mnuRecurso_Click)},
+    {"F_REQUER", documento(&Mdi::mnuContestacion_Click)},
+    {"F_RECTIF", documento(&Mdi::mnuEscribir_Click)},
+    {"F_LISTA", documento(&Mdi::mnuRecurso_Click), {{"F_RECURSO", botones({7})}}, {}, {}, "F_LISTA_DA"},
+    recurso("F_SOL_SUSPENSION", {4}),
+    recurso("F_ALEG_DOCU", {2}),
+    recurso("F_IMPRESORA", {5}),
 };
 
 TEST_P(AjusteTextos, CadaTextoSeVeEntero)
@@ -324,14 +414,15 @@ TEST_P(AjusteTextos, CadaTextoSeVeEntero)
     Medidor medidor(ventana);
     medidor.m_strIdioma = strIdioma();
     ventana.Abrir(*this);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return medidor.booMedida(); }, 15000)) << ventana.strNombre << " did not come up";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return medidor.booMedida(); }, 15000)) << ventana.strNombre << " did not come up: "
+                                                                               << m_cajas->prompts().join("|").toStdString();
     EXPECT_TRUE(medidor.Cortados().empty()) << forms::describe(medidor.Cortados()).toStdString();
     QTest::qWait(20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, AjusteTextos, ::testing::Combine(::testing::ValuesIn(VENTANAS), ::testing::Values("C", "E")),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).strNombre) + "_" + std::get<1>(info.param);
+                             return nombreFila(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace

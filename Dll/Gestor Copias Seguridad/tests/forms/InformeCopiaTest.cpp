@@ -140,6 +140,28 @@ TEST_F(InformeCopiaTest, ListsTheSummaryAndAsksBeforeAccepting)
     EXPECT_EQ(cajas->calls()[0].icon(), rt::vbInformation);
 }
 
+// A path longer than its box shows its beginning and its file's name, the middle left
+// out; the whole path is the tool tip, and the file's date is still read from it.
+TEST_F(InformeCopiaTest, ALongPathShowsBothEndsAndWholeInItsToolTip)
+{
+    const QString carpeta = dir.filePath(QStringLiteral("Copias de seguridad de las declaraciones/ejercicio 2008/segundo trimestre"));
+    QDir().mkpath(carpeta);
+    archivo = carpeta + QStringLiteral("/Copia Seguridad 110 2008.ZRA");
+    QFile(archivo).open(QIODevice::WriteOnly);
+    lanzador.strRutaCs = archivo;
+    lanzador.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
+    cajas->answer(rt::vbYes);
+    mostrar([&](F_INFORME_CS& form) {
+        auto* ruta = control<QLabel>(&form, "LblDato", 0);
+        EXPECT_EQ(ruta->toolTip(), archivo);
+        EXPECT_NE(ruta->text(), archivo);
+        EXPECT_TRUE(archivo.startsWith(ruta->text().section(QChar(0x2026), 0, 0))) << ruta->text().toStdString();
+        EXPECT_TRUE(ruta->text().endsWith(QStringLiteral("2008.ZRA"))) << ruta->text().toStdString();
+        EXPECT_LE(ruta->fontMetrics().horizontalAdvance(ruta->text()), ruta->contentsRect().width());
+        EXPECT_FALSE(texto(form, "LblDato", 1).isEmpty());
+    });
+}
+
 TEST_F(InformeCopiaTest, HeadingClicksSortAscendingDescendingAscending)
 {
     lanzador.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
