@@ -75,6 +75,18 @@ QImage withoutWhite(const QImage& image)
     return result;
 }
 
+// The system's printer of that name, asked for once; raises PrinterError when the system
+// no longer has it (a queue removed since the printers were listed).
+QPrinterInfo systemPrinter(const QString& deviceName)
+{
+    if (deviceName == PdfPrinterName)
+        return {};
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (info.isNull())
+        raisePrinterError(deviceName, QStringLiteral("no está instalada."));
+    return info;
+}
+
 }  // namespace
 
 QString installedFontFamily(const QString& name)
@@ -99,17 +111,13 @@ QString resolvedFontName(const QString& name)
     return family;
 }
 
-QtPrinter::QtPrinter(const QString& deviceName) : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
+// The documents of the system are laid out on A4, the forms' paper, on every printer.
+QtPrinter::QtPrinter(const QString& deviceName)
+    : m_deviceName(deviceName), m_printer(systemPrinter(deviceName), QPrinter::HighResolution)
 {
-    if (deviceName == PdfPrinterName) {
+    if (deviceName == PdfPrinterName)
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-        if (info.isNull())
-            raisePrinterError(deviceName, QStringLiteral("no está instalada."));
-        m_printer.setPrinterName(info.printerName());
-    }
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
     setFontName(fontName());
 }
 
