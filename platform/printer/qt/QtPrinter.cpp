@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cups/cups.h>
 
 namespace printer {
 
@@ -214,8 +215,15 @@ void QtPrinter::finishDocument()
         beginDrawing();
     }
     m_pendingPages = 0;
-    if (m_painter.isActive() && !m_painter.end())
-        raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
+    if (m_painter.isActive()) {
+        if (!m_painter.end())
+            raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
+        // Qt hands a document to the print server without telling whether it was taken (a
+        // queue removed meanwhile refuses it): the server's answer is libcups' last status.
+        if (m_printer.outputFormat() == QPrinter::NativeFormat && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            raisePrinterError(m_deviceName, QStringLiteral("el servidor de impresión no ha aceptado el documento (%1).")
+                                                .arg(QString::fromUtf8(cupsLastErrorString())));
+    }
     m_outputFile = m_printer.outputFileName();
 }
 

@@ -93,7 +93,8 @@ TEST_F(CupsPrinters, ADocumentArrivesAsAJobOnA4WithItsNameAndCopies)
 }
 
 // The system is asked for its printers once: a queue removed afterwards is still listed,
-// and opening it is the printer error that a print reports.
+// and opening it is the printer error that a print reports; so is ending a document on a
+// queue removed meanwhile.
 TEST_F(CupsPrinters, TheListIsReadOnceAndAQueueRemovedSinceCannotBeOpened)
 {
     printer::useSystemPrinters();
@@ -107,6 +108,20 @@ TEST_F(CupsPrinters, TheListIsReadOnceAndAQueueRemovedSinceCannotBeOpened)
         EXPECT_EQ(e.number(), printer::PrinterError);
         EXPECT_TRUE(e.description().contains("no está instalada")) << e.description().toStdString();
     }
+    // A queue removed while a document was under way refuses it: a printer error, not a
+    // document lost without a word.
+    printer::QtPrinter planta("Planta-2");
+    planta.printLine("Documento perdido");
+    ASSERT_TRUE(servidor.quitarCola("Planta-2"));
+    try {
+        planta.endDoc();
+        FAIL() << "sent";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), printer::PrinterError);
+        EXPECT_TRUE(e.description().contains("no ha aceptado el documento")) << e.description().toStdString();
+    }
+    EXPECT_TRUE(servidor.trabajos().empty());
+    ASSERT_TRUE(servidor.anyadirCola("Planta-2"));
     // The next run of the program lists what the system has then.
     printer::useSystemPrinters();
     EXPECT_EQ(printer::installedPrinters(), QStringList({"Planta-2", "PDF"}));
