@@ -161,10 +161,17 @@ bool ServidorCupsPrueba::iniciar()
         m_motivo = QStringLiteral("no se ha podido escribir la configuración del servidor");
         return false;
     }
+    // A copy of the server's program: a confinement profile of the machine's own server
+    // (AppArmor's, by the program's path) would keep it out of the test's folder.
+    const QString programa = ruta(QStringLiteral("bin/cupsd"));
+    if (!QFile::copy(Cupsd, programa)) {
+        m_motivo = QStringLiteral("no se ha podido copiar ") + Cupsd;
+        return false;
+    }
     m_cupsd = std::make_unique<QProcess>();
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(ruta(QStringLiteral("log/cupsd.out")));
-    m_cupsd->start(Cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), ruta(QStringLiteral("conf/cupsd.conf")),
+    m_cupsd->start(programa, {QStringLiteral("-f"), QStringLiteral("-c"), ruta(QStringLiteral("conf/cupsd.conf")),
                            QStringLiteral("-s"), ruta(QStringLiteral("conf/cups-files.conf"))});
     if (!m_cupsd->waitForStarted(10000)) {
         m_motivo = QStringLiteral("cupsd no arranca: ") + m_cupsd->errorString();
