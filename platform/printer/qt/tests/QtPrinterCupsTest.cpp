@@ -3,6 +3,7 @@
 #include "QtPrinter.h"
 #include "QtPrinterDirectory.h"
 #include "ServidorCupsPrueba.h"
+#include "ServidorQueCuenta.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
 
@@ -12,13 +13,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -127,42 +123,6 @@ TEST_F(CupsPrinters, TheListIsReadOnceAndAQueueRemovedSinceCannotBeOpened)
     EXPECT_EQ(printer::installedPrinters(), QStringList({"Planta-2", "PDF"}));
 }
 
-// A print server that answers every connection by closing it, counting them.
-class ServidorQueCuenta {
-public:
-    explicit ServidorQueCuenta(const QString& ruta)
-    {
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un direccion{};
-        direccion.sun_family = AF_UNIX;
-        qstrncpy(direccion.sun_path, QFile::encodeName(ruta).constData(), sizeof direccion.sun_path);
-        m_escucha = ::bind(m_socket, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion) == 0 &&
-                    ::listen(m_socket, 16) == 0;
-        if (m_escucha)
-            m_hilo = std::thread([this] {
-                for (int c; (c = ::accept(m_socket, nullptr, nullptr)) >= 0;) {
-                    ++m_conexiones;
-                    ::close(c);
-                }
-            });
-    }
-    ~ServidorQueCuenta()
-    {
-        ::shutdown(m_socket, SHUT_RDWR);
-        ::close(m_socket);
-        if (m_hilo.joinable())
-            m_hilo.join();
-    }
-    bool escucha() const { return m_escucha; }
-    int conexiones() const { return m_conexiones; }
-
-private:
-    int m_socket = -1;
-    bool m_escucha = false;
-    std::atomic<int> m_conexiones{0};
-    std::thread m_hilo;
-};
-
 // The print server named to the program: one that is not there, or one that refuses.
 class SinServidor : public ::testing::Test {
 protected:
@@ -199,7 +159,6 @@ TEST_F(SinServidor, ThePrinterListReachesTheServerOnce)
 {
     ServidorQueCuenta servidor(carpeta.filePath("cuenta.sock"));
     ASSERT_TRUE(servidor.escucha());
-    usar(carpeta.filePath("cuenta.sock"));
     printer::useSystemPrinters();
     ASSERT_EQ(printer::installedPrinters(), QStringList{"PDF"});
     EXPECT_EQ(printer::defaultPrinterName(), "PDF");
