@@ -151,7 +151,10 @@ private:
 
     void measureLabel(QLabel* label)
     {
-        const QString text = label->text();
+        // A leader of dots after a caption runs to the label's end by design: the caption
+        // before it is measured.
+        static const QRegularExpression leader(QStringLiteral("(\\s\\.){3,}\\s*$"));
+        const QString text = QString(label->text()).remove(leader);
         const QRect area = label->contentsRect().adjusted(label->indent() > 0 ? label->indent() : 0, 0, 0, 0);
         if (!label->pixmap().isNull()) {
             m_pictures.emplace_back(label, drawn(label, area));

@@ -87,7 +87,8 @@ namespace {
 
 // The height a text needs is that of its letters: a wrapped label sized for two lines of
 // the mapped dialog font holds them, the leading above the first line not counted; a line
-// taller than its label fits while the letters it draws stay within the label.
+// taller than its label fits while the letters it draws stay within the label; a leader
+// of dots after a caption is meant to run out of its label.
 TEST(TextFit, LabelsHoldTheirLettersNotTheFontsBlankSpace)
 {
     forms::useInstalledScreenFonts();
@@ -107,6 +108,7 @@ TEST(TextFit, LabelsHoldTheirLettersNotTheFontsBlankSpace)
     arriba->setFont(grande);
     arriba->setWordWrap(true);
     arriba->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place<QLabel>(&window, "lblPuntos", {0, 200, 120, 20}, QStringLiteral("Formato") + QStringLiteral(" .").repeated(100));
     window.show();
 
     const auto unfit = forms::unfitTexts(&window);
