@@ -445,6 +445,19 @@ const Ventana VENTANAS[] = {
     {"F_IDENTIFICACION", documento(&Mdi::mnuRecurso_Click), {{"F_RECURSO", botones({0, 1})}, {"F_PERSONAS", persona}}},
     {"F_PERSONAS", documento(&Mdi::mnuRecurso_Click), {{"F_RECURSO", botones({0})}}, {}, {}, nullptr,
      {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
+    {"F_PERSONAS", documento(&Mdi::mnuContestacion_Click),
+     {{"F_REQUER", botones({0, 1})},
+      {"F_CAB_REQ",
+       [](QWidget* d) {
+           teclear(d, "txt", 2, QStringLiteral("R-2008-17"));
+           pulsar(d, QStringLiteral("cmd"), 0);
+       }}},
+     {}, {}, "F_PERSONAS_REQUER",
+     {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
+    {"F_PERSONAS", documento(&Mdi::mnuEscribir_Click),
+     {{"F_RECTIF", botones({0, 1})}, {"F_CAB_REC", [](QWidget* d) { pulsar(d, QStringLiteral("cmd"), 0); }}},
+     {}, {}, "F_PERSONAS_RECTIF",
+     {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
     {"F_NIF",
      [](AjusteTextos& t) {
          // As the declarant list's Modify NIF opens it.
