@@ -87,16 +87,11 @@ ServidorCupsPrueba::ServidorCupsPrueba() : m_carpeta(QDir::tempPath() + QStringL
     m_enMarcha = iniciar();
     if (!m_enMarcha)
         return;
-    qputenv("CUPS_SERVER", QFile::encodeName(socket()));
-    cupsSetServer(QFile::encodeName(socket()).constData());
+    m_nombrado.emplace(socket());
 }
 
 ServidorCupsPrueba::~ServidorCupsPrueba()
 {
-    if (m_enMarcha) {
-        qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
     if (m_cupsd) {
         m_cupsd->terminate();
         if (!m_cupsd->waitForFinished(10000))

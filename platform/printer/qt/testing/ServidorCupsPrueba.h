@@ -4,11 +4,14 @@
 // of that test: each job the server has filtered lands there as "<job id>.pdf". The
 // machine's own print server is never reached: the server is named to libcups and, through
 // CUPS_SERVER, to the programs the test starts.
+#include "ServidorCupsNombrado.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A job as the server keeps it, completed or not.
@@ -61,4 +64,5 @@ private:
     std::unique_ptr<QProcess> m_cupsd;
     bool m_enMarcha = false;
     QString m_motivo;
+    std::optional<ServidorCupsNombrado> m_nombrado;
 };
