@@ -1278,8 +1278,10 @@ class CaminoEnCups : public Camino {
 protected:
     void SetUp() override
     {
-        if (!m_servidor.enMarcha())
+        if (!m_servidor.enMarcha()) {
+            ASSERT_FALSE(ServidorCupsPrueba::obligatorio()) << m_servidor.motivo().toStdString();
             GTEST_SKIP() << "sin servidor CUPS de prueba: " << m_servidor.motivo().toStdString();
+        }
         ASSERT_TRUE(m_servidor.anyadirCola(QStringLiteral("Oficina"), m_booOficinaPorDefecto));
         m_enCamino = true;
         Camino::SetUp();

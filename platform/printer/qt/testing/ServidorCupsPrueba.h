@@ -38,6 +38,9 @@ public:
     bool enMarcha() const { return m_enMarcha; }
     // Why the server is not running ("" while it is).
     QString motivo() const { return m_motivo; }
+    // Whether a server that cannot start fails the test instead of skipping it: where
+    // KQ_CUPS_OBLIGATORIO is set (in CI, which must run these tests).
+    static bool obligatorio() { return qEnvironmentVariableIsSet("KQ_CUPS_OBLIGATORIO"); }
     QString socket() const;
 
     // A queue for PDF on A4 or Letter paper, Letter unless a job asks (so that a job on A4

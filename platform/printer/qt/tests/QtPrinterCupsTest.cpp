@@ -39,8 +39,10 @@ class CupsPrinters : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!servidor.enMarcha())
+        if (!servidor.enMarcha()) {
+            ASSERT_FALSE(ServidorCupsPrueba::obligatorio()) << servidor.motivo().toStdString();
             GTEST_SKIP() << "sin servidor CUPS de prueba: " << servidor.motivo().toStdString();
+        }
         ASSERT_TRUE(servidor.anyadirCola("Oficina"));
         ASSERT_TRUE(servidor.anyadirCola("Planta-2", true));
     }
