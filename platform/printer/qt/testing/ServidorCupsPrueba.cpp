@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cups/cups.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -166,6 +168,8 @@ bool ServidorCupsPrueba::iniciar()
     m_cupsd = std::make_unique<QProcess>();
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(ruta(QStringLiteral("log/cupsd.out")));
+    // The server stops with the test, also when the test is killed (at its time limit).
+    m_cupsd->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd->start(programa, {QStringLiteral("-f"), QStringLiteral("-c"), ruta(QStringLiteral("conf/cupsd.conf")),
                            QStringLiteral("-s"), ruta(QStringLiteral("conf/cups-files.conf"))});
     if (!m_cupsd->waitForStarted(10000)) {
