@@ -104,7 +104,7 @@ ServidorCupsPrueba::~ServidorCupsPrueba()
 
 QString ServidorCupsPrueba::ruta(const QString& nombre) const { return m_carpeta.filePath(nombre); }
 
-QString ServidorCupsPrueba::socket() const { return ruta(QStringLiteral("cups.sock")); }
+QString ServidorCupsPrueba::socket() const { return ruta(QStringLiteral("socket/cups.sock")); }
 
 QString ServidorCupsPrueba::salida(const QString& cola) const { return ruta(QStringLiteral("salida/") + cola); }
 
@@ -129,8 +129,11 @@ bool ServidorCupsPrueba::iniciar()
     QFile::setPermissions(m_carpeta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                 QFile::ExeOther);
-    for (const char* carpeta : {"conf/ppd", "spool", "cache", "state", "log", "tmp", "salida", "bin/backend"})
+    for (const char* carpeta : {"conf/ppd", "spool", "cache", "state", "log", "tmp", "salida", "bin/backend", "socket"})
         QDir(m_carpeta.path()).mkpath(QString::fromLatin1(carpeta));
+    // The socket in a folder of the test's user alone: nobody else may reach the server
+    // (which lets whoever reaches it add queues, whose device runs as the server's user).
+    QFile::setPermissions(ruta(QStringLiteral("socket")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The server's own programs, and the test's device.
     for (const char* carpeta : {"filter", "daemon", "cgi-bin", "notifier", "monitor", "driver"})
         QFile::link(Programas + u'/' + QString::fromLatin1(carpeta), ruta(QStringLiteral("bin/") + QString::fromLatin1(carpeta)));
@@ -143,7 +146,7 @@ bool ServidorCupsPrueba::iniciar()
                                                "PageLog %1/log/page_log\nPrintcap %1/printcap\n")
                                     .arg(r)
                                     .toUtf8();
-    // Open to whoever reaches the socket: only the test does.
+    // Open to whoever reaches the socket: only the test's user does.
     const QByteArray servidor = QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\n"
                                                "DefaultAuthType None\nPreserveJobHistory Yes\n"
                                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
