@@ -1,6 +1,12 @@
+# The environment of every test: headless with the offscreen Qt platform, the Spanish-free
+# C locale, and a print server that is not there, so that no test reaches the machine's own
+# (a test that prints on a queue names a server of its own).
+set(KQ_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1"
+    "CUPS_SERVER=${CMAKE_BINARY_DIR}/sin-servidor-cups/cups.sock")
+
 # kq_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable per directory's tests; every case is its own CTest test,
-# run headless with the offscreen Qt platform and the Spanish-free C locale.
+# One GoogleTest executable per directory's tests; every case is its own CTest test, run
+# in KQ_TEST_ENVIRONMENT.
 function(kq_add_test name)
   if(NOT KQ_TESTS)
     return()
@@ -11,7 +17,7 @@ function(kq_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=1")
+    PROPERTIES ENVIRONMENT "${KQ_TEST_ENVIRONMENT}")
 endfunction()
 
 # kq_add_globbed_library(<name> LIBS <targets...>)

@@ -1281,9 +1281,11 @@ class CaminoEnCups : public Camino {
 protected:
     void SetUp() override
     {
-        if (!m_servidor.enMarcha())
+        if (!m_servidor.enMarcha()) {
+            ASSERT_FALSE(ServidorCupsPrueba::obligatorio()) << m_servidor.motivo().toStdString();
             GTEST_SKIP() << "sin servidor CUPS de prueba: " << m_servidor.motivo().toStdString();
-        ASSERT_TRUE(m_servidor.anyadirCola(QStringLiteral("Oficina")));
+        }
+        ASSERT_TRUE(m_servidor.anyadirCola(QStringLiteral("Oficina"), m_booOficinaPorDefecto));
         m_enCamino = true;
         Camino::SetUp();
     }
@@ -1326,6 +1328,13 @@ protected:
 
     ServidorCupsPrueba m_servidor;
     bool m_enCamino = false;
+    bool m_booOficinaPorDefecto = false;
+};
+
+// The same, with the office's queue the system's default printer.
+class CaminoEnCupsPorDefecto : public CaminoEnCups {
+protected:
+    CaminoEnCupsPorDefecto() { m_booOficinaPorDefecto = true; }
 };
 
 // The first return printed from its form on the office's queue, with two copies for the
@@ -1405,14 +1414,14 @@ TEST_F(CaminoEnCups, LasTrimestralesSeImprimenDesdeLaSeleccionEnLaCola)
     }
 }
 
-// "Imprimir Lista" of the declarant list on the queue: a job with the declarants.
-TEST_F(CaminoEnCups, LaListaDeDeclarantesSeImprimeEnLaCola)
+// "Imprimir Lista" of the declarant list on the system's default printer, the office's
+// queue: a job with the declarants.
+TEST_F(CaminoEnCupsPorDefecto, LaListaDeDeclarantesSeImprimeEnLaColaPorDefecto)
 {
     ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: the declarant list again
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* declarantes = ventana<F_DECLARANTE_LISTA>(m_mdi);
     ASSERT_TRUE(declarantes);
-    printer::setCurrentPrinter(printer::openPrinter(QStringLiteral("Oficina")));
     m_cajas->answer(rt::vbYes);  // print the list?
     control<QToolButton>(declarantes->grdDeclarantes(), "cmdImprimirLista")->click();
     ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();

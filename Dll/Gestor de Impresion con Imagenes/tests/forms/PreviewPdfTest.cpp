@@ -127,8 +127,10 @@ class PreviewCupsTest : public PreviewPdfTest {
 protected:
     void SetUp() override
     {
-        if (!servidor.enMarcha())
+        if (!servidor.enMarcha()) {
+            ASSERT_FALSE(ServidorCupsPrueba::obligatorio()) << servidor.motivo().toStdString();
             GTEST_SKIP() << "sin servidor CUPS de prueba: " << servidor.motivo().toStdString();
+        }
         ASSERT_TRUE(servidor.anyadirCola("Oficina"));
         PreviewPdfTest::SetUp();
     }

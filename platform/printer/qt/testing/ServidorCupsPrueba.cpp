@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cups/cups.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -87,16 +89,11 @@ ServidorCupsPrueba::ServidorCupsPrueba() : m_carpeta(QDir::tempPath() + QStringL
     m_enMarcha = iniciar();
     if (!m_enMarcha)
         return;
-    qputenv("CUPS_SERVER", QFile::encodeName(socket()));
-    cupsSetServer(QFile::encodeName(socket()).constData());
+    m_nombrado.emplace(socket());
 }
 
 ServidorCupsPrueba::~ServidorCupsPrueba()
 {
-    if (m_enMarcha) {
-        qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
     if (m_cupsd) {
         m_cupsd->terminate();
         if (!m_cupsd->waitForFinished(10000))
@@ -107,7 +104,7 @@ ServidorCupsPrueba::~ServidorCupsPrueba()
 
 QString ServidorCupsPrueba::ruta(const QString& nombre) const { return m_carpeta.filePath(nombre); }
 
-QString ServidorCupsPrueba::socket() const { return ruta(QStringLiteral("cups.sock")); }
+QString ServidorCupsPrueba::socket() const { return ruta(QStringLiteral("socket/cups.sock")); }
 
 QString ServidorCupsPrueba::salida(const QString& cola) const { return ruta(QStringLiteral("salida/") + cola); }
 
@@ -132,8 +129,11 @@ bool ServidorCupsPrueba::iniciar()
     QFile::setPermissions(m_carpeta.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                 QFile::ExeOther);
-    for (const char* carpeta : {"conf/ppd", "spool", "cache", "state", "log", "tmp", "salida", "bin/backend"})
+    for (const char* carpeta : {"conf/ppd", "spool", "cache", "state", "log", "tmp", "salida", "bin/backend", "socket"})
         QDir(m_carpeta.path()).mkpath(QString::fromLatin1(carpeta));
+    // The socket in a folder of the test's user alone: nobody else may reach the server
+    // (which lets whoever reaches it add queues, whose device runs as the server's user).
+    QFile::setPermissions(ruta(QStringLiteral("socket")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The server's own programs, and the test's device.
     for (const char* carpeta : {"filter", "daemon", "cgi-bin", "notifier", "monitor", "driver"})
         QFile::link(Programas + u'/' + QString::fromLatin1(carpeta), ruta(QStringLiteral("bin/") + QString::fromLatin1(carpeta)));
@@ -146,7 +146,7 @@ bool ServidorCupsPrueba::iniciar()
                                                "PageLog %1/log/page_log\nPrintcap %1/printcap\n")
                                     .arg(r)
                                     .toUtf8();
-    // Open to whoever reaches the socket: only the test does.
+    // Open to whoever reaches the socket: only the test's user does.
     const QByteArray servidor = QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\n"
                                                "DefaultAuthType None\nPreserveJobHistory Yes\n"
                                                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
@@ -171,6 +171,8 @@ bool ServidorCupsPrueba::iniciar()
     m_cupsd = std::make_unique<QProcess>();
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(ruta(QStringLiteral("log/cupsd.out")));
+    // The server stops with the test, also when the test is killed (at its time limit).
+    m_cupsd->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd->start(programa, {QStringLiteral("-f"), QStringLiteral("-c"), ruta(QStringLiteral("conf/cupsd.conf")),
                            QStringLiteral("-s"), ruta(QStringLiteral("conf/cups-files.conf"))});
     if (!m_cupsd->waitForStarted(10000)) {

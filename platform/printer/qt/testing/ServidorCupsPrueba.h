@@ -4,11 +4,14 @@
 // of that test: each job the server has filtered lands there as "<job id>.pdf". The
 // machine's own print server is never reached: the server is named to libcups and, through
 // CUPS_SERVER, to the programs the test starts.
+#include "ServidorCupsNombrado.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A job as the server keeps it, completed or not.
@@ -35,6 +38,9 @@ public:
     bool enMarcha() const { return m_enMarcha; }
     // Why the server is not running ("" while it is).
     QString motivo() const { return m_motivo; }
+    // Whether a server that cannot start fails the test instead of skipping it: where
+    // KQ_CUPS_OBLIGATORIO is set (in CI, which must run these tests).
+    static bool obligatorio() { return qEnvironmentVariableIsSet("KQ_CUPS_OBLIGATORIO"); }
     QString socket() const;
 
     // A queue for PDF on A4 or Letter paper, Letter unless a job asks (so that a job on A4
@@ -61,4 +67,5 @@ private:
     std::unique_ptr<QProcess> m_cupsd;
     bool m_enMarcha = false;
     QString m_motivo;
+    std::optional<ServidorCupsNombrado> m_nombrado;
 };

@@ -1,7 +1,6 @@
 #include "ServidorQueCuenta.h"
 
 #include <QFile>
-#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -36,16 +35,11 @@ ServidorQueCuenta::ServidorQueCuenta(const QString& ruta)
             ::close(c);
         }
     });
-    qputenv("CUPS_SERVER", QFile::encodeName(ruta));
-    cupsSetServer(QFile::encodeName(ruta).constData());
+    m_nombrado.emplace(ruta);
 }
 
 ServidorQueCuenta::~ServidorQueCuenta()
 {
-    if (m_escucha) {
-        qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
-    }
     ::shutdown(m_socket, SHUT_RDWR);
     ::close(m_socket);
     if (m_hilo.joinable())

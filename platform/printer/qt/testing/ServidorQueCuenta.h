@@ -2,8 +2,11 @@
 // A print server that refuses every request ("404 Not Found"), counting the connections:
 // how often a program asks the print server, and that it goes on when the server has no
 // printers to give.
+#include "ServidorCupsNombrado.h"
+
 #include <QString>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 class ServidorQueCuenta {
@@ -23,4 +26,5 @@ private:
     bool m_escucha = false;
     std::atomic<int> m_conexiones{0};
     std::thread m_hilo;
+    std::optional<ServidorCupsNombrado> m_nombrado;
 };

@@ -3,6 +3,7 @@
 #include "QtPrinter.h"
 #include "QtPrinterDirectory.h"
 #include "ServidorCupsPrueba.h"
+#include "ServidorCupsNombrado.h"
 #include "ServidorQueCuenta.h"
 #include "rtError.h"
 #include "rtMsgBox.h"
@@ -38,8 +39,10 @@ class CupsPrinters : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!servidor.enMarcha())
+        if (!servidor.enMarcha()) {
+            ASSERT_FALSE(ServidorCupsPrueba::obligatorio()) << servidor.motivo().toStdString();
             GTEST_SKIP() << "sin servidor CUPS de prueba: " << servidor.motivo().toStdString();
+        }
         ASSERT_TRUE(servidor.anyadirCola("Oficina"));
         ASSERT_TRUE(servidor.anyadirCola("Planta-2", true));
     }
@@ -126,19 +129,14 @@ TEST_F(CupsPrinters, TheListIsReadOnceAndAQueueRemovedSinceCannotBeOpened)
 // The print server named to the program: one that is not there, or one that refuses.
 class SinServidor : public ::testing::Test {
 protected:
-    void usar(const QString& ruta)
-    {
-        qputenv("CUPS_SERVER", QFile::encodeName(ruta));
-        cupsSetServer(QFile::encodeName(ruta).constData());
-    }
+    void usar(const QString& ruta) { nombrado.emplace(ruta); }
     void TearDown() override
     {
-        qunsetenv("CUPS_SERVER");
-        cupsSetServer(nullptr);
         printer::setCurrentPrinter(nullptr);
         printer::setPrinterDirectory(nullptr);
     }
     QTemporaryDir carpeta{QDir::tempPath() + "/kqsin-XXXXXX"};
+    std::optional<ServidorCupsNombrado> nombrado;
 };
 
 TEST_F(SinServidor, OnlyPdfIsListedAtOnce)
@@ -169,6 +167,25 @@ TEST_F(SinServidor, ThePrinterListReachesTheServerOnce)
         EXPECT_EQ(printer::defaultPrinterName(), "PDF");
     }
     EXPECT_EQ(servidor.conexiones(), primeras);
+}
+
+// A test's print server is named only while the test runs: the server named before it (the
+// harness names one that is not there, so that no test reaches the machine's) is named again.
+TEST(ServidorCupsDeUnaPrueba, DejaNombradoElServidorDeAntes)
+{
+    ServidorCupsNombrado antes("/tmp/kq-antes.sock");  // and the harness's own again at the end
+    {
+        ServidorCupsNombrado prueba("/tmp/kq-prueba.sock");
+        EXPECT_EQ(qgetenv("CUPS_SERVER"), "/tmp/kq-prueba.sock");
+        EXPECT_STREQ(cupsServer(), "/tmp/kq-prueba.sock");
+    }
+    EXPECT_EQ(qgetenv("CUPS_SERVER"), "/tmp/kq-antes.sock");
+    EXPECT_STREQ(cupsServer(), "/tmp/kq-antes.sock");
+    qunsetenv("CUPS_SERVER");
+    {
+        ServidorCupsNombrado prueba("/tmp/kq-prueba.sock");
+    }
+    EXPECT_FALSE(qEnvironmentVariableIsSet("CUPS_SERVER"));
 }
 
 }  // namespace
