@@ -185,20 +185,23 @@ private:
         check(label, text, needed.width(), room.width());
         if (needed.height() <= room.height())
             return;
-        const QFontMetrics& metrics = label->fontMetrics();
+        // Placed as the toolkit places it: the line's own height centred in fractions of a
+        // pixel, its baseline on the nearest pixel.
+        const qreal line = QFontMetricsF(label->font()).height();
         const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
-        const int top = vertical & Qt::AlignTop      ? 0
-                        : vertical & Qt::AlignBottom ? area.height() - needed.height()
-                                                     : (area.height() - needed.height()) / 2;
+        const qreal top = vertical & Qt::AlignTop      ? 0
+                          : vertical & Qt::AlignBottom ? area.height() - line
+                                                       : (area.height() - line) / 2;
         const QString shownText = mnemonic ? QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : text;
         if (!lettersWithin(label, shownText, area.top() + top, room))
             m_unfit.push_back({name(label) + QStringLiteral(" (height)"), text, needed.height(), room.height()});
     }
 
     // The letters of one line drawn from that top stay within the room.
-    static bool lettersWithin(const QWidget* w, const QString& line, int top, const QRect& room)
+    static bool lettersWithin(const QWidget* w, const QString& line, qreal top, const QRect& room)
     {
-        const QRect letters = w->fontMetrics().tightBoundingRect(line).translated(0, top + w->fontMetrics().ascent());
+        const int baseline = qRound(top + QFontMetricsF(w->font()).ascent());
+        const QRect letters = w->fontMetrics().tightBoundingRect(line).translated(0, baseline);
         return letters.top() >= room.top() && letters.bottom() <= room.bottom();
     }
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtMath>
@@ -113,6 +115,90 @@ TEST(TextFit, LabelsHoldTheirLettersNotTheFontsBlankSpace)
 
     const auto unfit = forms::unfitTexts(&window);
     EXPECT_EQ(controls(unfit), (QStringList{"lblBaja (height)", "lblConRabos (height)"})) << forms::describe(unfit).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a label drawn as the toolkit draws it puts any ink outside its rectangle: the
+// text is painted where the label paints it, without its clip, into a larger picture.
+bool inkOutside(const QLabel* label)
+{
+    constexpr int Margin = 40;
+    const QRect area = label->contentsRect();
+    QImage picture(area.width() + 2 * Margin, area.height() + 2 * Margin, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(label->font());
+        painter.translate(Margin - area.left(), Margin - area.top());
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        const int flags = int(label->alignment()) | Qt::TextDontClip | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        label->style()->drawItemText(&painter, area, flags, palette, true, label->text(), QPalette::WindowText);
+    }
+    const QRect inside = area.translated(Margin - area.left(), Margin - area.top());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!inside.contains(x, y) && picture.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+// Every label whose letters the toolkit draws past its edges, by as little as one pixel, is
+// found: one line centred, at the top, at the bottom, wrapped on one or two lines, in the
+// mapped dialog font and a large one, with letters that rise above capitals and fall below
+// the line; and a caption cut before its leader of dots is found as well.
+TEST(TextFit, EveryLabelWhoseLettersAreCutIsFound)
+{
+    forms::useInstalledScreenFonts();
+    const QFont fonts[] = {QApplication::font(), forms::screenFont(QStringLiteral("MS Sans Serif"), 8),
+                           forms::screenFont(QStringLiteral("Arial"), 18)};
+    const QString texts[] = {QStringLiteral("Orvanda"), QStringLiteral("Pagoy"), QStringLiteral("ÉXITO Ñ"),
+                             QStringLiteral("Declaración y Liquidación")};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+                                        Qt::AlignLeft | Qt::AlignBottom, Qt::AlignHCenter | Qt::AlignTop};
+    int cut = 0;
+    for (const QFont& font : fonts)
+        for (const QString& text : texts)
+            for (const Qt::Alignment alignment : alignments)
+                for (const bool wrap : {false, true}) {
+                    const QFontMetrics metrics(font);
+                    // Wrapped labels narrow enough to take the words on two lines as well.
+                    for (const int width : {metrics.horizontalAdvance(text) + 4, metrics.horizontalAdvance(text) * 2 / 3}) {
+                        if (!wrap && width < metrics.horizontalAdvance(text))
+                            continue;
+                        for (int height = metrics.height() / 2; height <= 2 * metrics.lineSpacing() + 4; ++height) {
+                            QWidget window;
+                            window.resize(600, 200);
+                            auto* label = place<QLabel>(&window, "lbl", {10, 10, width, height}, text);
+                            label->setFont(font);
+                            label->setAlignment(alignment);
+                            label->setWordWrap(wrap);
+                            if (!inkOutside(label))
+                                continue;
+                            ++cut;
+                            const auto unfit = forms::unfitTexts(&window);
+                            EXPECT_FALSE(unfit.empty())
+                                << text.toStdString() << " in " << font.family().toStdString() << " "
+                                << font.pixelSize() << "px, " << width << "x" << height << ", wrap " << wrap
+                                << ", alignment " << int(alignment);
+                        }
+                    }
+                }
+    EXPECT_GT(cut, 100);
+
+    QWidget window;
+    window.resize(400, 100);
+    const QString caption = QStringLiteral("Formato del fichero");
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    place<QLabel>(&window, "lblEntero", {0, 0, width, 20}, caption + QStringLiteral(" .").repeated(40));
+    place<QLabel>(&window, "lblCortado", {0, 30, width - 1, 20}, caption + QStringLiteral(" .").repeated(40));
+    place<QLabel>(&window, "lblSinPuntos", {0, 60, width - 1, 20}, caption);
+    window.show();
+    const auto unfit = forms::unfitTexts(&window);
+    EXPECT_EQ(controls(unfit), (QStringList{"lblCortado", "lblSinPuntos"})) << forms::describe(unfit).toStdString();
 }
 
 }  // namespace
