@@ -152,11 +152,13 @@ void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strTexto)
         rt::raise(dao::err::Corrupted, strTexto);
 }
 
-// A file's contents by their digest; empty when it cannot be read.
+// A file's contents by their digest, to know a file checked moments ago again (no
+// defence against a file made to collide: the file is the program's own copy); empty when
+// it cannot be read.
 QByteArray hueContenido(const QString& strFichero)
 {
     QFile fichero(win::resolvePath(strFichero));
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(QCryptographicHash::Md5);
     return fichero.open(QIODevice::ReadOnly) && hash.addData(&fichero) ? hash.result() : QByteArray();
 }
 

@@ -337,7 +337,7 @@ QString formatNumber(const Variant& value, const NumberPattern& sections)
     zero = zero || isZero(d);
     if (zero && sections.size() > 2 && !sections.at(2).empty)
         return formatNumberSection(Decimal{}, sections.at(2));
-    QString text = formatNumberSection(d, *section);
+    QString text = section == &sections.at(0) ? std::move(probeText) : formatNumberSection(d, *section);
     if (showSign && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
@@ -504,6 +504,18 @@ bool isDateFormat(const QString& pattern)
     return !namedNumbers.contains(pattern.toLower()) && isDatePattern(pattern);
 }
 
+// The names namedFormat knows, in lower case.
+bool isNamedFormat(const QString& pattern)
+{
+    static const QStringList names = {
+        QStringLiteral("general number"), QStringLiteral("fixed"),      QStringLiteral("standard"),
+        QStringLiteral("percent"),        QStringLiteral("scientific"), QStringLiteral("currency"),
+        QStringLiteral("general date"),   QStringLiteral("short date"), QStringLiteral("long date"),
+        QStringLiteral("short time"),     QStringLiteral("long time"),  QStringLiteral("yes/no"),
+        QStringLiteral("true/false"),     QStringLiteral("on/off")};
+    return names.contains(pattern.toLower());
+}
+
 QString namedFormat(const Variant& value, const QString& name, bool* handled)
 {
     *handled = true;
@@ -543,7 +555,7 @@ QString namedFormat(const Variant& value, const QString& name, bool* handled)
 // What a pattern is, worked out once for each pattern: a list formats many values with
 // one pattern.
 struct PatternFacts {
-    bool text = false, date = false, dateFormat = false;
+    bool text = false, named = false, date = false, dateFormat = false;
     NumberPattern number;
 };
 
@@ -554,8 +566,8 @@ const PatternFacts& factsOf(const QString& pattern)
         return *it;
     if (known.size() >= 256)
         known.clear();
-    return *known.insert(pattern, {isTextPattern(pattern), isDatePattern(pattern), isDateFormat(pattern),
-                                   numberPattern(pattern)});
+    return *known.insert(pattern, {isTextPattern(pattern), isNamedFormat(pattern), isDatePattern(pattern),
+                                   isDateFormat(pattern), numberPattern(pattern)});
 }
 
 }  // namespace
@@ -577,10 +589,12 @@ QString Format(const Variant& value, const QString& pattern)
             return value.stringValue();
         subject = CDate(value);
     }
-    bool handled = false;
-    const QString named = namedFormat(subject, pattern, &handled);
-    if (handled)
-        return named;
+    if (facts.named) {
+        bool handled = false;
+        const QString named = namedFormat(subject, pattern, &handled);
+        if (handled)
+            return named;
+    }
     if (facts.date)
         return formatDate(CDate(subject), pattern);
     return formatNumber(subject, facts.number);
