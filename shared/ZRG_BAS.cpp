@@ -25,13 +25,21 @@ QStringList camposClave(const QString& p_strCamposClave)
     return campos;
 }
 
-rt::CollectionPtr crearFila(const dao::Recordset& rst, bool p_booPares)
+// The recordset's field names as row keys: upper-cased and trimmed.
+QStringList clavesCampos(const dao::Recordset& rst)
+{
+    QStringList claves;
+    for (const QString& nombre : rst.fieldNames())
+        claves << rt::UCase(rt::Trim(nombre));
+    return claves;
+}
+
+rt::CollectionPtr crearFila(const dao::Recordset& rst, const QStringList& claves, bool p_booPares)
 {
     auto fila = rt::Collection::create();
     for (int i = 0; i < rst.fieldCount(); ++i) {
-        const dao::Field campo = rst.field(i);
-        const QString clave = rt::UCase(rt::Trim(campo.name()));
-        const QString valor = campo.text();
+        const QString& clave = claves.at(i);
+        const QString valor = rst.field(i).text();
         if (p_booPares) {
             auto par = rt::Collection::create();
             par->add(clave, QStringLiteral("NOMBRE"));
@@ -67,9 +75,10 @@ bool booLeerFilas(const dao::DatabasePtr& p_Dtb, const rt::CollectionPtr& p_Col,
             rt::raise(rt::err::ObjectNotSet);
         auto rst = abrir();
         std::int32_t filas = 0;
+        const QStringList claves = clavesCampos(*rst);
         while (!rst->eof()) {
             ++filas;
-            auto fila = crearFila(*rst, p_booPares);
+            auto fila = crearFila(*rst, claves, p_booPares);
             p_Col->add(fila, claveFila(*fila, campos));
             if (p_lngMaxFilas > 0 && filas >= p_lngMaxFilas)
                 break;

@@ -12,7 +12,9 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 namespace {
@@ -150,6 +152,25 @@ void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strTexto)
         rt::raise(dao::err::Corrupted, strTexto);
 }
 
+// A file's contents by their digest, to know a file checked moments ago again (no
+// defence against a file made to collide: the file is the program's own copy); empty when
+// it cannot be read.
+QByteArray hueContenido(const QString& strFichero)
+{
+    QFile fichero(win::resolvePath(strFichero));
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    return fichero.open(QIODevice::ReadOnly) && hash.addData(&fichero) ? hash.result() : QByteArray();
+}
+
+// A file as it stands on disk: its path, size and time of change.
+QByteArray hueFichero(const QString& strFichero)
+{
+    const QFileInfo info(win::resolvePath(strFichero));
+    return (info.absoluteFilePath() + u'|' + QString::number(info.size()) + u'|' +
+            QString::number(info.lastModified().toMSecsSinceEpoch()))
+        .toUtf8();
+}
+
 }  // namespace
 
 ClsConversionBD::ClsConversionBD() : m_colTablas(rt::Collection::create()) {}
@@ -200,7 +221,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             rt::MsgBox(QStringLiteral("Debe establecer el parametro 'strBD_Destino'."), rt::vbInformation);
             booParametros = false;
         }
-        if (!booParametros || !booComprobarOrigen(p_strBD_Origen, p_strBD_Destino))
+        if (!booParametros ||
+            (!booYaComprobado(p_strBD_Origen, p_strBD_Destino) && !booComprobarOrigen(p_strBD_Origen, p_strBD_Destino)))
             return false;
         if (lngVersionBD(p_strBD_Origen) == lngVersionBD(p_strBD_Destino))
             return booSustituir(p_strBD_Origen, p_strBD_Destino);
@@ -221,7 +243,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
 
 bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
 {
-    return rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
+    m_hueComprobado.clear();
+    const bool booCorrecto = rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
         if (booModoWal(win::resolvePath(p_strBD_Origen)))
             Rechazar(QStringLiteral("La base de datos de la copia no es de este programa."));
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
@@ -268,6 +291,19 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
         }
         return true;
     });
+    if (booCorrecto) {
+        m_hueComprobado = hueContenido(p_strBD_Origen);
+        m_hueDestinoComprobado = hueFichero(p_strBD_Destino);
+    }
+    return booCorrecto;
+}
+
+// True when the file holds what last passed the check, against the same current database
+// unchanged since.
+bool ClsConversionBD::booYaComprobado(const QString& strOrigen, const QString& strDestino) const
+{
+    return !m_hueComprobado.isEmpty() && hueFichero(strDestino) == m_hueDestinoComprobado &&
+           hueContenido(strOrigen) == m_hueComprobado;
 }
 
 // The current database is kept first when the caller asked for it.

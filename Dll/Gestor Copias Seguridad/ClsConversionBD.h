@@ -37,6 +37,11 @@ private:
     bool booSustituir(const QString& strNueva, const QString& strDestino);
     static void BorrarFichero(const QString& strFichero);
     bool booExisteTabla(const QString& strTabla) const;
+    bool booYaComprobado(const QString& strOrigen, const QString& strDestino) const;
 
     rt::CollectionPtr m_colTablas;  // {TABLA, DATOS} under the table's name
+    // The last file that passed booComprobarOrigen, by its contents, and the current
+    // database it was checked against, so that the same file is not checked twice.
+    QByteArray m_hueComprobado;
+    QByteArray m_hueDestinoComprobado;
 };

@@ -29,6 +29,7 @@
 namespace {
 
 const QString TituloLibreria = QStringLiteral("KQ07_Backup");
+const QString FormatoImporte = QStringLiteral("##,##0.00");
 
 QRect twips(int x, int y, int w, int h)
 {
@@ -105,6 +106,8 @@ F_INFORME_CS::F_INFORME_CS(QWidget* parent)
     m_ltCS = new QTreeWidget(m_fra);
     m_ltCS->setObjectName(QStringLiteral("LtCS"));
     m_ltCS->setGeometry(twips(165, 990, 7020, 3225));
+    // Every row is one line of the list's font: its height is measured once.
+    m_ltCS->setUniformRowHeights(true);
     m_lbl[4] = etiqueta(m_fra, "Lbl", 4, 165, 4290);
     for (int i = 0; i < 2; ++i) {
         m_cmd[i] = new QPushButton(this);
@@ -328,8 +331,7 @@ void F_INFORME_CS::LLenarLista()
     });
 }
 
-// The row for display: the amount columns' values with two decimals, under the
-// columns' names.
+// The row for display, in the columns' order: the amount columns' values with two decimals.
 rt::Collection F_INFORME_CS::FormatearImportes(const clsOrdenacion::Fila& p_Fila) const
 {
     rt::Collection colFila;
@@ -338,9 +340,8 @@ rt::Collection F_INFORME_CS::FormatearImportes(const clsOrdenacion::Fila& p_Fila
             if (i > p_Fila.size())
                 rt::raise(rt::err::SubscriptOutOfRange);
             const QString& strValor = p_Fila[i - 1];
-            colFila.add(ColumnasImporte[std::size_t(i - 1)] ? rt::Format(rt::Variant(strValor), QStringLiteral("##,##0.00"))
-                                                            : strValor,
-                        colCampos->item(i).as<clsCampoConsulta>()->strNombre);
+            colFila.add(ColumnasImporte[std::size_t(i - 1)] ? rt::Format(rt::Variant(strValor), FormatoImporte)
+                                                            : strValor);
         }
     });
     return colFila;

@@ -230,12 +230,18 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
         const bool booExtraido = RecomponerFicheros(
             strArchivo, false, p_booCancelado, strTemporal, strUltimo,
             [&](const QString& strRuta, const QString& strComprimido, bool& booCancelado) {
+                if (m_colCabeceras.size() != 1)
+                    return DescomprimirFichero(strRuta, strComprimido);
+                // The member checked and shown in the report is the one put in place.
                 bool booDanada = false;
-                if (m_colCabeceras.size() == 1 && !AceptarContenido(strArchivo, strComprimido, booDanada)) {
+                QString strExtraido;
+                bool booHecho = AceptarContenido(strArchivo, strComprimido, booDanada, strExtraido);
+                if (booHecho)
+                    booHecho = DescomprimirFichero(strRuta, strComprimido, strExtraido);
+                else
                     booCancelado = !booDanada;
-                    return !booDanada;
-                }
-                return DescomprimirFichero(strRuta, strComprimido);
+                BorrarTemporal(strExtraido);
+                return booHecho || booCancelado;
             });
         rt::setMousePointer(intPuntero);
         if (!booExtraido)
@@ -580,7 +586,7 @@ bool clsGestorCopiaSeguridad::booGuardarActual(const QString& strActual)
 // A one-member archive: its database, taken into a temporary file, is shown in the
 // contents report when it holds the declarants summary.
 bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const QString& strComprimido,
-                                               bool& booDanada)
+                                               bool& booDanada, QString& strExtraido)
 {
     QString strBD;
     const bool booAceptado = rt::trap(QStringLiteral("Aceptar Contenido"), false, [&] {
@@ -627,7 +633,10 @@ bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const 
                        rt::vbInformation, QStringLiteral("ZRA"));
         return false;
     });
-    BorrarTemporal(strBD);
+    if (booAceptado)
+        strExtraido = strBD;
+    else
+        BorrarTemporal(strBD);
     return booAceptado;
 }
 
@@ -660,7 +669,8 @@ bool clsGestorCopiaSeguridad::booMostrarInforme(const QString& strArchivo, const
 
 // Decompresses one member; an existing destination is first copied to the next
 // numbered copy, which then receives the decompressed member too.
-bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, const QString& strComprimido)
+bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, const QString& strComprimido,
+                                                  const QString& strExtraido)
 {
     return rt::trap(QStringLiteral("Descomprimir fichero"), false, [&] {
         QString strCopia;
@@ -671,7 +681,12 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, con
                 return false;
             strFicheroBAK = strCopia;
         }
-        if (!m_fabricaCompresor()->bPKWExtract(strComprimido, strDestino)) {
+        const bool booExtraido =
+            strExtraido.isEmpty()
+                ? m_fabricaCompresor()->bPKWExtract(strComprimido, strDestino)
+                : QFile::rename(win::resolvePath(strExtraido), win::resolvePath(strDestino)) ||
+                      ZRG_FIC::booCopiarFichero(strExtraido, strDestino);
+        if (!booExtraido) {
             rt::MsgBox(strIdioma == QLatin1String("C") ? QStringLiteral("No se ha podido descomprimir el fichero")
                                                         : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
                        rt::vbInformation, QStringLiteral("ZRA"));

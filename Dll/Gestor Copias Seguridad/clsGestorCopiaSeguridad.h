@@ -101,8 +101,12 @@ private:
     void MostrarClaveErronea() const;
 
     // booDanada: the member is a database refused as damaged or foreign (a failure, not a cancel).
-    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada);
-    bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido);
+    // strExtraido receives the decompressed member once accepted (the caller deletes it).
+    bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada,
+                          QString& strExtraido);
+    // strExtraido, when given, is the member already decompressed: it is moved into place.
+    bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido,
+                             const QString& strExtraido = QString());
     static bool booExisteRuta(const QString& strRuta);
     bool booPrepararCarpeta(const QString& strCarpeta) const;
     bool booElegirArchivo(QString& strArchivo, bool& p_booCancelado);

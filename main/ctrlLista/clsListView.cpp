@@ -179,7 +179,8 @@ bool clsListView::booAgregarFila(const rt::Collection& p_colFila, const QString&
     bool correcto = rt::trap(QStringLiteral("Agregar Fila"), false, [&] {
         if (!m_lista)
             rt::raise(rt::err::ObjectNotSet);
-        RellenarElemento(p_colFila, p_strkey, p_strIcono, p_booBold, p_strTag, p_booDetectarFtoNumerico, p_lngForeColor,
+        RellenarElemento(p_colFila, columnasVisibles(), p_strkey, p_strIcono, p_booBold, p_strTag,
+                         p_booDetectarFtoNumerico, p_lngForeColor,
                          [&](QTreeWidgetItem* p_Elemento) { m_lista->addTopLevelItem(p_Elemento); });
         return true;
     });
@@ -190,12 +191,18 @@ bool clsListView::booAgregarFila(const rt::Collection& p_colFila, const QString&
 bool clsListView::booAgregarFilas(const std::vector<rt::Collection>& p_colFilas)
 {
     QList<QTreeWidgetItem*> elementos;
+    std::vector<bool> visibles;
+    if (!rt::trap(QStringLiteral("Agregar Fila"), false, [&] {
+            visibles = columnasVisibles();
+            return true;
+        }))
+        return false;
     bool correcto = true;
     for (const rt::Collection& fila : p_colFilas)
         correcto = rt::trap(QStringLiteral("Agregar Fila"), false, [&] {
                        if (!m_lista)
                            rt::raise(rt::err::ObjectNotSet);
-                       RellenarElemento(fila, QString(), QString(), false, QString(), false, -1,
+                       RellenarElemento(fila, visibles, QString(), QString(), false, QString(), false, -1,
                                         [&](QTreeWidgetItem* p_Elemento) { elementos << p_Elemento; });
                        return true;
                    }) &&
@@ -208,7 +215,17 @@ bool clsListView::booAgregarFilas(const std::vector<rt::Collection>& p_colFilas)
 
 // The row's item made from its values; `p_Colocar` puts it in the list as soon as it has
 // its first column, before the other columns are set.
-void clsListView::RellenarElemento(const rt::Collection& p_colFila, const QString& p_strkey, const QString& p_strIcono,
+// Whether each column, in its order, is shown.
+std::vector<bool> clsListView::columnasVisibles() const
+{
+    std::vector<bool> visibles;
+    for (int n = 1; n <= m_colColumnas->count(); ++n)
+        visibles.push_back(m_colColumnas->item(n).as<rt::Collection>()->item("VISIBLE").toBool());
+    return visibles;
+}
+
+void clsListView::RellenarElemento(const rt::Collection& p_colFila, const std::vector<bool>& p_visibles,
+                                   const QString& p_strkey, const QString& p_strIcono,
                                    bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico,
                                    int p_lngForeColor, const std::function<void(QTreeWidgetItem*)>& p_Colocar)
 {
@@ -218,8 +235,9 @@ void clsListView::RellenarElemento(const rt::Collection& p_colFila, const QStrin
         QString texto = p_colFila.item(n).isNull() ? QString() : p_colFila.item(n).toString();
         if (texto.isEmpty())
             texto = QStringLiteral(" ");
-        const auto entrada = m_colColumnas->item(n).as<rt::Collection>();
-        if (!entrada->item("VISIBLE").toBool())
+        if (n > static_cast<int>(p_visibles.size()))
+            rt::raise(rt::err::SubscriptOutOfRange);
+        if (!p_visibles[std::size_t(n - 1)])
             continue;
         if (p_booDetectarFtoNumerico && rt::IsNumeric(texto) && rt::Val(texto) != 0)
             texto = rt::Format(rt::CDbl(texto), QStringLiteral("##,##0.00"));

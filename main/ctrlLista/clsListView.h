@@ -83,7 +83,9 @@ private:
     QTreeWidgetItem* fila(int p_lngFila) const;
     QIcon imagen(const QString& p_strIcono) const;
     void ordenarFilas();
-    void RellenarElemento(const rt::Collection& p_colFila, const QString& p_strkey, const QString& p_strIcono,
+    std::vector<bool> columnasVisibles() const;
+    void RellenarElemento(const rt::Collection& p_colFila, const std::vector<bool>& p_visibles,
+                          const QString& p_strkey, const QString& p_strIcono,
                           bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico, int p_lngForeColor,
                           const std::function<void(QTreeWidgetItem*)>& p_Colocar);
     void ImprimirLinea(bool p_booImpresora, QByteArray* fichero, const QString& p_strTexto);

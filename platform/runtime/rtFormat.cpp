@@ -4,6 +4,7 @@
 #include "rtError.h"
 #include "rtStrings.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -217,10 +218,24 @@ int toScientific(Decimal& d, const NumberShape& shape)
     return exponent;
 }
 
-QString formatNumberSection(Decimal d, const QString& section)
+// A section of a number pattern with its elements and shape, worked out once.
+struct NumberSection {
+    bool empty = true;
+    std::vector<Token> tokens;
+    NumberShape shape;
+};
+
+NumberSection numberSection(const QString& section)
 {
-    const std::vector<Token> tokens = tokenize(section);
-    const NumberShape shape = shapeOf(tokens);
+    NumberSection s{section.isEmpty(), tokenize(section), {}};
+    s.shape = shapeOf(s.tokens);
+    return s;
+}
+
+QString formatNumberSection(Decimal d, const NumberSection& section)
+{
+    const std::vector<Token>& tokens = section.tokens;
+    const NumberShape& shape = section.shape;
     if (shape.percent)
         d.pointAt += 2;
     if (d.digits.size() < d.pointAt)
@@ -294,14 +309,23 @@ QString formatNumberSection(Decimal d, const QString& section)
     return out;
 }
 
-QString formatNumber(const Variant& value, const QString& pattern)
+using NumberPattern = std::vector<NumberSection>;
+
+NumberPattern numberPattern(const QString& pattern)
+{
+    NumberPattern sections;
+    for (const QString& section : splitSections(pattern))
+        sections.push_back(numberSection(section));
+    return sections;
+}
+
+QString formatNumber(const Variant& value, const NumberPattern& sections)
 {
     Decimal d = decimalOf(value);
-    const QStringList sections = splitSections(pattern);
-    QString section = sections.at(0);
+    const NumberSection* section = &sections.at(0);
     bool showSign = d.negative;
-    if (d.negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
-        section = sections.at(1);
+    if (d.negative && sections.size() > 1 && !sections.at(1).empty) {
+        section = &sections.at(1);
         showSign = false;
     }
     // The zero section applies when the value is zero once rounded for the first section.
@@ -311,12 +335,17 @@ QString formatNumber(const Variant& value, const QString& pattern)
         if (c.isDigit() && c != QLatin1Char('0'))
             zero = false;
     zero = zero || isZero(d);
-    if (zero && sections.size() > 2 && !sections.at(2).isEmpty())
+    if (zero && sections.size() > 2 && !sections.at(2).empty)
         return formatNumberSection(Decimal{}, sections.at(2));
-    QString text = formatNumberSection(d, section);
+    QString text = section == &sections.at(0) ? std::move(probeText) : formatNumberSection(d, *section);
     if (showSign && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+QString formatNumber(const Variant& value, const QString& pattern)
+{
+    return formatNumber(value, numberPattern(pattern));
 }
 
 bool isTextPattern(const QString& pattern)
@@ -475,6 +504,18 @@ bool isDateFormat(const QString& pattern)
     return !namedNumbers.contains(pattern.toLower()) && isDatePattern(pattern);
 }
 
+// The names namedFormat knows, in lower case.
+bool isNamedFormat(const QString& pattern)
+{
+    static const QStringList names = {
+        QStringLiteral("general number"), QStringLiteral("fixed"),      QStringLiteral("standard"),
+        QStringLiteral("percent"),        QStringLiteral("scientific"), QStringLiteral("currency"),
+        QStringLiteral("general date"),   QStringLiteral("short date"), QStringLiteral("long date"),
+        QStringLiteral("short time"),     QStringLiteral("long time"),  QStringLiteral("yes/no"),
+        QStringLiteral("true/false"),     QStringLiteral("on/off")};
+    return names.contains(pattern.toLower());
+}
+
 QString namedFormat(const Variant& value, const QString& name, bool* handled)
 {
     *handled = true;
@@ -511,6 +552,24 @@ QString namedFormat(const Variant& value, const QString& name, bool* handled)
     return {};
 }
 
+// What a pattern is, worked out once for each pattern: a list formats many values with
+// one pattern.
+struct PatternFacts {
+    bool text = false, named = false, date = false, dateFormat = false;
+    NumberPattern number;
+};
+
+const PatternFacts& factsOf(const QString& pattern)
+{
+    static thread_local QHash<QString, PatternFacts> known;
+    if (const auto it = known.constFind(pattern); it != known.cend())
+        return *it;
+    if (known.size() >= 256)
+        known.clear();
+    return *known.insert(pattern, {isTextPattern(pattern), isNamedFormat(pattern), isDatePattern(pattern),
+                                   isDateFormat(pattern), numberPattern(pattern)});
+}
+
 }  // namespace
 
 QString Format(const Variant& value, const QString& pattern)
@@ -519,23 +578,26 @@ QString Format(const Variant& value, const QString& pattern)
         return {};
     if (pattern.isEmpty())
         return CStr(value);
-    if (isTextPattern(pattern))
+    const PatternFacts& facts = factsOf(pattern);
+    if (facts.text)
         return formatText(CStr(value), pattern);
     // A text is formatted as the number it reads as, or with a date pattern as the date it
     // reads as; any other text stays as it is.
     Variant subject = value;
     if (value.type() == VarType::String && !IsNumeric(value)) {
-        if (!IsDate(value) || !isDateFormat(pattern))
+        if (!IsDate(value) || !facts.dateFormat)
             return value.stringValue();
         subject = CDate(value);
     }
-    bool handled = false;
-    const QString named = namedFormat(subject, pattern, &handled);
-    if (handled)
-        return named;
-    if (isDatePattern(pattern))
+    if (facts.named) {
+        bool handled = false;
+        const QString named = namedFormat(subject, pattern, &handled);
+        if (handled)
+            return named;
+    }
+    if (facts.date)
         return formatDate(CDate(subject), pattern);
-    return formatNumber(subject, pattern);
+    return formatNumber(subject, facts.number);
 }
 
 }  // namespace rt

@@ -1,7 +1,8 @@
 // The restore of a backup of 10,000 declarants (two returns each) through the backup
 // manager, with the file chosen in code and the contents report shown and accepted as
 // soon as it has its rows, against extracting the same database from a zip archive with
-// libzip, in interleaved rounds. Not a test: run it by hand.
+// libzip in the process and with the unzip command (when installed), in interleaved
+// rounds. Not a test: run it by hand.
 // Usage: restore_benchmark [declarants] [rounds]
 #include "ClsLLamarInforme.h"
 #include "F_INFORME_CS.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -110,6 +112,18 @@ bool descomprimir(const QString& zipPath, const QString& destino)
     return ok;
 }
 
+// The other denominator: the unzip command, start-up included; < 0 when it cannot run.
+double unzipComando(const QString& zipPath, const QString& carpeta)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-o"), QStringLiteral("-qq"), zipPath, QStringLiteral("-d"), carpeta});
+    if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
+        return -1;
+    return reloj.nsecsElapsed() / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,13 +168,14 @@ int main(int argc, char** argv)
     });
     vigilante.start(0);
 
-    std::vector<double> cocientes;
+    std::vector<double> cocientes, cocientesComando;
     for (int r = 0; r < rondas; ++r) {
         QElapsedTimer reloj;
         reloj.start();
         if (!descomprimir(zipPath, dir.filePath("extraida.MDB")))
             return 1;
         const double unzip = reloj.nsecsElapsed() / 1e6;
+        const double comando = unzipComando(zipPath, dir.filePath("unzip"));
 
         clsGestorCopiaSeguridad restaurar({}, {}, [&] { return std::make_unique<Elegir>(archivo); },
                                           [] { return std::make_unique<ClsLLamarInforme>(); });
@@ -188,13 +203,22 @@ int main(int argc, char** argv)
                         qPrintable(cajas->prompts().join(QLatin1Char('\n'))));
             return 2;
         }
-        std::printf("round %d: restore %.1f ms, unzip %.1f ms: %.2fx\n", r + 1, restauracion, unzip,
-                    restauracion / unzip);
+        std::printf("round %d: restore %.1f ms, libzip %.1f ms: %.2fx", r + 1, restauracion, unzip, restauracion / unzip);
+        if (comando > 0) {
+            std::printf(", unzip command %.1f ms: %.2fx", comando, restauracion / comando);
+            cocientesComando.push_back(restauracion / comando);
+        }
+        std::printf("\n");
         cocientes.push_back(restauracion / unzip);
     }
     std::sort(cocientes.begin(), cocientes.end());
-    std::printf("restore of %d declarants (archive %lld bytes, zip %lld bytes): %.2fx unzip (median of %d, %.2f-%.2f)\n",
+    std::printf("restore of %d declarants (archive %lld bytes, zip %lld bytes): %.2fx libzip (median of %d, %.2f-%.2f)\n",
                 declarantes, static_cast<long long>(QFile(archivo).size()), static_cast<long long>(QFile(zipPath).size()),
                 cocientes[cocientes.size() / 2], rondas, cocientes.front(), cocientes.back());
+    if (!cocientesComando.empty()) {
+        std::sort(cocientesComando.begin(), cocientesComando.end());
+        std::printf("against the unzip command: %.2fx (median, %.2f-%.2f)\n", cocientesComando[cocientesComando.size() / 2],
+                    cocientesComando.front(), cocientesComando.back());
+    }
     return 0;
 }

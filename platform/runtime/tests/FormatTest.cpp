@@ -113,3 +113,62 @@ TEST(Format, DatesOfAnyKindOfValue)
     EXPECT_EQ(Format("7/3/2008", "Standard"), "7/3/2008");
     EXPECT_EQ(Format(Date::fromParts(1899, 12, 28, 18), "dd/mm/yyyy hh:nn"), "28/12/1899 18:00");
 }
+
+// The amount pattern of the backup report over the values its rows hold (texts as read
+// from the database, and numbers), edge values included; each value formatted twice, as a
+// list formats many values with one pattern.
+TEST(Format, AmountPatternOverEdgeValues)
+{
+    struct Case {
+        Variant value;
+        const char* expected;
+    } cases[] = {
+        {QStringLiteral("0"), "0,00"},
+        {QStringLiteral("0.0"), "0,00"},
+        {QStringLiteral("-0"), "0,00"},
+        {QStringLiteral("12.25"), "1.225,00"},
+        {QStringLiteral("-12.25"), "-1.225,00"},
+        {QStringLiteral("0.005"), "5,00"},
+        {QStringLiteral("-0.005"), "-5,00"},
+        {QStringLiteral("0.004"), "4,00"},
+        {QStringLiteral("-0.004"), "-4,00"},
+        {QStringLiteral("2.675"), "2.675,00"},
+        {QStringLiteral("1.125"), "1.125,00"},
+        {QStringLiteral("999.995"), "999.995,00"},
+        {QStringLiteral("-999.995"), "-999.995,00"},
+        {QStringLiteral("313156.5"), "3.131.565,00"},
+        {QStringLiteral("1234567890123.45"), "123.456.789.012.345,00"},
+        {QStringLiteral("-98765432109876.5"), "-987.654.321.098.765,00"},
+        {QStringLiteral("1e20"), "100.000.000.000.000.000.000,00"},
+        {QStringLiteral("1.5e-7"), "0,00"},
+        {QStringLiteral("12,5"), "12,50"},
+        {QStringLiteral("12,25"), "12,25"},
+        {QStringLiteral("-12,25"), "-12,25"},
+        {QStringLiteral("0,005"), "0,01"},
+        {QStringLiteral("-0,005"), "-0,01"},
+        {QStringLiteral("0,004"), "0,00"},
+        {QStringLiteral("2,675"), "2,68"},
+        {QStringLiteral("999,995"), "1.000,00"},
+        {QStringLiteral("-999,995"), "-1.000,00"},
+        {QStringLiteral("313156,5"), "313.156,50"},
+        {QStringLiteral("1234567890123,45"), "1.234.567.890.123,45"},
+        {QStringLiteral("-98765432109876,5"), "-98.765.432.109.876,50"},
+        {QStringLiteral("1,5E-7"), "0,00"},
+        {QStringLiteral("-0,00"), "0,00"},
+        {QStringLiteral(" 7 "), "7,00"},
+        {QStringLiteral("abc"), "abc"},
+        {QStringLiteral(""), ""},
+        {Variant(), ""},
+        {0, "0,00"},
+        {-1, "-1,00"},
+        {0.5, "0,50"},
+        {-0.005, "-0,01"},
+        {1234567.891, "1.234.567,89"},
+        {Currency::fromRaw(-12345), "-1,23"},
+        {1e15, "1.000.000.000.000.000,00"},
+    };
+    for (const Case& c : cases)
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(Format(c.value, QStringLiteral("##,##0.00")), QString::fromUtf8(c.expected))
+                << qPrintable(CStr(c.value));
+}
