@@ -5,6 +5,7 @@
 
 #include "ClsProcesadorImpresion.h"
 #include "IGestorProgreso.h"
+#include "InstalledPrinters.h"
 #include "KQM07_PrintParams/clsGestorMensajes.h"
 #include "SpecialFolders.h"
 #include "VersionPrograma.h"
@@ -12,6 +13,7 @@
 #include "clsDeclaracion110.h"
 #include "clsGestorParametros.h"
 #include "rtConvert.h"
+#include "rtError.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
 
@@ -28,6 +30,19 @@ const QString TITULO = QStringLiteral("Imprimir Declaración");
 std::int32_t lngNumero(const QString& p_strTexto)
 {
     return static_cast<std::int32_t>(rt::Val(p_strTexto));
+}
+
+// The printer chosen for the job is one of the installed printers (names compared trimmed
+// and without regard to case); an empty name stands for the current printer.
+void ComprobarImpresora(const QString& p_strImpresora)
+{
+    const QString strBuscada = rt::UCase(rt::Trim(p_strImpresora));
+    if (strBuscada.isEmpty())
+        return;
+    for (const QString& strInstalada : printer::installedPrinters())
+        if (rt::UCase(rt::Trim(strInstalada)) == strBuscada)
+            return;
+    rt::raise(printer::PrinterError, QStringLiteral("La impresora '%1' no está instalada.").arg(p_strImpresora));
 }
 
 }  // namespace
@@ -82,6 +97,10 @@ bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, con
         strIdiomaImpresion = parametro("IDIOMA");
         strModelo = Valores(*clsGestorObjetos, p_colValores).str(OTROS, QStringLiteral("MODELO"));
     });
+    // A queue removed since the options were chosen: the copies would go to another
+    // printer, and the declaration would count as printed.
+    if (!p_booInternet && !booFallo)
+        paso([&] { ComprobarImpresora(strImpresora); });
     paso([&] {
         if (!booFallo && !booIniciarProcesador(strModelo))
             booFallo = true;

@@ -5,6 +5,7 @@
 #include "EjecucionPrueba.h"
 #include "FicheroInternetPrueba.h"
 
+#include "ServidorQueCuenta.h"
 #include "StormDcl.h"
 #include "ZxingReader.h"
 #include "clsMain.h"
@@ -62,6 +63,29 @@ protected:
     }
     QString carpetaPdf;
 };
+
+// The print program asks the print server for its printers once a run, not once a return:
+// a run of three returns reaches the server as often as a run of one.
+TEST_F(ProcesoImpresion, LaListaDeImpresorasSePideUnaVezPorEjecucionYNoPorDeclaracion)
+{
+    ServidorQueCuenta servidor(dir.filePath("cuenta.sock"));
+    ASSERT_TRUE(servidor.escucha());
+    EscribirParametros({"IMPRESORA=PDF", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X"});
+    std::vector<int> conexiones;
+    for (int declaraciones : {1, 3}) {
+        QStringList lineas;
+        for (int i = 0; i < declaraciones; ++i)
+            lineas << DeclaracionEjemplo();
+        EscribirDatos(lineas);
+        const int antes = servidor.conexiones();
+        QString salida;
+        ASSERT_EQ(EjecutarPrograma(&salida), clsMain::Correcto) << salida.toStdString();
+        conexiones.push_back(servidor.conexiones() - antes);
+    }
+    EXPECT_EQ(Pdfs().size(), 4);
+    EXPECT_GT(conexiones[0], 0);
+    EXPECT_EQ(conexiones[1], conexiones[0]) << "a run of one return: " << conexiones[0];
+}
 
 TEST_F(ProcesoImpresion, LasCopiasSeLeenDelPdfYElCodigoDeBarrasSeDescodifica)
 {

@@ -89,4 +89,22 @@ TEST_F(Copias, UnaImpresionFallidaFallaLaDeclaracionYElResultado)
     EXPECT_EQ(Laser()->documentsEnded(), 0);
 }
 
+// A printer chosen for the job that is no longer installed (a queue removed since the
+// options were accepted): the declaration fails with its box, and no copy goes to the
+// current printer in its place.
+TEST_F(Copias, UnaImpresoraQueYaNoEstaFallaLaDeclaracionSinImprimirEnOtra)
+{
+    const auto instaladas = std::make_unique<printer::ScopedRecordingPrinters>(QStringList{"LASER", "PDF"});
+    EscribirDatos(DeclaracionEjemplo());
+    EscribirParametros({"IMPRESORA=OFICINA", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1"});
+    EXPECT_EQ(Ejecutar(), clsMain::ConErrores);
+    const QStringList codigos = Codigos();
+    ASSERT_GE(codigos.size(), 2);
+    EXPECT_EQ(codigos.mid(codigos.size() - 2), QStringList({"099", "210"}));
+    EXPECT_EQ(cajas->prompts(), QStringList{QString::fromUtf8("La impresora 'OFICINA' no está instalada.")});
+    EXPECT_EQ(cajas->calls().front().title, QString::fromUtf8("Imprimir Declaración"));
+    for (const char* nombre : {"LASER", "PDF"})
+        EXPECT_EQ(instaladas->printer(nombre)->documentsEnded(), 0) << nombre;
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "RALVO_MAIN.h"
 #include "RegistroVentanas.h"
 #include "ScreenFonts.h"
+#include "ServidorCupsPrueba.h"
 #include "SpecialFolders.h"
 #include "StormDcl.h"
 #include "TestApplication.h"
@@ -1248,6 +1249,197 @@ TEST_F(Camino, TrasRecuperarLaListaDeDeclaracionesSigueASuDeclarante)
             ASSERT_TRUE(ventana<F_DECLARANTE_LISTA>(m_mdi));
         }
     }
+}
+
+// ---------------------------------------------------------------- on the system's printers
+
+// The options dialog of a print job on the printer named, with the copies given.
+std::function<void(QWidget*)> aceptarImpresionEn(const QString& p_strImpresora, QStringList* p_Listadas = nullptr,
+                                                 const QString& p_strCopiasInteresado = QStringLiteral("1"),
+                                                 const std::function<void()>& p_AntesDeAceptar = {})
+{
+    return [=](QWidget* p_Dialogo) {
+        auto* impresoras = DisenoTwips::buscar<QComboBox>(p_Dialogo, "cboImpresoras");
+        for (int i = 0; p_Listadas && i < impresoras->count(); ++i)
+            *p_Listadas << impresoras->itemText(i);
+        impresoras->setCurrentIndex(impresoras->findText(p_strImpresora));
+        DisenoTwips::buscar<QLineEdit>(p_Dialogo, "txt", 0)->setText(QStringLiteral("DONOSTIA"));
+        DisenoTwips::buscar<QLineEdit>(p_Dialogo, "txt", 1)->setText(p_strCopiasInteresado);
+        DisenoTwips::buscar<QLineEdit>(p_Dialogo, "txt", 3)->setText(QStringLiteral("15/04/2008"));
+        if (p_AntesDeAceptar)
+            p_AntesDeAceptar();
+        DisenoTwips::buscar<QPushButton>(p_Dialogo, "Cmd", 0)->click();
+    };
+}
+
+// The road on a print server of the test's own with the office's queue "Oficina": the user
+// chooses it beside "PDF", and the server's jobs are read back with what they printed.
+class CaminoEnCups : public Camino {
+protected:
+    void SetUp() override
+    {
+        if (!m_servidor.enMarcha())
+            GTEST_SKIP() << "sin servidor CUPS de prueba: " << m_servidor.motivo().toStdString();
+        ASSERT_TRUE(m_servidor.anyadirCola(QStringLiteral("Oficina")));
+        m_enCamino = true;
+        Camino::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_enCamino)
+            Camino::TearDown();
+    }
+
+    // The text of a job's pages, as pdftotext lays them out.
+    static QStringList paginasDe(const QString& p_strPdf)
+    {
+        QProcess texto;
+        texto.start("pdftotext", {"-layout", "-enc", "UTF-8", p_strPdf, "-"});
+        texto.waitForFinished(60000);
+        return QString::fromUtf8(texto.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    }
+    // The barcode of the job's first page: the payload after its control record.
+    QByteArray codigoDeBarras(const QString& p_strPdf)
+    {
+        const QString png = m_raiz.filePath("pagina-cola");
+        QProcess dibujo;
+        dibujo.start("pdftoppm", {"-f", "1", "-l", "1", "-r", "300", "-gray", "-png", "-singlefile", p_strPdf, png});
+        dibujo.waitForFinished(120000);
+        QByteArray claro;
+        if (storm::explode(zxing::decodePdf417(png + ".png"), claro) != 0)
+            return {};
+        return claro.mid(100);
+    }
+    // Every job on the queue, on A4, of one copy each (the copies are pages of the job).
+    void comprobarTrabajos(const std::vector<TrabajoCups>& p_Trabajos)
+    {
+        for (const TrabajoCups& trabajo : p_Trabajos) {
+            EXPECT_EQ(trabajo.cola, "Oficina");
+            EXPECT_EQ(trabajo.copias, 1);
+            EXPECT_EQ(trabajo.papel.toLower(), "a4") << trabajo.papel.toStdString();
+            EXPECT_TRUE(QFileInfo(m_servidor.fichero(trabajo)).isFile());
+        }
+    }
+
+    ServidorCupsPrueba m_servidor;
+    bool m_enCamino = false;
+};
+
+// The first return printed from its form on the office's queue, with two copies for the
+// declarant: one job of the administration copy and both declarant copies, holding the
+// return, its barcode read back; nothing goes to "PDF", and the return is stamped.
+TEST_F(CaminoEnCups, LaPrimeraSeImprimeDesdeSuFormularioEnLaColaDeLaOficina)
+{
+    F_DECLARACION_LISTA* lista = ListaDe(NIF_A);
+    ASSERT_TRUE(lista);
+    QStringList listadas;
+    {
+        GuionDialogos guion{aceptarImpresionEn("Oficina", &listadas, "2")};
+        AlAbrir form([this] { return static_cast<QWidget*>(ventana<F_DECLARACION110>(m_mdi)); },
+                     [&](QWidget* f) {
+                         pulsar(f, "cmd", 2);
+                         pulsar(f, "cmd", 1);
+                     });
+        lista->cmd_Click(1);
+        ASSERT_TRUE(form.hecho());
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(listadas, QStringList({"Oficina", "PDF"}));
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T -"}));
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_TRUE(m_servidor.esperarTrabajos(1)) << m_servidor.registro().right(3000).toStdString();
+    const auto trabajos = m_servidor.trabajos();
+    ASSERT_EQ(trabajos.size(), 1u) << copia("ZRAERR.TXT").constData();
+    comprobarTrabajos(trabajos);
+    const QStringList paginas = paginasDe(m_servidor.fichero(trabajos[0]));
+    ASSERT_EQ(paginas.size(), 3) << paginas.join("\f").toStdString();
+    EXPECT_TRUE(paginas[0].contains("Ejemplar para la Administración")) << paginas[0].toStdString();
+    for (const QString& pagina : paginas)
+        for (const char* esperado : {"12345678Z", "ARANA GOIKOETXEA ANE", "12.345,67", "1.851,85", "14.345,67",
+                                     "2.151,85", "DONOSTIA"})
+            EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
+    const QByteArray registro = codigoDeBarras(m_servidor.fichero(trabajos[0]));
+    EXPECT_TRUE(registro.startsWith("PDF1101102008")) << registro.constData();
+    EXPECT_TRUE(registro.contains("12345678ZARANA GOIKOETXEA ANE")) << registro.constData();
+    EXPECT_TRUE(registro.contains("+00000002151850")) << registro.constData();
+}
+
+// The quarterly returns printed together from the selection screen on the queue: a job for
+// each, each with its own declarant and amounts; both stamped.
+TEST_F(CaminoEnCups, LasTrimestralesSeImprimenDesdeLaSeleccionEnLaCola)
+{
+    {
+        GuionDialogos guion{aceptarImpresionEn("Oficina")};
+        Seleccion([&](QWidget* w) {
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(4) == "110"; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T P", "B95000006 1M -", "B95000006 1T P"}));
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_TRUE(m_servidor.esperarTrabajos(2)) << m_servidor.registro().right(3000).toStdString();
+    const auto trabajos = m_servidor.trabajos();
+    ASSERT_EQ(trabajos.size(), 2u) << copia("ZRAERR.TXT").constData();
+    comprobarTrabajos(trabajos);
+    const struct {
+        QStringList esperados;
+        const char* barras;
+    } DECLARACIONES[] = {
+        {{NIF_A, NOMBRE_A, "14.345,67", "2.151,85"}, "12345678ZARANA GOIKOETXEA ANE"},
+        {{NIF_B, NOMBRE_B, "90.000,00", "13.500,00"}, "B95000006LANTEGI HANDIA SA"},
+    };
+    for (std::size_t i = 0; i < trabajos.size(); ++i) {
+        const QStringList paginas = paginasDe(m_servidor.fichero(trabajos[i]));
+        ASSERT_EQ(paginas.size(), 2) << paginas.join("\f").toStdString();
+        for (const QString& pagina : paginas)
+            for (const QString& esperado : DECLARACIONES[i].esperados)
+                EXPECT_TRUE(pagina.contains(esperado)) << esperado.toStdString() << "\n" << pagina.toStdString();
+        const QByteArray registro = codigoDeBarras(m_servidor.fichero(trabajos[i]));
+        EXPECT_TRUE(registro.contains(DECLARACIONES[i].barras)) << registro.constData();
+    }
+}
+
+// "Imprimir Lista" of the declarant list on the queue: a job with the declarants.
+TEST_F(CaminoEnCups, LaListaDeDeclarantesSeImprimeEnLaCola)
+{
+    ventana<F_DECLARACION_LISTA>(m_mdi)->cmd_Click(4);  // Exit: the declarant list again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* declarantes = ventana<F_DECLARANTE_LISTA>(m_mdi);
+    ASSERT_TRUE(declarantes);
+    printer::setCurrentPrinter(printer::openPrinter(QStringLiteral("Oficina")));
+    m_cajas->answer(rt::vbYes);  // print the list?
+    control<QToolButton>(declarantes->grdDeclarantes(), "cmdImprimirLista")->click();
+    ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_TRUE(m_servidor.esperarTrabajos(1)) << m_servidor.registro().right(3000).toStdString();
+    const auto trabajos = m_servidor.trabajos();
+    ASSERT_EQ(trabajos.size(), 1u);
+    comprobarTrabajos(trabajos);
+    const QString texto = paginasDe(m_servidor.fichero(trabajos[0])).join("");
+    EXPECT_TRUE(texto.contains(NOMBRE_A) && texto.contains(NOMBRE_B)) << texto.toStdString();
+}
+
+// The queue chosen in the options is removed before the print program prints: the return
+// is printed nowhere else, the run fails and nothing is stamped.
+TEST_F(CaminoEnCups, UnaColaQueDesapareceTrasLasOpcionesNoImprimeNiSella)
+{
+    {
+        GuionDialogos guion{aceptarImpresionEn("Oficina", nullptr, "1", [this] {
+            EXPECT_TRUE(m_servidor.quitarCola(QStringLiteral("Oficina")));
+        })};
+        Seleccion([&](QWidget* w) {
+            seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(0) == NIF_A; });
+            control<QPushButton>(w, "cmd", 1)->click();
+        });
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_EQ(sellos(), QStringList({"12345678Z 1T -", "B95000006 1M -", "B95000006 1T -"}));
+    EXPECT_TRUE(pdfs().isEmpty());
+    EXPECT_TRUE(m_servidor.trabajos().empty());
+    EXPECT_TRUE(copia("ZRAERR.TXT").contains("099")) << copia("ZRAERR.TXT").constData();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <cups/cups.h>
 
 namespace printer {
 
@@ -75,6 +76,18 @@ QImage withoutWhite(const QImage& image)
     return result;
 }
 
+// The system's printer of that name, asked for once; raises PrinterError when the system
+// no longer has it (a queue removed since the printers were listed).
+QPrinterInfo systemPrinter(const QString& deviceName)
+{
+    if (deviceName == PdfPrinterName)
+        return {};
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (info.isNull())
+        raisePrinterError(deviceName, QStringLiteral("no está instalada."));
+    return info;
+}
+
 }  // namespace
 
 QString installedFontFamily(const QString& name)
@@ -99,17 +112,13 @@ QString resolvedFontName(const QString& name)
     return family;
 }
 
-QtPrinter::QtPrinter(const QString& deviceName) : m_deviceName(deviceName), m_printer(QPrinter::HighResolution)
+// The documents of the system are laid out on A4, the forms' paper, on every printer.
+QtPrinter::QtPrinter(const QString& deviceName)
+    : m_deviceName(deviceName), m_printer(systemPrinter(deviceName), QPrinter::HighResolution)
 {
-    if (deviceName == PdfPrinterName) {
+    if (deviceName == PdfPrinterName)
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-        if (info.isNull())
-            raisePrinterError(deviceName, QStringLiteral("no está instalada."));
-        m_printer.setPrinterName(info.printerName());
-    }
+    m_printer.setPageSize(QPageSize(QPageSize::A4));
     setFontName(fontName());
 }
 
@@ -206,8 +215,15 @@ void QtPrinter::finishDocument()
         beginDrawing();
     }
     m_pendingPages = 0;
-    if (m_painter.isActive() && !m_painter.end())
-        raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
+    if (m_painter.isActive()) {
+        if (!m_painter.end())
+            raisePrinterError(m_deviceName, QStringLiteral("no se ha podido enviar el documento."));
+        // Qt hands a document to the print server without telling whether it was taken (a
+        // queue removed meanwhile refuses it): the server's answer is libcups' last status.
+        if (m_printer.outputFormat() == QPrinter::NativeFormat && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            raisePrinterError(m_deviceName, QStringLiteral("el servidor de impresión no ha aceptado el documento (%1).")
+                                                .arg(QString::fromUtf8(cupsLastErrorString())));
+    }
     m_outputFile = m_printer.outputFileName();
 }
 

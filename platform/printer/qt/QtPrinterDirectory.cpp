@@ -6,23 +6,31 @@
 
 namespace printer {
 
-QStringList QtPrinterDirectory::names() const
+namespace {
+bool isPdf(const QString& name) { return name.compare(PdfPrinterName, Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+const QtPrinterDirectory::Listing& QtPrinterDirectory::listing() const
 {
-    QStringList names;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+    if (!m_listing) {
+        Listing read;
         // A system queue called "PDF" would be hidden by the virtual printer anyway.
-        if (name.compare(PdfPrinterName, Qt::CaseInsensitive) != 0)
-            names.append(name);
+        for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+            if (!isPdf(name))
+                read.names.append(name);
+        }
+        read.names.append(PdfPrinterName);
+        read.defaultName = QPrinterInfo::defaultPrinterName();
+        if (read.defaultName.isEmpty() || isPdf(read.defaultName))
+            read.defaultName = PdfPrinterName;
+        m_listing = std::move(read);
     }
-    names.append(PdfPrinterName);
-    return names;
+    return *m_listing;
 }
 
-QString QtPrinterDirectory::defaultName() const
-{
-    const QString name = QPrinterInfo::defaultPrinterName();
-    return name.isEmpty() || name.compare(PdfPrinterName, Qt::CaseInsensitive) == 0 ? PdfPrinterName : name;
-}
+QStringList QtPrinterDirectory::names() const { return listing().names; }
+
+QString QtPrinterDirectory::defaultName() const { return listing().defaultName; }
 
 std::shared_ptr<Printer> QtPrinterDirectory::open(const QString& deviceName) const
 {

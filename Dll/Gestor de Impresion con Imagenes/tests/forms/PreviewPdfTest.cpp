@@ -1,10 +1,11 @@
 // The preview over form 110 of the program database printed to file by the engine, and
-// its draft printing on the virtual printer "PDF".
+// its draft printing on the virtual printer "PDF" and on a queue of a CUPS server.
 #include "F_OPCIMP.h"
 #include "F_PREVIEW.h"
 #include "InstalledPrinters.h"
 #include "PaginasPrueba.h"
 #include "QtPrinterDirectory.h"
+#include "ServidorCupsPrueba.h"
 #include "clsCampoImpresion.h"
 #include "rtMsgBox.h"
 
@@ -118,6 +119,57 @@ TEST_F(PreviewPdfTest, TheReturnPreviewShowsPageOneOfItsCountAndItsDraftPrintsBo
     EXPECT_TRUE(texto.contains("Borrador")) << texto.toStdString();
     EXPECT_FALSE(texto.contains(Referencia)) << texto.toStdString();
     EXPECT_TRUE(texto.contains("GARCIA LOPEZ JUAN"));
+}
+
+// The printer chosen in the draft options, the copies and the pages: each page of each copy a
+// job of its own on that queue, on A4, with the draft's texts.
+class PreviewCupsTest : public PreviewPdfTest {
+protected:
+    void SetUp() override
+    {
+        if (!servidor.enMarcha())
+            GTEST_SKIP() << "sin servidor CUPS de prueba: " << servidor.motivo().toStdString();
+        ASSERT_TRUE(servidor.anyadirCola("Oficina"));
+        PreviewPdfTest::SetUp();
+    }
+    ServidorCupsPrueba servidor;
+};
+
+TEST_F(PreviewCupsTest, TheDraftPrintsEachPageOfEachCopyAsAJobOnTheQueueChosen)
+{
+    QStringList impresoras;
+    alMostrarse([&](Ventana* v) {
+        alAbrirse<F_OPCIMP>([&](F_OPCIMP* opciones) {
+            auto* lista = control<QComboBox>(opciones, "cboImpresoras");
+            for (int i = 0; i < lista->count(); ++i)
+                impresoras << lista->itemText(i);
+            lista->setCurrentIndex(lista->findText("Oficina"));
+            control<QLineEdit>(opciones, "txtCopias")->setText("2");
+            control<QRadioButton>(opciones, "optOpciones", 1)->click();
+            control<QPushButton>(opciones, "cmd", 0)->click();
+        });
+        control<QToolButton>(v, "cmdPaginacion", 4)->click();
+        control<QPushButton>(v, "cmd", 1)->click();
+    });
+    copia->Preview_ModoBorrador(Referencia, "C", "PDF");
+    ASSERT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
+    EXPECT_EQ(impresoras, QStringList({"Oficina", "PDF"}));
+    EXPECT_TRUE(QDir(pdfs.path()).entryList({"*.pdf"}).isEmpty());
+
+    ASSERT_TRUE(servidor.esperarTrabajos(4)) << servidor.registro().right(3000).toStdString();
+    const auto trabajos = servidor.trabajos();
+    ASSERT_EQ(trabajos.size(), 4u);
+    for (const TrabajoCups& trabajo : trabajos) {
+        EXPECT_EQ(trabajo.cola, "Oficina");
+        EXPECT_EQ(trabajo.copias, 1);
+        EXPECT_EQ(trabajo.papel.toLower(), "a4");
+        QProcess proceso;
+        proceso.start("pdftotext", {"-layout", servidor.fichero(trabajo), "-"});
+        ASSERT_TRUE(proceso.waitForFinished(60000));
+        const QString texto = QString::fromUtf8(proceso.readAllStandardOutput());
+        EXPECT_TRUE(texto.contains("Borrador")) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("GARCIA LOPEZ JUAN")) << texto.toStdString();
+    }
 }
 
 }  // namespace
