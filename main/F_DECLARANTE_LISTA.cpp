@@ -5,6 +5,7 @@
 #include "DocumentosAuxiliares.h"
 #include "F_DECLARANTE.h"
 #include "Mdi.h"
+#include "ModBaseUsuario.h"
 #include "ModVentanas.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
@@ -169,6 +170,8 @@ void F_DECLARANTE_LISTA::Form_Load()
     booActivo = true;
     paso([&] {
         m_grdDeclarantes->setBDRead(gobjBDLectura->Dtb());
+        // A database restored or brought in since the start may lack the list's index.
+        ModBaseUsuario::AsegurarIndices(gobjBDEscritura->Dtb());
         m_grdDeclarantes->setBDWrite(gobjBDEscritura->Dtb());
         m_grdDeclarantes->setObjFormulario(this);
         m_grdDeclarantes->setIdioma(strIdioma);
@@ -215,6 +218,8 @@ void F_DECLARANTE_LISTA::CargarLista(bool p_booActualizarContador)
     if (gobjBDLectura)
         m_grdDeclarantes->setBDRead(gobjBDLectura->Dtb());
     if (gobjBDEscritura)
+        // A database restored or brought in since the start may lack the list's index.
+        ModBaseUsuario::AsegurarIndices(gobjBDEscritura->Dtb());
         m_grdDeclarantes->setBDWrite(gobjBDEscritura->Dtb());
     m_grdDeclarantes->CargarDatos(true, p_booActualizarContador);
 }

@@ -5,6 +5,7 @@
 #include "ClsImportador.h"
 #include "F_INICIO.h"
 #include "Mdi.h"
+#include "ModBaseUsuario.h"
 #include "SpecialFolders.h"
 #include "ZRG_FIC.h"
 #include "ZRG_FINI.h"
@@ -215,6 +216,7 @@ void Main()
         // Its answer does not stop the start-up: it has said itself what went wrong.
         clsGestorMarImpRV objMarcas;
         objMarcas.booComprobarBD(gobjBDEscritura->Dtb());
+        ModBaseUsuario::AsegurarIndices(gobjBDEscritura->Dtb());
         return true;
     });
     arranque.PasoVigilado([&] {

@@ -17,6 +17,7 @@
 #include "rtTrap.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -285,10 +286,28 @@ bool F_INFORME_CS::CargarDeclaraciones(const dao::DatabasePtr& p_Dtb)
         m_lbl[4]->setText(m_lbl[4]->text() + u' ' + QString::number(colFilas->count()));
         m_lbl[4]->adjustSize();
         colDatos.clear();
+        colTextos.clear();
+        colTextos.reserve(colFilas->count());
+        ColumnasImporte.clear();
+        for (int i = 1; i <= colCampos->count(); ++i)
+            ColumnasImporte.push_back(booEsImporte(i));
+        const bool booImportes = std::find(ColumnasImporte.begin(), ColumnasImporte.end(), true) != ColumnasImporte.end();
         for (const rt::Variant& elemento : *colFilas) {
             clsOrdenacion::Fila fila;
             for (const rt::Variant& valor : *elemento.as<rt::Collection>())
                 fila << valor.toString();
+            // Only the amount columns show decimals: a count or a numeric code shows as read.
+            // A row's texts are made once, whatever order the headings give the rows later.
+            if (!colTextos.contains(fila)) {
+                rt::Collection colFila;
+                if (booImportes) {
+                    colFila = FormatearImportes(fila);
+                } else {
+                    for (const QString& valor : fila)
+                        colFila.add(valor);
+                }
+                colTextos.insert(fila, std::move(colFila));
+            }
             colDatos.push_back(std::move(fila));
         }
         LLenarLista();
@@ -296,24 +315,16 @@ bool F_INFORME_CS::CargarDeclaraciones(const dao::DatabasePtr& p_Dtb)
     });
 }
 
+// The rows in their present order, put in the list in one go.
 void F_INFORME_CS::LLenarLista()
 {
     Procedimiento("LLenarLista", [&] {
         objListView.Clear();
-        bool booImportes = false;
-        for (int i = 1; i <= colCampos->count(); ++i)
-            booImportes = booImportes || booEsImporte(i);
-        for (const clsOrdenacion::Fila& fila : colDatos) {
-            rt::Collection colFila;
-            if (booImportes) {
-                colFila = FormatearImportes(fila);
-            } else {
-                for (const QString& valor : fila)
-                    colFila.add(valor);
-            }
-            // Only the amount columns show decimals: a count or a numeric code shows as read.
-            objListView.booAgregarFila(colFila, QString(), QString(), false, QString(), false);
-        }
+        std::vector<rt::Collection> colFilas;
+        colFilas.reserve(colDatos.size());
+        for (const clsOrdenacion::Fila& fila : colDatos)
+            colFilas.push_back(colTextos.value(fila));
+        objListView.booAgregarFilas(colFilas);
     });
 }
 
@@ -327,7 +338,8 @@ rt::Collection F_INFORME_CS::FormatearImportes(const clsOrdenacion::Fila& p_Fila
             if (i > p_Fila.size())
                 rt::raise(rt::err::SubscriptOutOfRange);
             const QString& strValor = p_Fila[i - 1];
-            colFila.add(booEsImporte(i) ? rt::Format(rt::Variant(strValor), QStringLiteral("##,##0.00")) : strValor,
+            colFila.add(ColumnasImporte[std::size_t(i - 1)] ? rt::Format(rt::Variant(strValor), QStringLiteral("##,##0.00"))
+                                                            : strValor,
                         colCampos->item(i).as<clsCampoConsulta>()->strNombre);
         }
     });

@@ -6,7 +6,9 @@
 #include "rtCollection.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -69,6 +71,9 @@ private:
     bool m_booDescargado = false;
     rt::CollectionPtr colCampos;
     clsOrdenacion::Filas colDatos;
+    // The texts shown for the rows, by the rows' field texts as read.
+    QHash<clsOrdenacion::Fila, rt::Collection> colTextos;
+    std::vector<bool> ColumnasImporte;  // by column, from the first
     int lngColumnaOrden = -1;
     int lngDistancia = 0;
     clsListView objListView{clsListView::Revision::Anterior};

@@ -13,6 +13,8 @@
 #include "rtStrings.h"
 
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
 
 namespace {
 
@@ -59,6 +61,16 @@ void F_IMPORTAR::ConfigurarGrid(forms::FlexGrid* p_Grid, const std::shared_ptr<c
     auto colCampos = rt::Collection::create();
     paso([&] { objFormatoElegido()->objGesFicheros->ObtenerDatosFormato(p_objEntidad->strTipoRegistro, colCampos); });
     const int anchoX = QFontMetrics(font()).horizontalAdvance(u'X') * forms::TwipsPerPixel;
+    // A column is never narrower than its heading, so that each heading shows whole (in
+    // bold, as the heading of the current cell's column is drawn).
+    QHeaderView* cabecera = p_Grid->horizontalHeader();
+    const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 1;
+    QFont negrita = cabecera->font();
+    negrita.setBold(true);
+    const QFontMetrics letras(negrita);
+    const auto anchoCabecera = [&](const QString& p_strTexto) {
+        return (letras.horizontalAdvance(p_strTexto) + margen) * forms::TwipsPerPixel;
+    };
     for (int c = 0; c < p_Grid->cols(); ++c) {
         paso([&] {
             const int n = c + 1;
@@ -68,7 +80,8 @@ void F_IMPORTAR::ConfigurarGrid(forms::FlexGrid* p_Grid, const std::shared_ptr<c
                 p_Grid->setTextMatrix(0, c, strDescripcion);
                 p_Grid->setColWidth(c, strDescripcion.isEmpty()
                                            ? 0
-                                           : std::max(AnchoMinimo, int(rt::Val(strDato(colCampo, 5)) * anchoX)));
+                                           : std::max({AnchoMinimo, int(rt::Val(strDato(colCampo, 5)) * anchoX),
+                                                       anchoCabecera(strDescripcion)}));
                 p_Grid->setColAlignment(c, rt::UCase(rt::Trim(strDato(colCampo, 6))) == QLatin1String("NUM") ? 7 : 1);
             } else {
                 p_Grid->setColWidth(c, 0);

@@ -42,6 +42,9 @@ CREATE TABLE PERSONAS (
   PRO_DES TEXT COLLATE NOCASE,
   TELEFONO TEXT COLLATE NOCASE
 );
+-- The declarant list's order, read off the index instead of sorted on every load (the
+-- program adds it to databases made before it, with the same text).
+CREATE INDEX PERSONAS_NOMBRE ON PERSONAS (NOMBRE COLLATE SPANISH);
 -- A declarant needs its person row (a row without one is refused, which the NIF change
 -- relies on); removing the person row removes the declarant with it, so that the
 -- restore can empty PERSONAS first. Its returns follow a new NIF and go with it.

@@ -13,6 +13,9 @@ constexpr int dbReadOnly = 4;
 constexpr int dbConsistent = 32;  // a dynaset's edits keep its joins consistent (nothing to do here)
 constexpr int dbFailOnError = 128;
 constexpr int dbForwardOnly = 256;
+// This engine's own: a dynaset that cannot be keyed reads its rows a window at a time (see
+// PagedRows) instead of keeping them all, for lists too long to read whole.
+constexpr int dbPaged = 0x10000;
 
 // The engine's error numbers.
 namespace err {

@@ -88,7 +88,7 @@ RecordsetPtr Database::openRecordset(const QString& sql, int type, int options)
 RecordsetPtr Database::openRecordset(const QString& sql, int type, int options, const Parameters& parameters)
 {
     if (type == dbOpenDynaset) {
-        auto rows = std::make_unique<DynasetRows>(shared_from_this(), sql, parameters);
+        auto rows = std::make_unique<DynasetRows>(shared_from_this(), sql, parameters, (options & dbPaged) != 0);
         QStringList names = rows->fieldNames();
         return std::make_shared<Recordset>(std::move(names), std::move(rows), type, options);
     }

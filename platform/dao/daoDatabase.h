@@ -41,7 +41,9 @@ public:
     int recordsAffected() const { return m_recordsAffected; }
 
     // Snapshot recordsets (dbOpenSnapshot, with or without dbForwardOnly / dbReadOnly) and
-    // dynasets (dbOpenDynaset) that read their rows again when they are reached.
+    // dynasets (dbOpenDynaset) that read their rows again when they are reached; with
+    // dbPaged, a dynaset that cannot be keyed reads its rows a window at a time instead of
+    // keeping them all.
     RecordsetPtr openRecordset(const QString& sql, int type = dbOpenSnapshot, int options = 0);
 
     // Look-ups by name, without regard to case.
@@ -77,6 +79,7 @@ public:
 private:
     friend class QueryDef;
     friend class DynasetRows;
+    friend class PagedRows;
     sqlite3* handle() const;  // 3420 once closed
     void execute(const QString& sql, int options, const Parameters& parameters);
     RecordsetPtr openRecordset(const QString& sql, int type, int options, const Parameters& parameters);

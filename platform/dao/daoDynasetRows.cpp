@@ -3,6 +3,7 @@
 #include "daoConstants.h"
 #include "daoDatabase.h"
 #include "daoErrors.h"
+#include "daoPagedRows.h"
 #include "daoStatement.h"
 #include "rtError.h"
 
@@ -36,8 +37,8 @@ int selectListStart(const QString& sql)
 
 }  // namespace
 
-DynasetRows::DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters)
-    : m_database(std::move(database)), m_sql(std::move(sql)), m_parameters(std::move(parameters))
+DynasetRows::DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters, bool paged)
+    : m_database(std::move(database)), m_sql(std::move(sql)), m_parameters(std::move(parameters)), m_paged(paged)
 {
     m_readersConnection = m_database->connectionNumber();
     describe();
@@ -92,10 +93,16 @@ void DynasetRows::readKeys()
         m_origins.clear();
         statement = std::make_unique<Statement>(m_database->handle(), m_sql);
     }
-    bindAll(*statement, m_parameters);
     m_keys.clear();
     m_values.clear();
+    m_window.reset();
     m_rowCount = 0;
+    if (!isKeyed() && m_paged) {
+        m_window = std::make_unique<PagedRows>(m_database, m_sql, m_parameters);
+        m_rowCount = m_window->rowCount();
+        return;
+    }
+    bindAll(*statement, m_parameters);
     const int tables = int(m_tables.size());
     while (statement->step()) {
         ++m_rowCount;
@@ -144,6 +151,8 @@ Statement& DynasetRows::reader(int table) const
 rt::Variant DynasetRows::value(int row, int field) const
 {
     m_database->handle();  // 3420 once the database is closed
+    if (m_window)
+        return m_window->value(row, field);
     if (!isKeyed())
         return m_values[row][field];
     const Origin origin = m_origins[field];

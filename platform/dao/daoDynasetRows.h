@@ -10,6 +10,7 @@
 namespace dao {
 
 class Database;
+class PagedRows;
 class Statement;
 using Parameters = std::vector<std::pair<QString, rt::Variant>>;
 
@@ -17,10 +18,11 @@ using Parameters = std::vector<std::pair<QString, rt::Variant>>;
 // taken when the set opens, and every field is read again from its table when it is
 // reached, so changes made through other connections show and a row deleted meanwhile
 // raises 3167 (a row id that a later insert took again reads the new row). A query that cannot be keyed (DISTINCT, computed columns, a table under
-// an alias or twice in FROM) keeps the values read at opening.
+// an alias or twice in FROM) keeps the values read at opening, or, when paged, reads
+// them a window at a time.
 class DynasetRows : public RowSource {
 public:
-    DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters);
+    DynasetRows(std::shared_ptr<Database> database, QString sql, Parameters parameters, bool paged = false);
     ~DynasetRows() override;
 
     int rowCount() const override { return m_rowCount; }
@@ -49,6 +51,8 @@ private:
     int m_rowCount = 0;
     std::vector<long long> m_keys;              // row-major: one row id per table
     std::vector<std::vector<rt::Variant>> m_values;  // the rows of a set that is not keyed
+    bool m_paged = false;
+    std::unique_ptr<PagedRows> m_window;  // instead of m_values when paged
     mutable std::vector<std::unique_ptr<Statement>> m_readers;
     mutable unsigned m_readersConnection = 0;  // the database's connection they were made on
 };

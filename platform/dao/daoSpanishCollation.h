@@ -9,7 +9,8 @@ namespace dao {
 
 inline constexpr char SpanishCollationName[] = "SPANISH";
 
-// <0, 0 or >0 as `a` sorts before, with or after `b`.
+// <0, 0 or >0 as `a` sorts before, with or after `b`. Each character's key is worked out
+// once for the program's life, so a comparison makes no strings.
 int spanishCompare(const QString& a, const QString& b);
 
 // Registers the collation on one connection.

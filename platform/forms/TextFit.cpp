@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QtMath>
 
 namespace forms {
 
@@ -150,7 +151,10 @@ private:
 
     void measureLabel(QLabel* label)
     {
-        const QString text = label->text();
+        // A leader of dots after a caption runs to the label's end by design: the caption
+        // before it is measured.
+        static const QRegularExpression leader(QStringLiteral("(\\s\\.){3,}\\s*$"));
+        const QString text = QString(label->text()).remove(leader);
         const QRect area = label->contentsRect().adjusted(label->indent() > 0 ? label->indent() : 0, 0, 0, 0);
         if (!label->pixmap().isNull()) {
             m_pictures.emplace_back(label, drawn(label, area));
@@ -165,11 +169,37 @@ private:
                 const QSize hint = label->sizeHint() - (label->rect().size() - label->contentsRect().size());
                 checkBoth(label, text, hint, area);
             } else {
-                checkBoth(label, text, textSize(label, text, mnemonic), area);
+                checkLine(label, text, mnemonic, area);
             }
             return;
         }
         measureWrapped(label, text, area, label->alignment(), mnemonic);
+    }
+
+    // One line of a label: its width, and its letters within the height where the label's
+    // alignment places the line (a line taller than the label loses only its blank part).
+    void checkLine(const QLabel* label, const QString& text, bool mnemonic, const QRect& area)
+    {
+        const QSize needed = textSize(label, text, mnemonic);
+        const QRect room = shown(label, area);
+        check(label, text, needed.width(), room.width());
+        if (needed.height() <= room.height())
+            return;
+        const QFontMetrics& metrics = label->fontMetrics();
+        const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+        const int top = vertical & Qt::AlignTop      ? 0
+                        : vertical & Qt::AlignBottom ? area.height() - needed.height()
+                                                     : (area.height() - needed.height()) / 2;
+        const QString shownText = mnemonic ? QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : text;
+        if (!lettersWithin(label, shownText, area.top() + top, room))
+            m_unfit.push_back({name(label) + QStringLiteral(" (height)"), text, needed.height(), room.height()});
+    }
+
+    // The letters of one line drawn from that top stay within the room.
+    static bool lettersWithin(const QWidget* w, const QString& line, int top, const QRect& room)
+    {
+        const QRect letters = w->fontMetrics().tightBoundingRect(line).translated(0, top + w->fontMetrics().ascent());
+        return letters.top() >= room.top() && letters.bottom() <= room.bottom();
     }
 
     // Wrapped: each word on a line of its own at worst, all lines within the height.
@@ -180,8 +210,17 @@ private:
         const QString shownText = mnemonic ? QString(text).remove(QRegularExpression(QStringLiteral("&(?!&)"))) : text;
         for (const QString& word : shownText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
             check(w, text, w->fontMetrics().horizontalAdvance(word), room.width());
-        const int height =
-            w->fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap | alignment, shownText).height();
+        // Laid out from the top, so that centring adds no rounding; the layout puts the
+        // font's leading above each line, and that above the first is no part of the text.
+        const QFontMetricsF metrics(w->font());
+        const QRectF lines = metrics.boundingRect(QRectF(0, 0, area.width(), 100000),
+                                                  Qt::TextWordWrap | (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                                                  shownText);
+        const int height = qCeil(lines.height() - metrics.leading());
+        // One line at the top of a label that is lower than the line: its letters count.
+        const bool oneLine = lines.height() < 2 * metrics.height();
+        if (oneLine && (alignment & Qt::AlignTop) && lettersWithin(w, shownText, area.top(), room))
+            return;
         if (height > room.height())
             m_unfit.push_back({name(w) + QStringLiteral(" (height)"), text, height, room.height()});
     }

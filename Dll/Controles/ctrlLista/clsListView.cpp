@@ -179,52 +179,81 @@ bool clsListView::booAgregarFila(const rt::Collection& p_colFila, const QString&
     bool correcto = rt::trap(QStringLiteral("Agregar Fila"), false, [&] {
         if (!m_lista)
             rt::raise(rt::err::ObjectNotSet);
-        QTreeWidgetItem* elemento = nullptr;
-        int columna = 0;
-        for (int n = 1; n <= p_colFila.count(); ++n) {
-            QString texto = p_colFila.item(n).isNull() ? QString() : p_colFila.item(n).toString();
-            if (texto.isEmpty())
-                texto = QStringLiteral(" ");
-            const auto entrada = m_colColumnas->item(n).as<rt::Collection>();
-            if (!entrada->item("VISIBLE").toBool())
-                continue;
-            if (p_booDetectarFtoNumerico && rt::IsNumeric(texto) && rt::Val(texto) != 0)
-                texto = rt::Format(rt::CDbl(texto), QStringLiteral("##,##0.00"));
-            if (!elemento) {
-                if (!p_strkey.isEmpty()) {
-                    for (int r = 1; r <= lngElementos(); ++r) {
-                        if (strKeyFila(r).compare(p_strkey, Qt::CaseInsensitive) == 0)
-                            rt::raise(ClaveRepetida, QStringLiteral("La clave no es única en la colección"));
-                    }
-                }
-                elemento = new ElementoLista;
-                elemento->setText(0, texto);
-                elemento->setData(0, RolClave, p_strkey);
-                if (!p_strIcono.isEmpty() && !(m_revision == Revision::Anterior && rt::Val(p_strIcono) < 0))
-                    elemento->setIcon(0, imagen(p_strIcono));
-                m_lista->addTopLevelItem(elemento);
-                elemento->setSelected(false);
-                elemento->setData(0, RolTag, p_strTag);
-            } else {
-                elemento->setText(columna, texto);
-            }
-            elemento->setTextAlignment(columna, Qt::Alignment(m_lista->headerItem()->textAlignment(columna)));
-            const bool esElemento = columna == 0;
-            if (m_revision == Revision::Actual || esElemento) {
-                QFont fuente = elemento->font(columna);
-                fuente.setBold(p_booBold);
-                elemento->setFont(columna, fuente);
-            }
-            if (m_revision == Revision::Actual && p_lngForeColor != -1)
-                elemento->setForeground(columna, colorQt(p_lngForeColor));
-            if (m_revision == Revision::Anterior && esElemento && p_booBold)
-                elemento->setForeground(0, QColor(0, 0, 128));
-            ++columna;
-        }
+        RellenarElemento(p_colFila, p_strkey, p_strIcono, p_booBold, p_strTag, p_booDetectarFtoNumerico, p_lngForeColor,
+                         [&](QTreeWidgetItem* p_Elemento) { m_lista->addTopLevelItem(p_Elemento); });
         return true;
     });
     ordenarFilas();
     return correcto;
+}
+
+bool clsListView::booAgregarFilas(const std::vector<rt::Collection>& p_colFilas)
+{
+    QList<QTreeWidgetItem*> elementos;
+    bool correcto = true;
+    for (const rt::Collection& fila : p_colFilas)
+        correcto = rt::trap(QStringLiteral("Agregar Fila"), false, [&] {
+                       if (!m_lista)
+                           rt::raise(rt::err::ObjectNotSet);
+                       RellenarElemento(fila, QString(), QString(), false, QString(), false, -1,
+                                        [&](QTreeWidgetItem* p_Elemento) { elementos << p_Elemento; });
+                       return true;
+                   }) &&
+                   correcto;
+    if (m_lista)
+        m_lista->addTopLevelItems(elementos);
+    ordenarFilas();
+    return correcto;
+}
+
+// The row's item made from its values; `p_Colocar` puts it in the list as soon as it has
+// its first column, before the other columns are set.
+void clsListView::RellenarElemento(const rt::Collection& p_colFila, const QString& p_strkey, const QString& p_strIcono,
+                                   bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico,
+                                   int p_lngForeColor, const std::function<void(QTreeWidgetItem*)>& p_Colocar)
+{
+    QTreeWidgetItem* elemento = nullptr;
+    int columna = 0;
+    for (int n = 1; n <= p_colFila.count(); ++n) {
+        QString texto = p_colFila.item(n).isNull() ? QString() : p_colFila.item(n).toString();
+        if (texto.isEmpty())
+            texto = QStringLiteral(" ");
+        const auto entrada = m_colColumnas->item(n).as<rt::Collection>();
+        if (!entrada->item("VISIBLE").toBool())
+            continue;
+        if (p_booDetectarFtoNumerico && rt::IsNumeric(texto) && rt::Val(texto) != 0)
+            texto = rt::Format(rt::CDbl(texto), QStringLiteral("##,##0.00"));
+        if (!elemento) {
+            if (!p_strkey.isEmpty()) {
+                for (int r = 1; r <= lngElementos(); ++r) {
+                    if (strKeyFila(r).compare(p_strkey, Qt::CaseInsensitive) == 0)
+                        rt::raise(ClaveRepetida, QStringLiteral("La clave no es única en la colección"));
+                }
+            }
+            elemento = new ElementoLista;
+            elemento->setText(0, texto);
+            elemento->setData(0, RolClave, p_strkey);
+            if (!p_strIcono.isEmpty() && !(m_revision == Revision::Anterior && rt::Val(p_strIcono) < 0))
+                elemento->setIcon(0, imagen(p_strIcono));
+            p_Colocar(elemento);
+            elemento->setSelected(false);
+            elemento->setData(0, RolTag, p_strTag);
+        } else {
+            elemento->setText(columna, texto);
+        }
+        elemento->setTextAlignment(columna, Qt::Alignment(m_lista->headerItem()->textAlignment(columna)));
+        const bool esElemento = columna == 0;
+        if (m_revision == Revision::Actual || esElemento) {
+            QFont fuente = elemento->font(columna);
+            fuente.setBold(p_booBold);
+            elemento->setFont(columna, fuente);
+        }
+        if (m_revision == Revision::Actual && p_lngForeColor != -1)
+            elemento->setForeground(columna, colorQt(p_lngForeColor));
+        if (m_revision == Revision::Anterior && esElemento && p_booBold)
+            elemento->setForeground(0, QColor(0, 0, 128));
+        ++columna;
+    }
 }
 
 void clsListView::Clear()

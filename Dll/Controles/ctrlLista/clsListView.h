@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTreeWidget>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     bool booAgregarFila(const rt::Collection& p_colFila, const QString& p_strkey, const QString& p_strIcono,
                         bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico,
                         int p_lngForeColor = -1);
+    // Rows without key, picture, tag or number detection, as booAgregarFila adds them, put
+    // in the list all at once and sorted once: for long lists.
+    bool booAgregarFilas(const std::vector<rt::Collection>& p_colFilas);
     void Clear();
     // The clicked column's position (from 1), for owners that forward the heading click.
     void ColumnClick(int p_lngPosicion);
@@ -79,6 +83,9 @@ private:
     QTreeWidgetItem* fila(int p_lngFila) const;
     QIcon imagen(const QString& p_strIcono) const;
     void ordenarFilas();
+    void RellenarElemento(const rt::Collection& p_colFila, const QString& p_strkey, const QString& p_strIcono,
+                          bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico, int p_lngForeColor,
+                          const std::function<void(QTreeWidgetItem*)>& p_Colocar);
     void ImprimirLinea(bool p_booImpresora, QByteArray* fichero, const QString& p_strTexto);
 
     Revision m_revision;

@@ -30,6 +30,7 @@
 #include "clsGestorCopiaSeguridad.h"
 #include "ctlTextBox.h"
 #include "ctrlLista.h"
+#include "daoSpanishCollation.h"
 #include "rtClock.h"
 #include "rtCodePage.h"
 #include "rtMsgBox.h"
@@ -523,6 +524,7 @@ protected:
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(datos("RALVOW07.MDB")).constData(), &db), SQLITE_OK);
+        dao::registerSpanishCollation(db);
         EXPECT_EQ(sqlite3_exec(db, p_strSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }
@@ -534,6 +536,7 @@ protected:
         if (sqlite3_open_v2(QFile::encodeName(datos("RALVOW07.MDB")).constData(), &db, SQLITE_OPEN_READONLY,
                             nullptr) != SQLITE_OK)
             return {"<no abre>"};
+        dao::registerSpanishCollation(db);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, p_strSql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
             while (sqlite3_step(st) == SQLITE_ROW) {

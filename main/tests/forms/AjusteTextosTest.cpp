@@ -4,18 +4,26 @@
 // dialogs met on the way. The window is measured when it is up, then closed.
 #include "PantallasDeclaracion.h"
 
+#include "ClsLLamarInforme.h"
 #include "F_AVISOFORMAPAGO.h"
+#include "F_BUSCAR_BD.h"
 #include "F_CAMBIARFP.h"
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ELEGIR.h"
+#include "F_ELEGIR_DECLARANTES.h"
 #include "F_GUARDAR.h"
+#include "F_INICIO.h"
+#include "F_RED.h"
+#include "F_RUTA_BD.h"
+#include "F_SELECDIRECT.h"
 #include "F_ZERBINET.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "RegistroVentanas.h"
 #include "ScreenFonts.h"
 #include "TextFit.h"
 #include "clsGesPresentacion.h"
+#include "clsModNifPrivada.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +37,8 @@ namespace {
 
 // The widest value a box accepts: an amount of its whole digits (11 unless it says)
 // with its sign, separators and decimals, a number or code of its digits, a name of 60
-// characters. Other free text scrolls within its box and is not measured.
+// characters; a box the user cannot type into, the value it shows. Other free text
+// scrolls within its box and is not measured.
 QString valorMasLargo(const QLineEdit* p_Caja)
 {
     static const QString NOMBRE = QStringLiteral("ZUBIRI ETXEBERRIA GOIKOETXEA ARANA URDANETA JON ANDER MIKEL").leftJustified(60, QLatin1Char('X'));
@@ -37,6 +46,9 @@ QString valorMasLargo(const QLineEdit* p_Caja)
         return p_intLongitud == 60 ? NOMBRE : p_intLongitud <= 20 ? QString(p_intLongitud, QLatin1Char('0')) : QString();
     };
     if (auto* caja = qobject_cast<const ctlTextBox*>(p_Caja->parentWidget())) {
+        // A box the user cannot type into shows the value the window gives it.
+        if (!caja->Enabled())
+            return caja->Text();
         const QString strFormato = caja->strFormato();
         if (strFormato == QLatin1String("IMPORTE")) {
             const int intDecimales = caja->lngDecimales();
@@ -69,6 +81,9 @@ struct Ventana {
     QStringList DeLaMaquina = {};
     // The row's name where two windows share their form's name.
     const char* strFila = nullptr;
+    // Boxes of free text that is no name (a street, an e-mail address): their longest
+    // value scrolls within the box.
+    QStringList TextoLibre = {};
 };
 
 std::string nombreFila(const Ventana& v) { return v.strFila ? v.strFila : v.strNombre; }
@@ -136,7 +151,9 @@ private:
         if (m_Ventana.Preparar)
             m_Ventana.Preparar(p_Ventana);
         m_Cortados = forms::unfitTexts(p_Ventana, valorMasLargo);
-        std::erase_if(m_Cortados, [this](const forms::UnfitText& t) { return m_Ventana.DeLaMaquina.contains(t.control); });
+        std::erase_if(m_Cortados, [this](const forms::UnfitText& t) {
+            return m_Ventana.DeLaMaquina.contains(t.control) || m_Ventana.TextoLibre.contains(t.control);
+        });
         if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
             p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_Ventana->objectName() + QLatin1Char('_') +
                                    m_strIdioma + QStringLiteral(".png"));
@@ -316,6 +333,25 @@ Ventana recurso(const char* p_strNombre, std::vector<int> p_Botones)
             {{"F_RECURSO", botones(pasos)}, {"F_PERSONAS", persona}, {"F_IDENTIFICACION", identificacion}}};
 }
 
+
+// Clicks the button of the first shown window of that name, once it is up.
+void pulsarEnVentana(QObject* p_Dueño, const char* p_strVentana, const char* p_strBoton, int p_intIndice)
+{
+    auto* reloj = new QTimer(p_Dueño);
+    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, p_strVentana, p_strBoton, p_intIndice] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String(p_strVentana) && w->isVisible()) {
+                reloj->stop();
+                reloj->deleteLater();
+                pulsar(w, QString::fromLatin1(p_strBoton), p_intIndice);
+                return;
+            }
+    });
+    reloj->start(10);
+}
+
+const std::function<void(QWidget*)> aceptar = [](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); };
+
 const Ventana VENTANAS[] = {
     {"Mdi", [](AjusteTextos& t) { t.principal(); }},
     {"F_DECLARANTE_LISTA", [](AjusteTextos& t) { t.principal()->MnuDec_Click(1); }},
@@ -404,6 +440,123 @@ const Ventana VENTANAS[] = {
     recurso("F_SOL_SUSPENSION", {4}),
     recurso("F_ALEG_DOCU", {2}),
     recurso("F_IMPRESORA", {5}),
+    {"F_CAB_REQ", documento(&Mdi::mnuContestacion_Click), {{"F_REQUER", botones({0})}}},
+    {"F_CAB_REC", documento(&Mdi::mnuEscribir_Click), {{"F_RECTIF", botones({0})}}},
+    {"F_IDENTIFICACION", documento(&Mdi::mnuRecurso_Click), {{"F_RECURSO", botones({0, 1})}, {"F_PERSONAS", persona}}},
+    {"F_PERSONAS", documento(&Mdi::mnuRecurso_Click), {{"F_RECURSO", botones({0})}}, {}, {}, nullptr,
+     {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
+    {"F_PERSONAS", documento(&Mdi::mnuContestacion_Click),
+     {{"F_REQUER", botones({0, 1})},
+      {"F_CAB_REQ",
+       [](QWidget* d) {
+           teclear(d, "txt", 2, QStringLiteral("R-2008-17"));
+           pulsar(d, QStringLiteral("cmd"), 0);
+       }}},
+     {}, {}, "F_PERSONAS_REQUER",
+     {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
+    {"F_PERSONAS", documento(&Mdi::mnuEscribir_Click),
+     {{"F_RECTIF", botones({0, 1})}, {"F_CAB_REC", [](QWidget* d) { pulsar(d, QStringLiteral("cmd"), 0); }}},
+     {}, {}, "F_PERSONAS_RECTIF",
+     {QStringLiteral("txt(6)"), QStringLiteral("txt(13)"), QStringLiteral("txt(16)"), QStringLiteral("txt(23)")}},
+    {"F_NIF",
+     [](AjusteTextos& t) {
+         // As the declarant list's Modify NIF opens it.
+         clsModNifPrivada objNif;
+         objNif.frmNif->strNif = QStringLiteral("12345678Z");
+         objNif.frmNif->strIdioma = t.strIdioma();
+         objNif.frmNif->strMensajeDup = RALVO_MAIN::strObtenerMensaje(QStringLiteral("CLS"), 3, t.strIdioma());
+         objNif.frmNif->strTabla = QStringLiteral("DECLARANTES");
+         objNif.frmNif->strCampo = QStringLiteral("NIF");
+         objNif.ModificarNif();
+     }},
+    {"F_ESCUDO",
+     [](AjusteTextos& t) {
+         // As the main window welcomes the user.
+         F_ESCUDO frm(t.principal());
+         for (const char* idioma : {"C", "E"}) {
+             const bool booCas = *idioma == 'C';
+             (booCas ? frm.strMsgCas1 : frm.strMsgEus1) = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 1, QString::fromLatin1(idioma));
+             (booCas ? frm.strTituloCas : frm.strTituloEus) = RALVO_MAIN::strObtenerMensaje(QStringLiteral("GENERAL"), 2, QString::fromLatin1(idioma));
+         }
+         frm.exec();
+     },
+     {{"F_ESCUDO", aceptar}}},
+    {"F_RED",
+     [](AjusteTextos&) {
+         F_RED frm;
+         frm.exec();
+     },
+     {{"F_RED", [](QWidget* d) { pulsar(d, QStringLiteral("cmdContinuar")); }}}},
+    {"F_RUTA_BD",
+     [](AjusteTextos&) {
+         F_RUTA_BD frm;
+         frm.exec();
+     },
+     {{"F_RUTA_BD", [](QWidget* d) { pulsar(d, QStringLiteral("Cmd"), 2); }}}},
+    {"F_SELECDIRECT",
+     [](AjusteTextos& t) {
+         F_SELECDIRECT frm;
+         frm.strIdioma = t.strIdioma();
+         frm.strArchivoDefecto = t.prog();
+         frm.exec();
+     },
+     {},
+     {},
+     {QStringLiteral("DriveListBox")}},
+    {"F_BUSCAR_BD", [](AjusteTextos& t) { t.principal()->mnuImportarIVA_Click(); }},
+    {"F_ELEGIR_DECLARANTES",
+     [](AjusteTextos& t) {
+         F_ELEGIR_DECLARANTES frm(t.principal());
+         frm.strIdioma = t.strIdioma();
+         frm.colNifs = rt::Collection::create();
+         for (const char* nif : {"11111111H", "22222222J"}) {
+             auto fila = rt::Collection::create();
+             fila->add(QString::fromLatin1(nif));
+             fila->add(QStringLiteral("ZUBIRI ETXEBERRIA GOIKOETXEA ARANA URDANETA JON ANDER"));
+             frm.colNifs->add(fila);
+         }
+         frm.setWindowTitle((t.strIdioma() == QLatin1String("C") ? QStringLiteral("Seleccion Declarantes ")
+                                                                  : QStringLiteral("Aitortzaileen Hautatu ")) +
+                            QStringLiteral("IVA"));
+         frm.exec();
+     }},
+    {"F_INICIO",
+     [](AjusteTextos&) {
+         // The start screen as the program shows it while it loads.
+         std::unique_ptr<F_INICIO> frm;
+         RALVO_MAIN::gobjGestorPantallas->ObtenerPantallaInicio(frm);
+         frm->strAplicacion = QStringLiteral("Declaración y Liquidación\r\n\r\nModelos 110 - 111\r\n");
+         frm->strEjercicio = QStringLiteral("2008");
+         frm->Show();
+         frm->strMensaje(QStringLiteral("Abriendo base de datos de lectura"));
+         frm.release()->setAttribute(Qt::WA_DeleteOnClose);
+     }},
+    {"F_INFORME_CS",
+     [](AjusteTextos& t) {
+         // The contents of an archive, as restoring one shows them.
+         ClsLLamarInforme informe;
+         informe.strBDL = t.prog(QStringLiteral("RALVOR07.MDB"));
+         informe.strBDE = t.prog(QStringLiteral("RALVOW07.MDB"));
+         informe.strConfiguracion = t.prog(QStringLiteral("RALVO_2007.INI"));
+         informe.strRutaCs = t.prog(QStringLiteral("Copias de seguridad/Copia Seguridad 110 2008.ZRA"));
+         informe.strIdioma = t.strIdioma();
+         informe.booAgregarConsultas(QStringLiteral("RESUMEN_DECLARANTES"));
+         informe.MostrarFormularioInforme();
+     }},
+    {"F_ORDEN",
+     [](AjusteTextos& t) {
+         t.declaracion("1T", 3);
+         PuentePresentacionDeclaracion::Registrar();
+         pulsarEnVentana(t.principal(), "F_SELECCION", "cmd", 0);
+         t.principal()->MnuImpresion_Click();
+         Mdi::setCreadorPuentePresentacion({});
+     },
+     {{"F_ORDEN",
+       [](QWidget* d) {
+           // Closed, then the selection screen it came from left by its Exit button.
+           d->close();
+           pulsarEnVentana(qApp, "F_SELECCION", "cmd", 4);
+       }}}},
 };
 
 TEST_P(AjusteTextos, CadaTextoSeVeEntero)

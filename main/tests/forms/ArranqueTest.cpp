@@ -8,6 +8,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "daoDatabase.h"
 #include "daoEngine.h"
+#include "daoSpanishCollation.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void ejecutar(const QString& bd, const char* sql)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(bd).constData(), &db), SQLITE_OK);
+    dao::registerSpanishCollation(db);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }

@@ -20,6 +20,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "ctrlLista.h"
 #include "daoDatabase.h"
+#include "daoSpanishCollation.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
@@ -155,6 +156,7 @@ protected:
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(bd.isEmpty() ? datos("RALVOW07.MDB") : bd).constData(), &db),
                   SQLITE_OK);
+        dao::registerSpanishCollation(db);
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }

@@ -12,6 +12,7 @@
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 #include "daoDatabase.h"
+#include "daoSpanishCollation.h"
 #include "rtConvert.h"
 #include "rtMsgBox.h"
 
@@ -62,6 +63,7 @@ protected:
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(QFile::encodeName(prog("RALVOW07.MDB")).constData(), &db), SQLITE_OK);
+        dao::registerSpanishCollation(db);
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         sqlite3_close(db);
     }

@@ -162,3 +162,84 @@ TEST_F(DynasetTest, ClosedDatabaseAndParameters)
     rs->moveFirst();
     EXPECT_DAO_ERROR(rs->field(0), err::ObjectClosed);
 }
+
+class PagedTest : public TestDatabase {
+protected:
+    void SetUp() override
+    {
+        file = create("P.MDB", "CREATE TABLE T (N INTEGER PRIMARY KEY, S TEXT)");
+        db = Engine::instance().openDatabase(file);
+        other = Engine::instance().openDatabase(file);
+        db->execute("BEGIN");
+        for (int n = 1; n <= 1000; ++n)
+            db->execute(QStringLiteral("INSERT INTO T VALUES (%1, 'order by %1')").arg(n));
+        db->execute("COMMIT");
+    }
+    RecordsetPtr open(const QString& sql) { return db->createQueryDef(sql)->openRecordset(dbOpenDynaset, dbPaged); }
+    QString file;
+    DatabasePtr db;
+    DatabasePtr other;
+};
+
+// A query that cannot be keyed, read a window at a time: counted whole, its rows in its
+// order however they are reached, whatever its text holds after the order.
+TEST_F(PagedTest, AQueryThatCannotBeKeyedIsCountedAndReadInItsOrder)
+{
+    const struct {
+        const char* sql;
+        int count;
+        int first;    // N of the first row; the others follow one by one down
+        int missing;  // an N left out, 0 for none
+    } cases[] = {
+        {"SELECT N, N * 2 AS D FROM T WHERE S <> 'order by 3' ORDER BY N DESC -- newest first", 999, 1000, 3},
+        {"SELECT N, (SELECT COUNT(*) FROM T X WHERE X.N < T.N) AS D FROM T ORDER BY N DESC;", 1000, 1000, 0},
+        {"SELECT N, N * 2 AS D FROM T ORDER BY N DESC LIMIT 100", 100, 1000, 0},
+        {"SELECT N, N * 2 AS D FROM T WHERE N <= 10 ORDER BY [N] DESC", 10, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = open(QString::fromUtf8(c.sql));
+        ASSERT_EQ(rs->recordCount(), c.count);
+        EXPECT_EQ(rs->fieldNames(), QStringList({"N", "D"}));
+        int expected = c.first, rows = 0;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext(), ++rows, --expected) {
+            if (expected == c.missing)
+                --expected;
+            ASSERT_EQ(rs->field(0).value().toLong(), expected) << "row " << rows;
+            ASSERT_EQ(rs->field(1).value().isNull(), false);
+        }
+        EXPECT_EQ(rows, c.count);
+        rs->setAbsolutePosition(c.count - 1);
+        rs->setAbsolutePosition(0);
+        EXPECT_EQ(rs->field(0).value().toLong(), c.first);
+    }
+}
+
+// Parameters reach the count and the windows; going back reads the window again, so what
+// another connection changed shows; a row the count had and the query no longer gives
+// is 3167 until the set is queried again. A query that can be keyed stays a keyset.
+TEST_F(PagedTest, ChangesShowWhenTheRowsAreReadAgainAndMissingRowsGive3167)
+{
+    auto query = db->createQueryDef("SELECT N, UPPER(S) AS S FROM T WHERE N > :desde ORDER BY N");
+    query->setParameter("desde", 990);
+    auto rs = query->openRecordset(dbOpenDynaset, dbPaged);
+    ASSERT_EQ(rs->recordCount(), 10);
+    EXPECT_EQ(rs->field("S").text(), "ORDER BY 991");
+    other->execute("UPDATE T SET S = 'changed' WHERE N = 991");
+    other->execute("DELETE FROM T WHERE N = 995");
+    rs->moveNext();
+    EXPECT_EQ(rs->field(0).value().toLong(), 992);
+    rs->moveFirst();
+    EXPECT_EQ(rs->field("S").text(), "CHANGED");
+    rs->setAbsolutePosition(8);
+    EXPECT_EQ(rs->field(0).value().toLong(), 1000);
+    rs->moveNext();
+    EXPECT_DAO_ERROR(rs->field(0), err::RecordDeleted);
+    rs->requery();
+    EXPECT_EQ(rs->recordCount(), 9);
+
+    auto keyed = open("SELECT N, S FROM T ORDER BY N");
+    ASSERT_EQ(keyed->recordCount(), 999);
+    other->execute("DELETE FROM T WHERE N = 1");
+    EXPECT_DAO_ERROR(keyed->field(0), err::RecordDeleted);
+}

@@ -36,3 +36,92 @@ TEST_F(SpanishOrderTest, OrderByNamesTheCollationOnEveryConnection)
         order << rs->field(0).text();
     EXPECT_EQ(order, QStringList({"Álava", "albacete", "Navarra", "Ñandú", "Ourense", "Zamora"}));
 }
+
+namespace {
+
+// The order's definition, spelled out the slow way: each character lower-cased, split
+// into its canonical parts without their accents; "ñ" as "n" and a mark after every
+// letter; the keys compared unit by unit.
+QString referenceKey(const QString& text)
+{
+    QString key;
+    for (const QChar c : text) {
+        const QChar lower = c.toLower();
+        if (lower == u'ñ') {
+            key += u'n';
+            key += QChar(0xFFFF);
+            continue;
+        }
+        for (const QChar part : QString(lower).normalized(QString::NormalizationForm_D))
+            if (part.category() != QChar::Mark_NonSpacing)
+                key += part.toLower();
+    }
+    return key;
+}
+
+int referenceCompare(const QString& a, const QString& b)
+{
+    const int r = referenceKey(a).compare(referenceKey(b));
+    return (r > 0) - (r < 0);
+}
+
+// Random texts over the characters where the order could go wrong: accents, "ñ", "ç",
+// "ü", the letters of "ch" and "ll", capitals, blanks, punctuation, digits, the mark
+// itself, a character above it in UTF-16 order only, a pair outside the basic plane and
+// lone halves of one, a combining accent on its own, letters that change length when
+// lower-cased or decomposed.
+QStringList edgeTexts(int count)
+{
+    const QString alphabet = QStringLiteral("aAáÁàÀäâeÉèëiÍïoÓöuÚüÜnNñÑcCçÇhHlLyYzZ 09,.-'/&ºª·") +
+                             QChar(0xFFFF) + QChar(0xE000) + QChar(0x0301) + QChar(0x0130) + QChar(0x1E9E) +
+                             QChar(0xFB01) + QChar(0x0386) + QChar(0xD83D) + QChar(0xDE00);
+    QStringList texts{QString(), QStringLiteral(" "), QStringLiteral("ch"), QStringLiteral("ll"),
+                      QString(QChar(0xD83D)) + QChar(0xDE00)};
+    std::uint32_t seed = 2008;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    while (texts.size() < count) {
+        QString text;
+        for (int n = int(next() % 6); n > 0; --n)
+            text += alphabet[int(next() % alphabet.size())];
+        texts << text;
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST(SpanishCollation, GivesTheSameOrderAsItsDefinitionOverTheEdgeCases)
+{
+    const QStringList texts = edgeTexts(400);
+    for (const QString& a : texts)
+        for (const QString& b : texts) {
+            const int r = spanishCompare(a, b);
+            ASSERT_EQ((r > 0) - (r < 0), referenceCompare(a, b)) << qPrintable(a) << " / " << qPrintable(b);
+        }
+}
+
+// The engine hands the collation UTF-8, also text that is not well formed; both order
+// as the definition does on the text as read.
+TEST_F(SpanishOrderTest, TheEngineComparesAsTheDefinitionAlsoOnIllFormedText)
+{
+    auto db = Engine::instance().openDatabase(create("C.MDB", "CREATE TABLE T (A TEXT COLLATE SPANISH, B TEXT)"));
+    QStringList texts = edgeTexts(60);
+    db->execute("BEGIN");
+    for (const QString& a : texts)
+        for (const QString& b : texts)
+            db->execute(QStringLiteral("INSERT INTO T VALUES (%1, %2)")
+                            .arg(QStringLiteral("X'") + a.toUtf8().toHex() + u'\'')
+                            .arg(QStringLiteral("X'") + b.toUtf8().toHex() + u'\''));
+    for (const char* bad : {"C3", "C328", "E28228", "EFBBBF41", "F09F98", "EDA080", "C0AF", "FF"})
+        db->execute(QStringLiteral("INSERT INTO T VALUES (CAST(X'%1' AS TEXT), 'a'), ('a', CAST(X'%1' AS TEXT))")
+                        .arg(QLatin1String(bad)));
+    db->execute("UPDATE T SET A = CAST(A AS TEXT), B = CAST(B AS TEXT)");
+    db->execute("COMMIT");
+    auto rs = db->openRecordset("SELECT A, B, CASE WHEN A < B THEN -1 WHEN A = B THEN 0 ELSE 1 END FROM T");
+    int rows = 0;
+    for (; !rs->eof(); rs->moveNext(), ++rows) {
+        const QString a = rs->field(0).text(), b = rs->field(1).text();
+        ASSERT_EQ(rs->field(2).value().toLong(), referenceCompare(a, b)) << qPrintable(a) << " / " << qPrintable(b);
+    }
+    EXPECT_EQ(rows, 60 * 60 + 16);
+}

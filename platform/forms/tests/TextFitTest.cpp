@@ -3,12 +3,14 @@
 #include "ScreenFonts.h"
 #include "TestApplication.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,40 @@ TEST(TextFit, CutCaptionsHeadingsEntriesAndValuesAreFoundAndWholeOnesAreNot)
                                             "grdLista column 1", "txtImporte",
                                             "lblPregunta (under imgSobre)"}))
         << forms::describe(unfit).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The height a text needs is that of its letters: a wrapped label sized for two lines of
+// the mapped dialog font holds them, the leading above the first line not counted; a line
+// taller than its label fits while the letters it draws stay within the label; a leader
+// of dots after a caption is meant to run out of its label.
+TEST(TextFit, LabelsHoldTheirLettersNotTheFontsBlankSpace)
+{
+    forms::useInstalledScreenFonts();
+    QWidget window;
+    window.resize(400, 300);
+    const QFontMetricsF dialogo(QApplication::font());
+    const int dosLineas = qCeil(2 * (dialogo.ascent() + dialogo.descent()) + dialogo.leading());
+    auto* dos = place<QLabel>(&window, "lblDos", {0, 0, 180, dosLineas}, QStringLiteral("Campos por los que se ordenará la lista"));
+    dos->setWordWrap(true);
+    auto* baja = place<QLabel>(&window, "lblBaja", {0, 40, 180, dosLineas - 2}, dos->text());
+    baja->setWordWrap(true);
+    const QFont grande = forms::screenFont(QStringLiteral("Arial"), 18);
+    const int letras = QFontMetrics(grande).height() - 4;
+    place<QLabel>(&window, "lblSinRabos", {0, 80, 300, letras}, QStringLiteral("Orvanda"))->setFont(grande);
+    place<QLabel>(&window, "lblConRabos", {0, 120, 300, letras}, QStringLiteral("Pagoy"))->setFont(grande);
+    auto* arriba = place<QLabel>(&window, "lblArriba", {0, 160, 300, letras}, QStringLiteral("Orvanda"));
+    arriba->setFont(grande);
+    arriba->setWordWrap(true);
+    arriba->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    place<QLabel>(&window, "lblPuntos", {0, 200, 120, 20}, QStringLiteral("Formato") + QStringLiteral(" .").repeated(100));
+    window.show();
+
+    const auto unfit = forms::unfitTexts(&window);
+    EXPECT_EQ(controls(unfit), (QStringList{"lblBaja (height)", "lblConRabos (height)"})) << forms::describe(unfit).toStdString();
 }
 
 }  // namespace

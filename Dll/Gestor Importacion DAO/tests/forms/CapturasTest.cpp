@@ -1,5 +1,5 @@
 // The wizard and the field editor on the program database's definitions, in both
-// languages, each step grabbed to a picture.
+// languages, each step measured for texts that do not fit and grabbed to a picture.
 #include "Asistente.h"
 #include "F_MOD_CAMPO.h"
 #include "ScreenFonts.h"
@@ -17,8 +17,11 @@ using namespace prueba;
 
 namespace {
 
+// The window's texts show whole in the fonts the program maps; then its picture is taken.
 void Guardar(QWidget& w, const QString& nombre)
 {
+    const auto cortados = forms::unfitTexts(&w);
+    EXPECT_TRUE(cortados.empty()) << nombre.toStdString() << ": " << forms::describe(cortados).toStdString();
     QDir().mkpath(QStringLiteral(CAPTURAS_DIR));
     ASSERT_TRUE(w.grab().save(QStringLiteral(CAPTURAS_DIR "/") + nombre + QStringLiteral(".png")));
 }
@@ -54,6 +57,7 @@ QString Registro2(const QString& nifRetenedor, const QString& nif, const QString
 
 TEST(Capturas, TheWizardStepByStepInBothLanguages)
 {
+    forms::useInstalledScreenFonts();
     for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("E")}) {
         rt::ScopedMsgBoxRecorder cajas;
         Asistente a;
@@ -94,12 +98,9 @@ TEST(Capturas, TheWizardStepByStepInBothLanguages)
         Guardar(frm, QStringLiteral("F_IMPORTAR_paso3_") + idioma);
         EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(u'|').toStdString();
 
-        forms::useInstalledScreenFonts();
         F_MOD_CAMPO campo;
         campo.objGestorImportacion = a.gestor;
         campo.show();
-        const auto cortados = forms::unfitTexts(&campo);
-        EXPECT_TRUE(cortados.empty()) << idioma.toStdString() << ": " << forms::describe(cortados).toStdString();
         EXPECT_EQ(DisenoTwips::buscar<QPushButton>(&campo, QStringLiteral("cmd"), 0)->text(),
                   eus ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
         Guardar(campo, QStringLiteral("F_MOD_CAMPO_") + idioma);

@@ -4,6 +4,7 @@
 #include "DialogosPrueba.h"
 #include "F_ARBOL_ERRORES.h"
 #include "F_AVANCE.h"
+#include "F_CARTAPAGO.h"
 #include "F_IMPRESORA.h"
 #include "F_MOSTRAR.h"
 #include "RecordingPrinterDirectory.h"
@@ -80,6 +81,19 @@ const Ventana VENTANAS[] = {
          EXPECT_TRUE(booVisto);
      }},
     {"F_AVANCE", progreso<F_AVANCE>},
+    {"F_CARTAPAGO",
+     [](const QString& idioma, const Medir& medir) {
+         F_CARTAPAGO frm;
+         frm.strIdioma = idioma;
+         for (const auto& [descripcion, valor] : {std::pair{"Modelo", "110"}, {"NIF", "12345678Z"},
+                                                 {"Nombre", "ZUBIRI ETXEBERRIA JON"}}) {
+             auto linea = rt::Collection::create();
+             linea->add(QString::fromUtf8(descripcion));
+             linea->add(QString::fromUtf8(valor));
+             frm.colMensajes->add(linea);
+         }
+         DialogosPrueba::mostrar(frm, medir);
+     }},
     {"frmProgreso", progreso<KQ07_Filing::frmProgreso>},
     {"F_IMPRESORA",
      [](const QString& idioma, const Medir& medir) {

@@ -101,6 +101,36 @@ TEST_F(ListView, RowsPairTheirValuesWithTheColumnEntries)
     EXPECT_EQ(lista.columnCount(), 3);
 }
 
+// Rows added all at once are the rows added one by one: texts, alignment, font, data;
+// a row with more values than entries shows what it can and says so, and the rest go in.
+TEST_F(ListView, RowsAddedAllAtOnceAreTheRowsAddedOneByOne)
+{
+    const std::vector<rt::Collection> valores{*textos({"B2", "x", "beta", "1234,5"}), *textos({"A1", "x", "", "7"}),
+                                              *textos({"D4", "x", "delta", "1", "sobra"}), *textos({"C3", "x", "ñu", "0"})};
+    for (const rt::Collection& fila : valores)
+        envoltorio.booAgregarFila(fila, QString(), QString(), false, QString(), false);
+    QTreeWidget otra;
+    clsListView otroEnvoltorio;
+    otroEnvoltorio.Conectar(&otra, true, false, true);
+    otroEnvoltorio.booAgregarColumna("NIF", 1500, 1, true, 0, "9");
+    otroEnvoltorio.booAgregarColumna("Oculta", 1000, 0, false, 0, "5");
+    otroEnvoltorio.booAgregarColumna("Nombre", 3000, 0, true, 0, "20");
+    otroEnvoltorio.booAgregarColumna("Importe", 1500, 1, true, 0, "10");
+    EXPECT_FALSE(otroEnvoltorio.booAgregarFilas(valores));
+    ASSERT_EQ(cajas->calls().size(), 2u);
+    EXPECT_EQ(cajas->calls()[1].title, "Agregar Fila");
+    ASSERT_EQ(otra.topLevelItemCount(), lista.topLevelItemCount());
+    for (int r = 0; r < lista.topLevelItemCount(); ++r)
+        for (int c = 0; c < lista.columnCount(); ++c) {
+            const QTreeWidgetItem* uno = lista.topLevelItem(r);
+            const QTreeWidgetItem* todos = otra.topLevelItem(r);
+            for (int rol : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::FontRole),
+                            int(Qt::ForegroundRole), int(Qt::UserRole), int(Qt::UserRole + 1)})
+                EXPECT_EQ(uno->data(c, rol), todos->data(c, rol)) << r << " " << c << " " << rol;
+            EXPECT_FALSE(todos->isSelected());
+        }
+}
+
 TEST_F(ListView, SortingMarksTheHeadingAndASecondClickFlipsTheOrder)
 {
     filas();

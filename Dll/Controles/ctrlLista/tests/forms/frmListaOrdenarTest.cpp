@@ -187,6 +187,7 @@ TEST_F(Ordenar, FieldsMoveWithTheArrowsTheMenuAndDragAndDrop)
     campos->header()->sectionClicked(0);
     EXPECT_EQ(elementos(campos), "Importe, NIF, Nombre comercial");
     EXPECT_EQ(cabecera(campos), arriba);
+    medirTextos(d.get());
     capturar(d.get(), "frmListaOrdenar");
 
     boton(d.get(), 0);
@@ -254,6 +255,7 @@ TEST_F(Ordenar, TheSortButtonSavesTheAcceptedOrderAndKeepsTheCurrentRecord)
     lista->setIdioma("E");
     auto v = usuario();
     v->luego([&] {
+        medirTextos(ventana());
         capturar(ventana(), "frmListaOrdenar_E");
         flecha(ventana(), 3);
         seleccionar(lv(ventana(), "lvCampos"), {"NIF"});

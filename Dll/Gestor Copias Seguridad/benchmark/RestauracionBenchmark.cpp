@@ -1,0 +1,200 @@
+// The restore of a backup of 10,000 declarants (two returns each) through the backup
+// manager, with the file chosen in code and the contents report shown and accepted as
+// soon as it has its rows, against extracting the same database from a zip archive with
+// libzip, in interleaved rounds. Not a test: run it by hand.
+// Usage: restore_benchmark [declarants] [rounds]
+#include "ClsLLamarInforme.h"
+#include "F_INFORME_CS.h"
+#include "IDialogoElegir.h"
+#include "IDialogoGuardar.h"
+#include "clsGestorCopiaSeguridad.h"
+#include "daoEngine.h"
+#include "daoSpanishCollation.h"
+#include "rtMsgBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
+#include <sqlite3.h>
+#include <vector>
+#include <zip.h>
+
+namespace {
+
+const QString Clave = QStringLiteral("RALVO07W2008CLAV");
+
+class Guardar : public IDialogoGuardar {
+public:
+    explicit Guardar(QString archivo) : m_archivo(std::move(archivo)) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void setStrArchivoDefecto(const QString&) override {}
+    void Mostrar() override {}
+    bool booAceptar() const override { return true; }
+    QString strArchivoEscogido() const override { return m_archivo; }
+
+private:
+    QString m_archivo;
+};
+
+class Elegir : public IDialogoElegir {
+public:
+    explicit Elegir(QString archivo) : m_archivo(std::move(archivo)) {}
+    void setStrIdioma(const QString&) override {}
+    void setStrPathDefecto(const QString&) override {}
+    void AddExtension(const QString&, const QString&, const QString&) override {}
+    void Mostrar() override {}
+    bool booAceptar() const override { return true; }
+    QString strArchivoEscogido() const override { return m_archivo; }
+
+private:
+    QString m_archivo;
+};
+
+bool llenar(const QString& bd, int declarantes)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(bd).constData(), &db) != SQLITE_OK)
+        return false;
+    dao::registerSpanishCollation(db);
+    const QByteArray sql = "BEGIN;"
+                           "WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " +
+                           QByteArray::number(declarantes) +
+                           ") INSERT INTO PERSONAS (NIF, NOMBRE, MUNICIPIO) "
+                           "SELECT printf('%09d', i), 'DECLARANTE ' || ((i * 7919) % 10007), 'BILBAO' FROM c;"
+                           "INSERT INTO DECLARANTES (NIF) SELECT NIF FROM PERSONAS;"
+                           "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, PARTIDA39) "
+                           "SELECT rowid * 2, NIF, 2008, '1T', (rowid % 977) * 12.25 FROM PERSONAS;"
+                           "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO, PARTIDA39) "
+                           "SELECT rowid * 2 + 1, NIF, 2008, '2T', (rowid % 313) * 1000.5 FROM PERSONAS;"
+                           "COMMIT;";
+    const bool ok = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+bool comprimir(const QString& bd, const QString& zipPath)
+{
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip)
+        return false;
+    zip_source_t* fuente = zip_source_file(zip, QFile::encodeName(bd).constData(), 0, -1);
+    if (!fuente || zip_file_add(zip, "RALVOW07.MDB", fuente, ZIP_FL_OVERWRITE) < 0)
+        return false;
+    return zip_close(zip) == 0;
+}
+
+// The denominator: the database out of the zip archive into a file.
+bool descomprimir(const QString& zipPath, const QString& destino)
+{
+    zip_t* zip = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, nullptr);
+    if (!zip)
+        return false;
+    zip_file_t* miembro = zip_fopen_index(zip, 0, 0);
+    QFile salida(destino);
+    bool ok = miembro && salida.open(QIODevice::WriteOnly);
+    std::vector<char> bloque(1 << 16);
+    for (zip_int64_t n; ok && (n = zip_fread(miembro, bloque.data(), bloque.size())) > 0;)
+        ok = salida.write(bloque.data(), n) == n;
+    if (miembro)
+        zip_fclose(miembro);
+    zip_close(zip);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int declarantes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int rondas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+    QTemporaryDir dir;
+    const QString trabajo = dir.filePath("trabajo");
+    QDir().mkpath(trabajo);
+    const QString bd = trabajo + "/RALVOW07.MDB";
+    if (!QFile::copy(QStringLiteral(KQ_RALVOW07), bd) || !QFile::setPermissions(bd, QFile::ReadOwner | QFile::WriteOwner) ||
+        !llenar(bd, declarantes))
+        return 1;
+    rt::ScopedMsgBoxRecorder cajas;
+    cajas->answer(rt::vbYes);
+    const QString archivo = dir.filePath("copia.ZRA");
+    {
+        clsGestorCopiaSeguridad salvar({}, [&] { return std::make_unique<Guardar>(archivo); });
+        salvar.strClave = Clave;
+        salvar.strCarpetaTrabajo = trabajo;
+        salvar.booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));
+        QString fichero;
+        bool cancelado = false;
+        if (!salvar.booSalvar(fichero, cancelado))
+            return 1;
+    }
+    const QString zipPath = dir.filePath("copia.zip");
+    if (!comprimir(bd, zipPath))
+        return 1;
+
+    // The report is accepted as soon as it is up with its rows.
+    int filas = -1;
+    QTimer vigilante;
+    QObject::connect(&vigilante, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* informe = qobject_cast<F_INFORME_CS*>(w); informe && informe->isVisible()) {
+                filas = informe->findChild<QTreeWidget*>("LtCS")->topLevelItemCount();
+                informe->findChild<QPushButton*>("Cmd")->click();
+            }
+    });
+    vigilante.start(0);
+
+    std::vector<double> cocientes;
+    for (int r = 0; r < rondas; ++r) {
+        QElapsedTimer reloj;
+        reloj.start();
+        if (!descomprimir(zipPath, dir.filePath("extraida.MDB")))
+            return 1;
+        const double unzip = reloj.nsecsElapsed() / 1e6;
+
+        clsGestorCopiaSeguridad restaurar({}, {}, [&] { return std::make_unique<Elegir>(archivo); },
+                                          [] { return std::make_unique<ClsLLamarInforme>(); });
+        restaurar.strIdioma = QStringLiteral("C");
+        restaurar.strClave = Clave;
+        restaurar.strCarpetaTrabajo = trabajo;
+        restaurar.strBDLectura = QStringLiteral(KQ_RALVOR07);
+        restaurar.strFIni = dir.filePath("RALVO_2007.INI");
+        restaurar.colConsultas->add(QStringLiteral("RESUMEN_DECLARANTES"));
+        for (const char* tabla : {"T_VERSION", "T_DESTINOS"})
+            restaurar.objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), false);
+        for (const char* tabla : {"PERSONAS", "DECLARANTES", "DECLARACION110"})
+            restaurar.objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), true);
+        for (const char* tabla : {"MARCAS_IMPORTACION", "EJERCICIO", "LISTA_PERIODOS"})
+            restaurar.objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), false);
+        restaurar.booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));
+        filas = -1;
+        bool cancelado = false;
+        reloj.restart();
+        const bool ok = restaurar.booRestaurar(cancelado, true);
+        const double restauracion = reloj.nsecsElapsed() / 1e6;
+        QDir(trabajo + "/_bak").removeRecursively();
+        if (!ok || cancelado || filas != declarantes) {
+            std::printf("restore FAILED (%d rows in the report)\n%s\n", filas,
+                        qPrintable(cajas->prompts().join(QLatin1Char('\n'))));
+            return 2;
+        }
+        std::printf("round %d: restore %.1f ms, unzip %.1f ms: %.2fx\n", r + 1, restauracion, unzip,
+                    restauracion / unzip);
+        cocientes.push_back(restauracion / unzip);
+    }
+    std::sort(cocientes.begin(), cocientes.end());
+    std::printf("restore of %d declarants (archive %lld bytes, zip %lld bytes): %.2fx unzip (median of %d, %.2f-%.2f)\n",
+                declarantes, static_cast<long long>(QFile(archivo).size()), static_cast<long long>(QFile(zipPath).size()),
+                cocientes[cocientes.size() / 2], rondas, cocientes.front(), cocientes.back());
+    return 0;
+}
