@@ -14,6 +14,7 @@
 #include "clsGestorParametros.h"
 #include "clsGestor_XML.h"
 #include "clsProcesadorFicheros.h"
+#include "clsProcesadoresImpresion.h"
 #include "clsQT110.h"
 #include "clsgestorObjetos.h"
 #include "SpecialFolders.h"
@@ -38,7 +39,8 @@ const QString REFERENCIA_EJECUCION = QStringLiteral("----------");
 }  // namespace
 
 clsMain::clsMain(dao::DatabasePtr p_Dtb, QString p_strLineaComandos, QString p_strCarpetaPrograma)
-    : m_Dtb(std::move(p_Dtb)), m_strLineaComandos(std::move(p_strLineaComandos)),
+    : m_Procesadores(std::make_shared<clsProcesadoresImpresion>(p_Dtb)), m_Dtb(std::move(p_Dtb)),
+      m_strLineaComandos(std::move(p_strLineaComandos)),
       m_strCarpetaPrograma(std::move(p_strCarpetaPrograma))
 {
     const QString titulo = QStringLiteral("Error");
@@ -61,11 +63,8 @@ clsMain::clsMain(dao::DatabasePtr p_Dtb, QString p_strLineaComandos, QString p_s
     booParametrosAceptados = true;
 }
 
-clsMain::~clsMain()
-{
-    if (m_ProcesadorHoja)
-        rt::trapStep(QStringLiteral("Leer Fichero de Datos"), [&] { m_ProcesadorHoja->DestruirCarpetasTemporales(); });
-}
+// The engines remove their temporary folders as they go.
+clsMain::~clsMain() = default;
 
 void clsMain::setIntNumeroDeclaracionProceso(std::int16_t p_intNumeroDeclaracion)
 {
@@ -446,6 +445,7 @@ void clsMain::AsignarGestores(clsQT110& p_Declaracion, const std::shared_ptr<IGe
     p_Declaracion.clsGestorMensajes = clsGestorMensajes;
     p_Declaracion.clsGestorProgreso = p_GestorProgreso;
     p_Declaracion.Dtb = m_Dtb;
+    p_Declaracion.Procesadores = m_Procesadores;
 }
 
 bool clsMain::booLoteInternet(const rt::CollectionPtr& p_colDeclaraciones, const rt::CollectionPtr& p_colErrores,
@@ -478,19 +478,11 @@ bool clsMain::booLoteInternet(const rt::CollectionPtr& p_colDeclaraciones, const
                 booError = true;
         });
     paso(eventos);
+    std::shared_ptr<::ClsProcesadorImpresion> procesadorHoja;
     paso([&] {
-        if (m_ProcesadorHoja)
-            return;
-        auto procesador = std::make_shared<::ClsProcesadorImpresion>();
-        if (procesador->booIniciar(m_Dtb, clsGestorParametros->strParametro(QStringLiteral("IDIOMA")), p_strModelo,
-                                   ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("_WMF")),
-                                   QStringLiteral("KQM11007"), VersionPrograma::intMayor(),
-                                   VersionPrograma::intMenor(), VersionPrograma::intRevision(),
-                                   QStringLiteral("QT_DEFIMP_DOCUMENTOS"), QStringLiteral("QT_DEFIMP_PAGINAS"),
-                                   QStringLiteral("QT_DEFIMP_CAMPOS"), QStringLiteral("QT_DEFIMP_LISTAS"),
-                                   QStringLiteral("QT_MENSAJES_PROIMP")))
-            m_ProcesadorHoja = std::move(procesador);
-        else
+        procesadorHoja =
+            m_Procesadores->objProcesador(clsGestorParametros->strParametro(QStringLiteral("IDIOMA")), p_strModelo);
+        if (!procesadorHoja)
             booError = true;
     });
     if (!booError && !rt::Trim(strFicheroInternet).isEmpty())
@@ -510,7 +502,7 @@ bool clsMain::booLoteInternet(const rt::CollectionPtr& p_colDeclaraciones, const
     paso(eventos);
     if (!cancelado() && !booError)
         paso([&] {
-            const auto hoja = m_ProcesadorHoja->objProcesadorImpresion_ModoFichero("I", REFERENCIA_EJECUCION, true);
+            const auto hoja = procesadorHoja->objProcesadorImpresion_ModoFichero("I", REFERENCIA_EJECUCION, true);
             if (!hoja || !lote.booImprimirHojaInternet(p_colDeclaraciones, hoja, REFERENCIA_EJECUCION))
                 booError = true;
         });

@@ -8,6 +8,7 @@
 
 class ClsGestorErrores;
 class ClsProcesadorImpresion;
+class clsProcesadoresImpresion;
 class clsQT110;
 class IGestorProgreso;
 class clsGestorParametros;
@@ -77,8 +78,9 @@ private:
     std::int16_t intNumeroDeclaracionProceso = 0;
     std::int16_t intContadorDeclaraciones = 0;
 
-    // The print engine of the Internet sheet, started once for the batch's model.
-    std::shared_ptr<::ClsProcesadorImpresion> m_ProcesadorHoja;
+    // The print engines of the run, started once per model for the copies of every
+    // declaration and for the Internet sheet.
+    std::shared_ptr<clsProcesadoresImpresion> m_Procesadores;
 
     dao::DatabasePtr m_Dtb;
     QString m_strLineaComandos;

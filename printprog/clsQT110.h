@@ -15,6 +15,7 @@ class clsGestorParametros;
 class clsGestor_XML;
 class clsPDF;
 class clsProcesadorFicheros;
+class clsProcesadoresImpresion;
 class clsReferencia;
 class clsgestorObjetos;
 namespace KQM07_PrintParams {
@@ -40,6 +41,8 @@ public:
     std::shared_ptr<IGestorProgreso> clsGestorProgreso;
     // The program database, from which the print engine loads the print layouts.
     dao::DatabasePtr Dtb;
+    // The run's print engines; an instance without them starts engines of its own.
+    std::shared_ptr<clsProcesadoresImpresion> Procesadores;
     // The data file holds more than one declaration.
     bool booColectiva = false;
 
@@ -154,7 +157,7 @@ private:
     void QuitarProvinciaSinDomicilio(const rt::CollectionPtr& p_colValores, const rt::CollectionPtr& p_MAC);
     // Deletes the barcode picture and empties OTROS.PDF_BMP_01.
     void QuitarCodigoBarras(const rt::CollectionPtr& p_colValores);
-    // The print engine of the declaration's model, made and started on first use.
+    // The print engine of the declaration's model, taken from the run's engines on first use.
     bool booIniciarProcesador(const QString& p_strModelo);
     bool booAgregarNIF(const QString& p_strNIF, QStringList& p_colNIF);
     bool booCargarColeccionListado(const rt::CollectionPtr& p_colDatosInternet, const rt::CollectionPtr& p_colListas);

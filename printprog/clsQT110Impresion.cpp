@@ -7,11 +7,10 @@
 #include "IGestorProgreso.h"
 #include "InstalledPrinters.h"
 #include "KQM07_PrintParams/clsGestorMensajes.h"
-#include "SpecialFolders.h"
-#include "VersionPrograma.h"
 #include "ZRG_FIC_Impresion.h"
 #include "clsDeclaracion110.h"
 #include "clsGestorParametros.h"
+#include "clsProcesadoresImpresion.h"
 #include "rtConvert.h"
 #include "rtError.h"
 #include "rtStrings.h"
@@ -51,18 +50,10 @@ bool clsQT110::booIniciarProcesador(const QString& p_strModelo)
 {
     if (m_ProcesadorImpresion)
         return true;
-    auto procesador = std::make_shared<::ClsProcesadorImpresion>();
-    if (!procesador->booIniciar(Dtb, strIdioma(), p_strModelo,
-                                ZRG_FIC::strComponerRuta(win::programDir(), QStringLiteral("_WMF")),
-                                QStringLiteral("KQM11007"), VersionPrograma::intMayor(), VersionPrograma::intMenor(),
-                                VersionPrograma::intRevision(), QStringLiteral("QT_DEFIMP_DOCUMENTOS"),
-                                QStringLiteral("QT_DEFIMP_PAGINAS"), QStringLiteral("QT_DEFIMP_CAMPOS"),
-                                QStringLiteral("QT_DEFIMP_LISTAS"), QStringLiteral("QT_MENSAJES_PROIMP"))) {
-        procesador->DestruirCarpetasTemporales();
-        return false;
-    }
-    m_ProcesadorImpresion = std::move(procesador);
-    return true;
+    if (!Procesadores)
+        Procesadores = std::make_shared<clsProcesadoresImpresion>(Dtb);
+    m_ProcesadorImpresion = Procesadores->objProcesador(strIdioma(), p_strModelo);
+    return m_ProcesadorImpresion != nullptr;
 }
 
 bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,

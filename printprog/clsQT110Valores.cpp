@@ -335,10 +335,17 @@ bool clsQT110::booObtenerFicheroPDF(const rt::CollectionPtr& p_colValores, bool 
     return !booFallo;
 }
 
+// A working copy: a new file with the source's rights, written without the flush to the
+// disk that a Qt copy makes, which would cost more than all the rest of the copy.
 void clsQT110::CopiarFichero(const QString& p_strOrigen, const QString& p_strDestino)
 {
+    QFile origen(p_strOrigen);
+    if (!origen.open(QIODevice::ReadOnly))
+        return;
     QFile::remove(p_strDestino);
-    QFile::copy(p_strOrigen, p_strDestino);
+    QFile destino(p_strDestino);
+    if (destino.open(QIODevice::WriteOnly | QIODevice::NewOnly) && destino.setPermissions(origen.permissions()))
+        destino.write(origen.readAll());
 }
 
 void clsQT110::BorrarFichero(const QString& p_strFichero)

@@ -180,9 +180,12 @@ bool booBorrarFichero(const QString& strRuta)
     const QString strFichero = rt::Trim(strRuta);
     if (strFichero.isEmpty())
         return true;
-    booQuitarAtributos(strFichero);
+    // Sought once: a missing file is sought through its whole folder.
     const QString strReal = win::resolvePath(strFichero);
-    return QFileInfo(strReal).isFile() && QFile::remove(strReal);
+    if (!QFileInfo(strReal).isFile())
+        return false;
+    booQuitarAtributos(strReal);
+    return QFile::remove(strReal);
 }
 
 // The archive attribute alone: the file is no longer read-only.

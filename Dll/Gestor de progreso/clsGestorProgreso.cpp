@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double TwipsPorPixel = 15;
+// The shortest time between two redraws at once.
+constexpr qint64 MilisegundosEntreRepintados = 200;
 
 }  // namespace
 
@@ -45,6 +47,14 @@ void clsGestorProgreso::Ignorar(F&& p_Paso) const
     }
 }
 
+void clsGestorProgreso::Repintar()
+{
+    if (m_UltimoRepintado.isValid() && m_UltimoRepintado.elapsed() < MilisegundosEntreRepintados)
+        return;
+    m_frm->repaint();
+    m_UltimoRepintado.start();
+}
+
 void clsGestorProgreso::setStrIdioma(const QString& p_strIdioma)
 {
     Ignorar([&] { m_frm->setStrIdioma(p_strIdioma); });
@@ -65,7 +75,7 @@ void clsGestorProgreso::setStrProcesoEnCurso(const QString& p_strTexto)
 {
     Ignorar([&] {
         m_frm->lblProceso()->setText(p_strTexto);
-        m_frm->lblProceso()->repaint();
+        Repintar();
     });
 }
 
@@ -73,7 +83,7 @@ void clsGestorProgreso::setStrIconoAplicacion(const QString& p_strFichero)
 {
     Ignorar([&] {
         m_frm->setWindowIcon(QIcon(p_strFichero));
-        m_frm->repaint();
+        Repintar();
     });
 }
 
@@ -92,8 +102,7 @@ void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
         cifra->move(static_cast<int>(std::lround(posicion.izquierdaCifra / TwipsPorPixel)), cifra->y());
         barra->setVisible(posicion.visible);
         cifra->setVisible(posicion.visible);
-        barra->repaint();
-        cifra->repaint();
+        Repintar();
     });
 }
 
@@ -108,7 +117,7 @@ void clsGestorProgreso::setStrTituloProceso(const QString& p_strTexto)
 {
     Ignorar([&] {
         m_frm->setWindowTitle(p_strTexto);
-        m_frm->repaint();
+        Repintar();
     });
 }
 
@@ -116,7 +125,7 @@ void clsGestorProgreso::setStrProcesoGeneral(const QString& p_strTexto)
 {
     Ignorar([&] {
         m_frm->lblProcesoGeneral()->setText(p_strTexto);
-        m_frm->lblProcesoGeneral()->repaint();
+        Repintar();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "rtCurrency.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 
@@ -41,8 +42,13 @@ private:
     // Runs the step on the window when there is one, ignoring its errors.
     template <class F>
     void Ignorar(F&& p_Paso) const;
+    // Redraws the window at once unless it was redrawn a moment ago: a run sets its texts
+    // and bar many times a second, and nobody reads them that fast. A change not drawn
+    // at once is drawn when the window next handles its events.
+    void Repintar();
 
     std::unique_ptr<KQM07_Progress::frmProgreso> m_frm;
     rt::Currency m_curAnchoCompleto;
     bool m_booPunteroEspera = false;
+    QElapsedTimer m_UltimoRepintado;
 };

@@ -49,12 +49,14 @@ bool writeMonochrome(const QString& path, int width, int height, const std::vect
     put32(out, 2);
     put32(out, 0x00000000);  // colour 0 black
     put32(out, 0x00FFFFFF);  // colour 1 white
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(stride, '\0');
+    const qsizetype pixels = out.size();
+    out.append(qsizetype(pixelBytes), '\0');
+    auto* bits = reinterpret_cast<unsigned char*>(out.data() + pixels);
+    for (int y = height - 1; y >= 0; --y, bits += stride) {
+        const std::size_t line = std::size_t(y) * std::size_t(width);
         for (int x = 0; x < width; ++x)
-            if (!dark[std::size_t(y) * std::size_t(width) + std::size_t(x)])
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        out.append(row);
+            if (!dark[line + std::size_t(x)])
+                bits[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
     QFile file(path);

@@ -3,11 +3,25 @@
 #include "rtConvert.h"
 #include "rtError.h"
 
+#include <algorithm>
+
 namespace rt {
+
+namespace {
+
+bool isAsciiText(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+char16_t asciiFolded(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
 
 // Unicode case folding with the full foldings of the Latin letters that expand
 // (sharp s and the ligatures), which simple folding keeps as they are.
-QString Collection::fold(const QString& key)
+QString fullFold(const QString& key)
 {
     QString folded = key.toCaseFolded();
     static const std::pair<char16_t, const char16_t*> expansions[] = {
@@ -17,6 +31,43 @@ QString Collection::fold(const QString& key)
         if (folded.contains(QChar(from)))
             folded.replace(QChar(from), QString::fromUtf16(to));
     return folded;
+}
+
+// FNV-1a over the folded characters. An ASCII key folds character by character, so it
+// and any other key with the same folding hash alike.
+size_t foldedHash(QStringView text, size_t seed)
+{
+    size_t hash = seed ^ 14695981039346656037ULL;
+    for (const QChar c : text)
+        hash = (hash ^ asciiFolded(c.unicode())) * 1099511628211ULL;
+    return hash;
+}
+
+}  // namespace
+
+bool Collection::Key::equals(const Key& other) const noexcept
+{
+    if (text.size() == other.text.size()) {
+        bool ascii = true;
+        for (qsizetype i = 0; ascii && i < text.size(); ++i) {
+            const char16_t a = text[i].unicode();
+            const char16_t b = other.text[i].unicode();
+            if ((a | b) >= 0x80)
+                ascii = false;
+            else if (asciiFolded(a) != asciiFolded(b))
+                return false;
+        }
+        if (ascii)
+            return true;
+    } else if (isAsciiText(text) && isAsciiText(other.text)) {
+        return false;
+    }
+    return fullFold(text) == fullFold(other.text);
+}
+
+size_t Collection::Key::hash(size_t seed) const noexcept
+{
+    return isAsciiText(text) ? foldedHash(text, seed) : foldedHash(fullFold(text), seed);
 }
 
 void Collection::add(const Variant& item, const QString& key)
@@ -43,10 +94,7 @@ const Variant& Collection::item(int position) const
 
 const Variant& Collection::item(const QString& key) const
 {
-    const auto it = m_keys.constFind(fold(key));
-    if (it == m_keys.cend())
-        raise(err::InvalidCall);
-    return m_items[static_cast<size_t>(*it)].value;
+    return m_items[static_cast<size_t>(keyIndex(key))].value;
 }
 
 const Variant& Collection::item(const Variant& index) const
@@ -60,17 +108,14 @@ void Collection::remove(int position)
         raise(err::SubscriptOutOfRange);
     const int index = position - 1;
     if (!m_items[static_cast<size_t>(index)].key.isNull())
-        m_keys.remove(fold(m_items[static_cast<size_t>(index)].key));
+        m_keys.remove(Key{m_items[static_cast<size_t>(index)].key});
     m_items.erase(m_items.begin() + index);
     reindexFrom(index);
 }
 
 void Collection::remove(const QString& key)
 {
-    const auto it = m_keys.constFind(fold(key));
-    if (it == m_keys.cend())
-        raise(err::InvalidCall);
-    remove(*it + 1);
+    remove(keyIndex(key) + 1);
 }
 
 void Collection::clear()
@@ -81,7 +126,7 @@ void Collection::clear()
 
 bool Collection::contains(const QString& key) const
 {
-    return m_keys.contains(fold(key));
+    return m_keys.contains(Key{key});
 }
 
 QString Collection::keyAt(int position) const
@@ -94,28 +139,32 @@ QString Collection::keyAt(int position) const
 
 int Collection::indexOf(const Variant& index) const
 {
-    if (index.type() == VarType::String) {
-        const auto it = m_keys.constFind(fold(index.stringValue()));
-        if (it == m_keys.cend())
-            raise(err::InvalidCall);
-        return *it;
-    }
+    if (index.type() == VarType::String)
+        return keyIndex(index.stringValue());
     const int position = CLng(index);
     if (position < 1 || position > count())
         raise(err::SubscriptOutOfRange);
     return position - 1;
 }
 
+int Collection::keyIndex(const QString& key) const
+{
+    const auto it = m_keys.constFind(Key{key});
+    if (it == m_keys.cend())
+        raise(err::InvalidCall);
+    return *it;
+}
+
 void Collection::insertAt(int index, const Variant& item, const QString& key)
 {
     // An empty key means "no key", as in the original.
     const bool keyed = !key.isEmpty();
-    if (keyed && m_keys.contains(fold(key)))
+    if (keyed && m_keys.contains(Key{key}))
         raise(err::DuplicateKey);
     m_items.insert(m_items.begin() + index, Entry{keyed ? key : QString(), item});
     if (index == count() - 1) {
         if (keyed)
-            m_keys.insert(fold(key), index);
+            m_keys.insert(Key{key}, index);
     } else {
         reindexFrom(index);
     }
@@ -126,7 +175,7 @@ void Collection::reindexFrom(int index)
     for (int i = index; i < count(); ++i) {
         const QString& key = m_items[static_cast<size_t>(i)].key;
         if (!key.isNull())
-            m_keys.insert(fold(key), i);
+            m_keys.insert(Key{key}, i);
     }
 }
 

@@ -57,12 +57,21 @@ private:
         QString key;
         Variant value;
     };
-    static QString fold(const QString& key);
+    // A key as the index holds it: hashed and compared case-folded, without building the
+    // folded text for the ASCII keys nearly every caller uses.
+    struct Key {
+        QString text;
+        bool equals(const Key& other) const noexcept;
+        size_t hash(size_t seed) const noexcept;
+        friend bool operator==(const Key& a, const Key& b) noexcept { return a.equals(b); }
+        friend size_t qHash(const Key& key, size_t seed) noexcept { return key.hash(seed); }
+    };
     int indexOf(const Variant& index) const;  // 0-based; raises 5 or 9
+    int keyIndex(const QString& key) const;   // 0-based; raises 5
     void insertAt(int index, const Variant& item, const QString& key);
 
     std::vector<Entry> m_items;
-    QHash<QString, int> m_keys;  // folded key -> 0-based index (rebuilt when positions shift)
+    QHash<Key, int> m_keys;  // key -> 0-based index (rebuilt when positions shift)
     void reindexFrom(int index);
 
 public:

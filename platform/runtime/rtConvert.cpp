@@ -175,6 +175,16 @@ double numberOf(const Variant& value)
 
 std::optional<double> parseRegionalNumber(const QString& text)
 {
+    // Plain digits, as the definition tables write counters and lengths, read directly: the
+    // general reading below is many times slower, and a print run reads them by the thousand.
+    constexpr qsizetype ExactDigits = 15;
+    if (!text.isEmpty() && text.size() <= ExactDigits &&
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        std::int64_t value = 0;
+        for (const QChar c : text)
+            value = value * 10 + (c.unicode() - u'0');
+        return static_cast<double>(value);
+    }
     const auto plain = normaliseRegional(text);
     if (!plain)
         return std::nullopt;

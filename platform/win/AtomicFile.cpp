@@ -1,7 +1,9 @@
 #include "AtomicFile.h"
 
+#include "FolderEntries.h"
+#include "SpecialFolders.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -84,19 +86,31 @@ void removeIfUnheld(const QString& path)
     ::close(fd);
 }
 
+// A file in the temporary folder is not flushed to the disk: it outlives no crash in any
+// use the programs make of it, and flushing the working files of every declaration of a
+// print run would cost more than making them.
+bool inTemporaryFolder(const QString& target)
+{
+    const QString folder = QDir::cleanPath(tempDir()) + u'/';
+    const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
+    return target.startsWith(folder) || (canonical.size() > 1 && target.startsWith(canonical));
+}
+
+int flush(int fd, const QString& target)
+{
+    return inTemporaryFolder(target) ? 0 : ::fdatasync(fd);
+}
+
 const QString TemporaryEnd = QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength);
 
-// Removes the temporaries of the form (a pattern of whole names) that no process holds.
+// Removes the temporaries of the form (a pattern of whole names, each beginning with a
+// dot) that no process holds; removeIfUnheld passes over what is no plain file.
 void removeUnheld(const QString& folder, const QString& form)
 {
     const QRegularExpression names(QRegularExpression::anchoredPattern(form));
-    // The folder read unsorted: it may be a temporary folder of thousands of entries.
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
-        if (names.match(entry.fileName()).hasMatch())
-            removeIfUnheld(entry.filePath());
-    }
+    for (const QString& entry : folderEntryNames(folder))
+        if (entry.startsWith(u'.') && names.match(entry).hasMatch())
+            removeIfUnheld(QDir(folder).filePath(entry));
 }
 
 }  // namespace
@@ -143,12 +157,12 @@ bool AtomicFile::commit()
     bool done = !m_failed;
     if (m_inPlace) {
         done = done && writeAll(m_fd, m_pending.constData(), m_pending.size(), 0) &&
-               ::ftruncate(m_fd, m_pending.size()) == 0 && ::fdatasync(m_fd) == 0;
+               ::ftruncate(m_fd, m_pending.size()) == 0 && flush(m_fd, m_target) == 0;
     } else {
         struct stat old {};
         if (done && ::stat(native(m_target).constData(), &old) == 0)
             done = ::fchmod(m_fd, old.st_mode & 0777) == 0;
-        done = done && ::fdatasync(m_fd) == 0 &&
+        done = done && flush(m_fd, m_target) == 0 &&
                ::rename(native(m_temporary).constData(), native(m_target).constData()) == 0;
         if (done)
             m_temporary.clear();

@@ -10,7 +10,9 @@ namespace win {
 // its owner only and held with an exclusive flock while it exists. A process killed
 // in the middle leaves it behind: opening the next write of the same file removes the
 // temporaries of this form that no running process holds. A file that is a link is
-// written where the link points; the new file takes the old one's permissions.
+// written where the link points; the new file takes the old one's permissions. The new
+// file is flushed to the disk before it takes the old one's place, except in the
+// temporary folder, whose files outlive no crash.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);

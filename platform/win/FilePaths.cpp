@@ -1,7 +1,7 @@
 #include "FilePaths.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include "FolderEntries.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -16,18 +16,13 @@ QString joinComponent(const QString& folder, const QString& name)
 }
 
 // The entry of the folder whose name equals the given one without regard to case; of
-// several, the first by name. The folder is read unsorted: a temporary folder may hold
-// thousands of entries, and a missing file is looked up in it on every delete.
+// several, the first by name.
 QString matchInFolder(const QString& folder, const QString& name)
 {
     QString found;
-    QDirIterator entries(folder.isEmpty() ? QStringLiteral(".") : folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString entry = entries.nextFileInfo().fileName();
+    for (const QString& entry : folderEntryNames(folder.isEmpty() ? QStringLiteral(".") : folder))
         if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found))
             found = entry;
-    }
     return found;
 }
 

@@ -2,6 +2,8 @@
 #include "IGestorProgreso.h"
 #include "clsGestorProgreso.h"
 
+#include <QElapsedTimer>
+
 // The progress library's window as the print program's progress manager.
 class clsProgresoVentana : public IGestorProgreso {
 public:
@@ -15,8 +17,11 @@ public:
     void setStrProcesoEnCurso(const QString& p_strTexto) override { m_Gestor.setStrProcesoEnCurso(p_strTexto); }
     void setStrProcesoGeneral(const QString& p_strTexto) override { m_Gestor.setStrProcesoGeneral(p_strTexto); }
     bool booCancelado() const override { return m_Gestor.booCancelado(); }
+    // Handles the window's events, at most a few times a second: the run asks after every
+    // step of every declaration, and each time would redraw the window.
     void ProcesarEventos() override;
 
 private:
     clsGestorProgreso m_Gestor;
+    QElapsedTimer m_UltimosEventos;
 };

@@ -107,4 +107,22 @@ TEST_F(Copias, UnaImpresoraQueYaNoEstaFallaLaDeclaracionSinImprimirEnOtra)
         EXPECT_EQ(instaladas->printer(nombre)->documentsEnded(), 0) << nombre;
 }
 
+// The run's engine serves every declaration, and each declaration leaves no temporary
+// folder of its copies behind; an engine that does not start is tried again, with its box,
+// by every declaration.
+TEST_F(Copias, ElMotorSirveATodaLaEjecucionYUnArranqueFallidoSeReintenta)
+{
+    EscribirDatos(DeclaracionEjemplo() + DeclaracionEjemplo() + DeclaracionEjemplo());
+    EscribirParametros({"IMPRESORA=LASER", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X"});
+    EXPECT_EQ(Ejecutar(), clsMain::Correcto) << Codigos().join(",").toStdString();
+    EXPECT_EQ(Laser()->documentsEnded(), 3);
+    EXPECT_EQ(QDir(dir.filePath("tmp/ZRA")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+
+    ASSERT_TRUE(QDir(programa + "/_WMF").removeRecursively());
+    cajas->clear();
+    EXPECT_EQ(Ejecutar(), clsMain::ConErrores);
+    EXPECT_EQ(Codigos().count("099"), 3);
+    EXPECT_EQ(cajas->prompts().filter("_WMF").size(), 3) << cajas->prompts().join(" | ").toStdString();
+}
+
 }  // namespace

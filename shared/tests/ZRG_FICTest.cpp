@@ -114,9 +114,13 @@ TEST(ZRG_FIC, CreatesFoldersAndChainsOfThem)
     EXPECT_FALSE(booCrearRuta(raiz + "/P/" + QString(300, u'n') + "/Q"));  // the second cannot be made: the first stays
     EXPECT_TRUE(QDir(raiz + "/P").exists());
 
+    // A relative path is made under the working folder, which is given back before the
+    // temporary folder goes: later tests resolve names against it.
+    const QString antes = QDir::currentPath();
     QDir::setCurrent(raiz);
     EXPECT_TRUE(booCrearRuta("R/S"));
     EXPECT_TRUE(QDir(raiz + "/R/S").exists());
+    QDir::setCurrent(antes);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(ConversionesObjetos, AmountBeyondTheRangeShowsTheLibraryBox)
     rt::ScopedMsgBoxRecorder cajas;
     rt::setApplicationTitle("Orvanda");
     EXPECT_EQ(curCurrencyBAS_MEM("9999999999999999.5", 2), rt::CCur(QString("0,5")));
+    rt::setApplicationTitle({});
     ASSERT_EQ(cajas->calls().size(), 1u);
     EXPECT_EQ(cajas->calls()[0].prompt, "Importe demasiado grande");
     EXPECT_EQ(cajas->calls()[0].title, "Orvanda");

@@ -10,8 +10,15 @@
 //   3. the print program's run in this process on a printer that only records the pages
 //      (the print program without the drawing);
 //   4. the "PDF" printer alone drawing those recorded pages, call for call, into PDF files.
-// Usage: RALVO_2007_bench_impresion [returns]. Not a test: it prints the table and exits 0
-// (1 when a run did not go through).
+//   5. the Internet job of the same returns, the print program alone as a process: the
+//      filing file of the batch and its Internet sheet;
+//   6. the XML of that filing file alone, written with QXmlStreamWriter, digested with MD5
+//      and zipped.
+// Rows 2, 4, 5 and 6 run in rounds, in turn, so that each program and its denominator
+// meet the same load; the table gives the medians and ranges and the ratios 2 / 4 and
+// 5 / 6, each taken within a round.
+// Usage: RALVO_2007_bench_impresion [returns] [rounds]. Not a test: it prints the table and
+// exits 0 (1 when a run did not go through). KQ_BENCH_CONSERVAR keeps the staged folders.
 #include "DisenoTwips.h"
 #include "IGestorProgreso.h"
 #include "IPresentacion.h"
@@ -30,11 +37,13 @@
 #include "clsgestorObjetos.h"
 #include "daoDatabase.h"
 #include "daoRecordset.h"
+#include "rtCodePage.h"
 #include "rtCurrency.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,9 +53,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
+#include <zip.h>
 
 namespace {
 
@@ -452,9 +465,128 @@ double segundosEnvoltorio(const QString& p_strReloj)
     return instantes.size() == 2 ? (instantes[1].toLongLong() - instantes[0].toLongLong()) / 1e9 : 0;
 }
 
-void fila(const char* paso, int declaraciones, double segundos)
+double mediana(std::vector<double> v)
 {
-    std::printf("| %-62s | %7d | %8.2f | %10.1f ms |\n", paso, declaraciones, segundos, segundos * 1000 / declaraciones);
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// One row: the median of the rounds, per return, and the range when there were several.
+void fila(const char* paso, int declaraciones, const std::vector<double>& segundos)
+{
+    const double m = mediana(segundos);
+    const auto [menor, mayor] = std::minmax_element(segundos.begin(), segundos.end());
+    const QByteArray rango = segundos.size() > 1 ? QStringLiteral("%1 - %2").arg(*menor, 0, 'f', 2).arg(*mayor, 0, 'f', 2).toLatin1()
+                                                 : QByteArray();
+    std::printf("| %-62s | %7d | %8.2f | %10.1f ms | %15s |\n", paso, declaraciones, m, m * 1000 / declaraciones,
+                rango.constData());
+}
+
+// The ratios of the rounds, each program against the denominator of its own round: the
+// median and the range.
+QString cocientes(const std::vector<double>& programa, const std::vector<double>& denominador)
+{
+    std::vector<double> r;
+    for (std::size_t i = 0; i < programa.size(); ++i)
+        r.push_back(programa[i] / denominador[i]);
+    const auto [menor, mayor] = std::minmax_element(r.begin(), r.end());
+    return QStringLiteral("%1 (rounds %2 - %3)").arg(mediana(r), 0, 'f', 2).arg(*menor, 0, 'f', 2).arg(*mayor, 0, 'f', 2);
+}
+
+// The print program as a process on a parameter file, its PDF files into the folder; the
+// seconds it took, or nothing after the failure's note.
+std::optional<double> ejecutarPrograma(const Carpetas& c, const QString& p_strParametros, const QString& p_strPdf,
+                                       const QString& p_strErrores)
+{
+    QDir().mkpath(p_strPdf);
+    QProcess proceso;
+    auto entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("KQ_PDF_DIR", p_strPdf);
+    entorno.remove(win::ProgramDirVariable);
+    proceso.setProcessEnvironment(entorno);
+    QElapsedTimer t;
+    t.start();
+    proceso.start(c.prog + "/TARMEX/KQM11007.bin", {p_strParametros});
+    const bool terminado = proceso.waitForFinished(-1);
+    const double segundos = t.nsecsElapsed() / 1e9;
+    const QString codigo = ultimoCodigo(p_strErrores);
+    // Its boxes go to standard error, among the toolkit's notes.
+    QStringList cajasPrograma;
+    for (const QString& linea : QString::fromLocal8Bit(proceso.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+        if (!linea.startsWith(u"QStandardPaths:") && !linea.startsWith(u"This plugin"))
+            cajasPrograma << linea;
+    if (!terminado || proceso.exitCode() != 0 || codigo != u"209" || !cajasPrograma.isEmpty()) {
+        std::fprintf(stderr, "the print program failed on %s (%d, %s): %s\n", qPrintable(p_strParametros),
+                     proceso.exitCode(), qPrintable(codigo), qPrintable(cajasPrograma.join(u'\n')));
+        return std::nullopt;
+    }
+    return segundos;
+}
+
+// The XML of a filing file as the tokens a writer makes it from: the file is read first,
+// untimed, and then written again with QXmlStreamWriter, digested with MD5 and zipped
+// into one member, as a program would that had the values in hand. The seconds of the
+// writing, digest and zip, or nothing after the failure's note.
+std::optional<double> xmlSolo(const QString& p_strXml, const QString& p_strZip)
+{
+    QFile origen(p_strXml);
+    if (!origen.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "no %s\n", qPrintable(p_strXml));
+        return std::nullopt;
+    }
+    struct Marca {
+        QXmlStreamReader::TokenType tipo;
+        QString nombre;
+        QXmlStreamAttributes atributos;
+    };
+    std::vector<Marca> marcas;
+    QXmlStreamReader lector(rt::fromCp1252(origen.readAll()));
+    while (!lector.atEnd()) {
+        switch (lector.readNext()) {
+        case QXmlStreamReader::StartElement:
+            marcas.push_back({lector.tokenType(), lector.name().toString(), lector.attributes()});
+            break;
+        case QXmlStreamReader::EndElement:
+            marcas.push_back({lector.tokenType(), {}, {}});
+            break;
+        case QXmlStreamReader::Characters:
+            if (!lector.isWhitespace())
+                marcas.push_back({lector.tokenType(), lector.text().toString(), {}});
+            break;
+        default:
+            break;
+        }
+    }
+    if (lector.hasError()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(p_strXml), qPrintable(lector.errorString()));
+        return std::nullopt;
+    }
+    QElapsedTimer t;
+    t.start();
+    QByteArray cuerpo;
+    QXmlStreamWriter escritor(&cuerpo);
+    escritor.setAutoFormatting(true);
+    for (const Marca& m : marcas) {
+        if (m.tipo == QXmlStreamReader::StartElement) {
+            escritor.writeStartElement(m.nombre);
+            escritor.writeAttributes(m.atributos);
+        } else if (m.tipo == QXmlStreamReader::EndElement) {
+            escritor.writeEndElement();
+        } else {
+            escritor.writeCharacters(m.nombre);
+        }
+    }
+    const QByteArray resumen = QCryptographicHash::hash(cuerpo, QCryptographicHash::Md5).toHex().toUpper();
+    int error = 0;
+    zip_t* zip = zip_open(QFile::encodeName(p_strZip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t* fuente = zip ? zip_source_buffer(zip, cuerpo.constData(), zip_uint64_t(cuerpo.size()), 0) : nullptr;
+    const bool bien = fuente && zip_file_add(zip, "SOLO.XML", fuente, 0) >= 0 && zip_close(zip) == 0;
+    const double segundos = t.nsecsElapsed() / 1e9;
+    if (!bien || resumen.size() != 32) {
+        std::fprintf(stderr, "the XML alone could not be zipped into %s\n", qPrintable(p_strZip));
+        return std::nullopt;
+    }
+    return segundos;
 }
 
 }  // namespace
@@ -468,7 +600,13 @@ int main(int argc, char** argv)
     rt::ScopedMsgBoxRecorder cajas;
     printer::useSystemPrinters();
     const int n = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
+    const int vueltas = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     Carpetas c;
+    // KQ_BENCH_CONSERVAR keeps the staged folders, to profile the print program on them.
+    if (qEnvironmentVariableIsSet("KQ_BENCH_CONSERVAR")) {
+        c.raiz.setAutoRemove(false);
+        std::printf("staged in %s\n", qPrintable(c.raiz.path()));
+    }
     if (!c.preparar()) {
         std::fprintf(stderr, "the program folder could not be staged\n");
         return 1;
@@ -525,29 +663,6 @@ int main(int argc, char** argv)
     mdi->close();
     QApplication::processEvents();
 
-    // 2. The print program alone, as the job starts it, on the same files.
-    const QString parametros2 = copiaParametros(c, "programa");
-    QProcess proceso;
-    auto entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert("KQ_PDF_DIR", c.pdfPrograma);
-    entorno.remove(win::ProgramDirVariable);
-    proceso.setProcessEnvironment(entorno);
-    t.start();
-    proceso.start(c.prog + "/TARMEX/KQM11007.bin", {parametros2});
-    const bool terminado = proceso.waitForFinished(-1);
-    const double programa = t.nsecsElapsed() / 1e9;
-    const QString codigo2 = ultimoCodigo(c.raiz.filePath("programa-errores.txt"));
-    // Its boxes go to standard error, among the toolkit's notes.
-    QStringList cajasPrograma;
-    for (const QString& linea : QString::fromLocal8Bit(proceso.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
-        if (!linea.startsWith(u"QStandardPaths:") && !linea.startsWith(u"This plugin"))
-            cajasPrograma << linea;
-    if (!terminado || proceso.exitCode() != 0 || codigo2 != u"209" || !cajasPrograma.isEmpty()) {
-        std::fprintf(stderr, "the print program failed (%d, %s): %s\n", proceso.exitCode(), qPrintable(codigo2),
-                     qPrintable(cajasPrograma.join(u'\n')));
-        return 1;
-    }
-
     // 3. The print program's run here, its pages recorded and not drawn.
     const QString parametros3 = copiaParametros(c, "grabado");
     auto directorio = std::make_shared<DirectorioGrabado>();
@@ -565,36 +680,73 @@ int main(int argc, char** argv)
                      qPrintable(cajas->prompts().join(" | ")));
         return 1;
     }
-
-    // 4. The "PDF" printer alone on those pages.
-    qputenv("KQ_PDF_DIR", QFile::encodeName(c.pdfImpresora));
-    int paginas = 0, documentos = 0;
-    t.start();
-    for (const auto& grabadora : directorio->grabadoras) {
-        printer::QtPrinter pdf(printer::PdfPrinterName);
-        grabadora->dibujar(pdf);
-        paginas += grabadora->paginas();
-        documentos += grabadora->documentos();
-    }
-    const double dibujo = t.nsecsElapsed() / 1e9;
     printer::setPrinterDirectory(nullptr);
+
+    // Rounds of 2, 4, 5 and 6 in turn, so that each pair meets the same load on the machine.
+    const QString parametros2 = copiaParametros(c, "programa");
+    const QString parametros5 = copiaParametros(c, "internet");
+    const QString internet = c.raiz.filePath("internet/FICHERO.110");
+    QDir().mkpath(QFileInfo(internet).path());
+    ZRG_FINI::EscribirIni(parametros5, "Parametros", "FICHEROINTERNET", internet);
+    const QString zranet = c.prog + "/TARMEX/ZRANET.TXT";
+    std::vector<double> programa, dibujo, trabajoInternet, xml;
+    int paginas = 0, documentos = 0;
+    for (int vuelta = 1; vuelta <= vueltas; ++vuelta) {
+        // 2. The print program alone, as the job starts it, on the same files.
+        const QString pdf2 = QStringLiteral("%1/%2").arg(c.pdfPrograma).arg(vuelta);
+        const auto segundos2 = ejecutarPrograma(c, parametros2, pdf2, c.raiz.filePath("programa-errores.txt"));
+        if (!segundos2)
+            return 1;
+        programa.push_back(*segundos2);
+
+        // 4. The "PDF" printer alone on the pages recorded in 3.
+        const QString pdf4 = QStringLiteral("%1/%2").arg(c.pdfImpresora).arg(vuelta);
+        QDir().mkpath(pdf4);
+        qputenv("KQ_PDF_DIR", QFile::encodeName(pdf4));
+        paginas = documentos = 0;
+        t.start();
+        for (const auto& grabadora : directorio->grabadoras) {
+            printer::QtPrinter pdf(printer::PdfPrinterName);
+            grabadora->dibujar(pdf);
+            paginas += grabadora->paginas();
+            documentos += grabadora->documentos();
+        }
+        dibujo.push_back(t.nsecsElapsed() / 1e9);
+
+        // 5. The Internet job of the same returns: the filing file and its sheet.
+        const QString pdf5 = QStringLiteral("%1/internet-%2").arg(c.pdfPrograma).arg(vuelta);
+        const auto segundos5 = ejecutarPrograma(c, parametros5, pdf5, c.raiz.filePath("internet-errores.txt"));
+        if (!segundos5 || !QFileInfo::exists(internet)) {
+            std::fprintf(stderr, "the Internet job left no filing file\n");
+            return 1;
+        }
+        trabajoInternet.push_back(*segundos5);
+
+        // 6. The same XML alone: written, digested and zipped.
+        const auto segundos6 = xmlSolo(zranet, c.raiz.filePath("internet/SOLO.110"));
+        if (!segundos6)
+            return 1;
+        xml.push_back(*segundos6);
+    }
 
     const double segundos1 = PuenteCronometrado::s_segundos;
     std::printf("start-up %.2f s; %d declarants and returns stored in %.2f s\n", arranque, n, siembra);
-    std::printf("%d pages in %d documents; PDF files: job %d, print program %d, printer alone %d\n\n", paginas,
-                documentos, pdfTrabajo, pdfs(c.pdfPrograma), pdfs(c.pdfImpresora));
-    std::printf("| %-62s | %7s | %8s | %13s |\n", "step", "returns", "seconds", "per return");
-    std::printf("|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(), QByteArray(9, '-').constData(),
-                QByteArray(10, '-').constData(), QByteArray(15, '-').constData());
-    fila("1. job: manager's rows to stamped returns", n, segundos1);
-    fila("   of which its own run of KQM11007", n, programaEnTrabajo);
+    std::printf("%d pages in %d documents; PDF files: job %d, print program %d, printer alone %d; %d rounds\n\n",
+                paginas, documentos, pdfTrabajo, pdfs(c.pdfPrograma + "/1"), pdfs(c.pdfImpresora + "/1"), vueltas);
+    std::printf("| %-62s | %7s | %8s | %13s | %15s |\n", "step", "returns", "seconds", "per return", "range (s)");
+    std::printf("|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(), QByteArray(9, '-').constData(),
+                QByteArray(10, '-').constData(), QByteArray(15, '-').constData(), QByteArray(17, '-').constData());
+    fila("1. job: manager's rows to stamped returns", n, {segundos1});
+    fila("   of which its own run of KQM11007", n, {programaEnTrabajo});
     fila("2. print program KQM11007 alone (process, same files)", n, programa);
-    fila("3. print program in this process, pages recorded not drawn", n, sinDibujo);
+    fila("3. print program in this process, pages recorded not drawn", n, {sinDibujo});
     fila("4. \"PDF\" printer alone drawing the recorded pages", n, dibujo);
-    std::printf("\nshare of 1 outside 2: %.1f %%; outside its own run of KQM11007: %.1f %%; "
-                "share of 2 outside 4: %.1f %%\n",
-                100 * (segundos1 - programa) / segundos1, 100 * (segundos1 - programaEnTrabajo) / segundos1,
-                100 * (programa - dibujo) / programa);
+    fila("5. Internet job of the same returns (KQM11007, process)", n, trabajoInternet);
+    fila("6. the same XML alone: QXmlStreamWriter, MD5, zip", n, xml);
+    std::printf("\nratio 2 / 4 (print program / its pages drawn): %s\n", qPrintable(cocientes(programa, dibujo)));
+    std::printf("ratio 5 / 6 (Internet job / its XML, MD5 and zip): %s\n", qPrintable(cocientes(trabajoInternet, xml)));
+    std::printf("share of 1 outside its own run of KQM11007: %.1f %%\n",
+                100 * (segundos1 - programaEnTrabajo) / segundos1);
     if (!cajas->calls().empty()) {
         std::printf("boxes shown: %d\n", static_cast<int>(cajas->calls().size()));
         for (const QString& texto : cajas->prompts())

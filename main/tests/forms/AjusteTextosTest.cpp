@@ -18,12 +18,17 @@
 #include "F_RUTA_BD.h"
 #include "F_SELECDIRECT.h"
 #include "F_ZERBINET.h"
+#include "PRINCIPAL.h"
 #include "PuentePresentacionDeclaracion.h"
 #include "RegistroVentanas.h"
 #include "ScreenFonts.h"
 #include "TextFit.h"
 #include "clsGesPresentacion.h"
+#include "clsGestorCopiaSeguridad.h"
 #include "clsModNifPrivada.h"
+#include "clsRecurso.h"
+#include "clsRectificacion.h"
+#include "clsRequerimiento.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,6 +201,18 @@ private:
 class AjusteTextos : public PantallasDeclaracion,
                      public ::testing::WithParamInterface<std::tuple<Ventana, const char*>> {
 public:
+    // The windows a row registered to open its own are withdrawn, as the bare program
+    // has them, for the tests that come after.
+    void TearDown() override
+    {
+        PantallasDeclaracion::TearDown();
+        clsRequerimiento::gCrearVentana = nullptr;
+        clsRectificacion::gCrearVentana = nullptr;
+        clsRecurso::gCrearVentana = nullptr;
+        PRINCIPAL::gCrearListaDocumentos = nullptr;
+        clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto({});
+        clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto({});
+    }
     using PantallasDeclaracion::declaracion;
     using PantallasDeclaracion::lista;
     using ProgramaPrueba::prog;

@@ -56,12 +56,17 @@ GuionDialogos::Paso carpeta(const QString& texto)
     };
 }
 
+// The toolkit lists its windows in no fixed order: one left up by an earlier test would
+// be taken for the started program's at random, so it must be the only one.
 Mdi* ventanaPrincipal()
 {
+    Mdi* principal = nullptr;
     for (QWidget* ventana : QApplication::topLevelWidgets())
-        if (auto* mdi = qobject_cast<Mdi*>(ventana); mdi && mdi->isVisible())
-            return mdi;
-    return nullptr;
+        if (auto* mdi = qobject_cast<Mdi*>(ventana); mdi && mdi->isVisible()) {
+            EXPECT_FALSE(principal) << "more than one main window is up";
+            principal = mdi;
+        }
+    return principal;
 }
 
 void ejecutar(const QString& bd, const char* sql)

@@ -23,6 +23,7 @@ protected:
             m_mdi->close();
         }
         QTest::qWait(10);
+        EXPECT_FALSE(m_mdi) << "the main window stayed open after the test";
         ProgramaPrueba::TearDown();
     }
     // The INI says the local installation has run; the data folder holds the user and
@@ -42,10 +43,14 @@ protected:
         GuionDialogos guion{[](QWidget* escudo) { pulsar(escudo, "cmdAceptar"); }};
         RALVO_MAIN::Main();
         ASSERT_TRUE(QTest::qWaitFor([&] { return guion.terminado(); }, 60000));
+        // The toolkit lists its windows in no fixed order: a main window left up by an
+        // earlier test would be taken for this one's at random.
+        QList<Mdi*> visibles;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* mdi = qobject_cast<Mdi*>(w); mdi && mdi->isVisible())
-                m_mdi = mdi;
-        ASSERT_TRUE(m_mdi);
+                visibles << mdi;
+        ASSERT_EQ(visibles.size(), 1) << "main windows up after the start";
+        m_mdi = visibles.front();
         m_cajas->clear();
     }
 

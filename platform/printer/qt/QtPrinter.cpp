@@ -144,7 +144,7 @@ QString QtPrinter::resolveFontName(const QString& name) const
 
 QSizeF QtPrinter::measureLine(const QString& line) const
 {
-    const QFontMetricsF metrics(qtFont(), const_cast<QPrinter*>(&m_printer));
+    const QFontMetricsF& metrics = printFont().metrics;
     const double twipsPerDot = TwipsPerInch / m_printer.resolution();
     return QSizeF(metrics.horizontalAdvance(line), metrics.height()) * twipsPerDot;
 }
@@ -152,8 +152,9 @@ QSizeF QtPrinter::measureLine(const QString& line) const
 void QtPrinter::drawText(QPointF at, const QString& text)
 {
     beginDrawing();
-    m_painter.setFont(qtFont());
-    const QFontMetricsF metrics(m_painter.font(), &m_printer);
+    const PrintFont& current = printFont();
+    m_painter.setFont(current.qt);
+    const QFontMetricsF& metrics = current.metrics;
     const QPointF corner = toDevice(at);
     if (!fontTransparent())
         m_painter.fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
@@ -182,7 +183,7 @@ void QtPrinter::drawPicture(const Picture& picture, QRectF place, RasterOp op)
     beginDrawing();
     // A background's texts go on the page as text, in the fonts' metric twins.
     if (picture.format() == Picture::Format::Svg) {
-        SvgTexts::split(picture.data()).paint(m_painter, toDevice(place), installedFontFamily);
+        SvgTexts::parsed(picture.data())->paint(m_painter, toDevice(place), installedFontFamily);
         return;
     }
     const QImage image = QImage::fromData(picture.data());
@@ -252,7 +253,11 @@ void QtPrinter::applyOrientation()
     m_printer.setPageOrientation(orientation() == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-// A document never overwrites an earlier one.
+// A document never overwrites an earlier one. The names go "<stem>.pdf", "<stem>-2.pdf",
+// "<stem>-3.pdf"...; the number after the last name given in this process is tried first,
+// so a run of N documents checks about N names, not N(N+1)/2. The first document of a
+// process, or one after the earlier files went away, finds the end of the names already
+// taken by doubling the number and halving back: a few checks among thousands of files.
 QString QtPrinter::nextPdfFile() const
 {
     const QString program = fileNamePart(QCoreApplication::applicationName());
@@ -260,11 +265,40 @@ QString QtPrinter::nextPdfFile() const
     QString stem = program.isEmpty() ? QStringLiteral("documento") : program;
     if (!job.isEmpty() && job.compare(stem, Qt::CaseInsensitive) != 0)
         stem += QStringLiteral(" - ") + job;
-    const QDir folder(pdfFolder());
-    QString candidate = folder.filePath(stem + QStringLiteral(".pdf"));
-    for (int number = 2; QFileInfo::exists(candidate); ++number)
-        candidate = folder.filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(number));
-    return candidate;
+    stem = QDir(pdfFolder()).filePath(stem);
+    const auto name = [&](int number) {
+        return number == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1-%2.pdf").arg(stem).arg(number);
+    };
+    const auto taken = [&](int number) { return QFileInfo::exists(name(number)); };
+    static QHash<QString, int> nextNumber;
+    int& number = nextNumber[stem];
+    if (number < 2 || !taken(number - 1)) {
+        int free = 1;
+        if (taken(1)) {
+            int low = 1;  // taken
+            for (free = 2; taken(free); free *= 2)
+                low = free;
+            while (free - low > 1) {
+                const int middle = low + (free - low) / 2;
+                (taken(middle) ? low : free) = middle;
+            }
+        }
+        number = free;
+    }
+    while (taken(number))
+        ++number;
+    return name(number++);
+}
+
+const QtPrinter::PrintFont& QtPrinter::printFont() const
+{
+    const Font& wanted = font();
+    for (const PrintFont& known : m_fonts)
+        if (known.font.size == wanted.size && known.font.bold == wanted.bold && known.font.italic == wanted.italic &&
+            known.font.name == wanted.name)
+            return known;
+    const QFont qt = qtFont();
+    return m_fonts.emplace_back(PrintFont{wanted, qt, QFontMetricsF(qt, const_cast<QPrinter*>(&m_printer))});
 }
 
 QFont QtPrinter::qtFont() const

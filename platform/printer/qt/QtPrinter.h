@@ -1,9 +1,12 @@
 #pragma once
 #include "Printer.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <vector>
 
 namespace printer {
 
@@ -56,6 +59,14 @@ private:
     void beginDrawing();
     void applyOrientation();
     QString nextPdfFile() const;
+    // The Qt font of the current font with its metrics on this printer, made once per font:
+    // the print engine sets the font before every text.
+    struct PrintFont {
+        Font font;
+        QFont qt;
+        QFontMetricsF metrics;
+    };
+    const PrintFont& printFont() const;
     QFont qtFont() const;
     QColor color() const;
     double toDevice(double twips) const;
@@ -69,6 +80,7 @@ private:
     // New pages asked for and not started yet: a new page right before the end of the
     // document adds no blank page.
     int m_pendingPages = 0;
+    mutable std::vector<PrintFont> m_fonts;
 };
 
 }  // namespace printer

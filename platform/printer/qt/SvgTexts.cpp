@@ -1,6 +1,7 @@
 #include "SvgTexts.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -132,6 +133,7 @@ SvgTexts SvgTexts::split(const QByteArray& svg)
     if (reader.hasError() || result.texts.empty()) {
         result.drawing = svg;
         result.texts.clear();
+        result.m_renderer = std::make_shared<QSvgRenderer>(result.drawing);
         return result;
     }
     // Then the drawing again without them.
@@ -149,26 +151,60 @@ SvgTexts SvgTexts::split(const QByteArray& svg)
             writer.writeCurrentToken(again);
         }
     }
+    result.m_renderer = std::make_shared<QSvgRenderer>(result.drawing);
     return result;
+}
+
+std::shared_ptr<const SvgTexts> SvgTexts::parsed(const QByteArray& svg)
+{
+    // A run prints a handful of backgrounds; the bound only keeps odd callers from growing it.
+    constexpr qsizetype MaxKept = 64;
+    static QHash<QByteArray, std::shared_ptr<const SvgTexts>> kept;
+    if (const auto known = kept.constFind(svg); known != kept.cend())
+        return *known;
+    if (kept.size() >= MaxKept)
+        kept.clear();
+    auto drawing = std::make_shared<const SvgTexts>(split(svg));
+    kept.insert(svg, drawing);
+    return drawing;
+}
+
+const std::vector<SvgTexts::Placed>& SvgTexts::placed(const QPainter& painter, double pointsPerUnit,
+                                                      QString (*fontFamily)(const QString&)) const
+{
+    QPaintDevice* device = painter.device();
+    if (m_layout.pointsPerUnit == pointsPerUnit && m_layout.dpiX == device->logicalDpiX() &&
+        m_layout.dpiY == device->logicalDpiY() && m_layout.fontFamily == fontFamily &&
+        m_layout.placed.size() == texts.size())
+        return m_layout.placed;
+    m_layout = {pointsPerUnit, device->logicalDpiX(), device->logicalDpiY(), fontFamily, {}};
+    for (const Text& text : texts) {
+        Placed& p = m_layout.placed.emplace_back();
+        p.font = QFont(fontFamily(text.family));
+        p.font.setPointSizeF(text.size * pointsPerUnit);
+        p.font.setBold(text.bold);
+        p.width = QFontMetricsF(p.font, device).horizontalAdvance(text.text);
+    }
+    return m_layout.placed;
 }
 
 void SvgTexts::paint(QPainter& painter, const QRectF& target, QString (*fontFamily)(const QString&)) const
 {
-    QSvgRenderer renderer(drawing);
-    renderer.render(&painter, target);
-    const QRectF box = renderer.viewBoxF();
+    if (!m_renderer)
+        return;
+    m_renderer->render(&painter, target);
+    const QRectF box = m_renderer->viewBoxF();
     if (texts.empty() || box.isEmpty())
         return;
     const double sx = target.width() / box.width();
     const double sy = target.height() / box.height();
+    const std::vector<Placed>& fonts = placed(painter, sy * 72 / painter.device()->logicalDpiY(), fontFamily);
     painter.save();
-    for (const Text& text : texts) {
-        QFont font(fontFamily(text.family));
-        font.setPointSizeF(text.size * sy * 72 / painter.device()->logicalDpiY());
-        font.setBold(text.bold);
-        painter.setFont(font);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& text = texts[i];
+        painter.setFont(fonts[i].font);
         painter.setPen(text.color);
-        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(text.text);
+        const double width = fonts[i].width;
         double x = target.left() + (text.baseline.x() - box.left()) * sx;
         if (text.anchor == Qt::AlignHCenter)
             x -= width / 2;

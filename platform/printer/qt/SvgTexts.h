@@ -3,10 +3,13 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QFont>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QSvgRenderer;
 
 namespace printer {
 
@@ -29,6 +32,9 @@ struct SvgTexts {
 
     // Splits the drawing; data that does not read as XML stays whole, with no texts.
     static SvgTexts split(const QByteArray& svg);
+    // The drawing split once per process: a page background prints on every return of a
+    // run, and parsing it costs more than drawing it.
+    static std::shared_ptr<const SvgTexts> parsed(const QByteArray& svg);
 
     // Paints the drawing without its plain texts into the rectangle, then the texts over it
     // in the font family given (mapped by the caller), scaled from the drawing's view box.
@@ -36,6 +42,24 @@ struct SvgTexts {
 
     QByteArray drawing;  // the SVG without the plain texts
     std::vector<Text> texts;
+
+private:
+    // The texts' fonts and widths at one scale on one kind of device, kept from the last paint.
+    struct Placed {
+        QFont font;
+        double width = 0;
+    };
+    struct Layout {
+        double pointsPerUnit = 0;
+        int dpiX = 0, dpiY = 0;
+        QString (*fontFamily)(const QString&) = nullptr;
+        std::vector<Placed> placed;
+    };
+    const std::vector<Placed>& placed(const QPainter& painter, double pointsPerUnit,
+                                      QString (*fontFamily)(const QString&)) const;
+
+    std::shared_ptr<QSvgRenderer> m_renderer;  // of the drawing
+    mutable Layout m_layout;
 };
 
 }  // namespace printer

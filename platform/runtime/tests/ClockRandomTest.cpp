@@ -3,16 +3,27 @@
 #include "rtDate.h"
 #include "rtRandom.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace rt;
 
-// First in this file: the sequence of a run that never reseeds is always the same.
+// The sequence of a run that never reseeds is always the same. Other tests of this
+// program move the sequence on, so the numbers are drawn in a fresh run of it.
 TEST(Random, UnseededSequenceIsTheSameInEveryRun)
 {
-    EXPECT_FLOAT_EQ(Rnd(), 0.7055475f);
-    EXPECT_FLOAT_EQ(Rnd(), 0.5334240f);
-    EXPECT_FLOAT_EQ(Rnd(0), 0.5334240f);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const float primero = Rnd();
+            const float segundo = Rnd();
+            const float ultimo = Rnd(0);
+            std::fprintf(stderr, "%.7f %.7f %.7f\n", primero, segundo, ultimo);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "0\\.7055475 0\\.5334240 0\\.5334240");
 }
 
 TEST(Random, NegativeArgumentRestartsTheSequence)

@@ -57,6 +57,48 @@ TEST(Collection, FullCaseFolding)
     EXPECT_TRUE(c.contains("straße"));
 }
 
+// Keys that are one key, and keys that are not, whatever their letters.
+TEST(Collection, KeysMatchWithoutRegardToCase)
+{
+    const struct {
+        const char* stored;
+        const char* sought;
+        bool same;
+    } cases[] = {
+        {"K_123", "k_123", true},     {"PDF_BMP_01", "pdf_bmp_01", true}, {"K_12", "K_123", false},
+        {"K_12", "K_13", false},      {"Ñandú", "ÑANDÚ", true},           {"ñandu", "ñandú", false},
+        {"MASSE", "Maße", true},      {"Maße", "MASSE", true},            {"ﬁn", "FIN", true},
+        {"K", "\u212A", true},        {"a b", "A B", true},               {"ab", "a b", false},
+        {"Æsir", "æSIR", true},       {"X", "", false}};
+    for (const auto& k : cases) {
+        Collection c;
+        c.add(QStringLiteral("valor"), QString::fromUtf8(k.stored));
+        EXPECT_EQ(c.contains(QString::fromUtf8(k.sought)), k.same) << k.stored << " / " << k.sought;
+        if (k.same)
+            EXPECT_EQ(errorOf([&] { c.add(2, QString::fromUtf8(k.sought)); }), 457) << k.sought;
+    }
+}
+
+// Keys stay found after the positions move under them.
+TEST(Collection, KeysFollowInsertionsAndRemovals)
+{
+    Collection c;
+    for (int i = 1; i <= 50; ++i)
+        c.add(i, QStringLiteral("K_%1").arg(i));
+    c.addBefore(0, "cero", 1);
+    c.remove("k_10");
+    c.remove(2);  // K_1
+    EXPECT_EQ(c.count(), 49);
+    EXPECT_EQ(c.item("CERO").toString(), "0");
+    EXPECT_EQ(c.item("k_2").toString(), "2");
+    EXPECT_EQ(c.item("K_50").toString(), "50");
+    EXPECT_FALSE(c.contains("K_1"));
+    EXPECT_FALSE(c.contains("K_10"));
+    EXPECT_EQ(c.keyAt(2), "K_2");
+    c.add(10, "K_10");
+    EXPECT_EQ(c.item(c.count()).toString(), "10");
+}
+
 TEST(Collection, ItemsAreReferences)
 {
     auto inner = Collection::create();

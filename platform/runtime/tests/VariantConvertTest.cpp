@@ -30,13 +30,16 @@ TEST(Convert, WholeNumbersRoundTiesToEven)
         Variant in;
         int expected;
     } cases[] = {{12.5, 12}, {13.5, 14}, {-2.5, -2}, {"2,5", 2}, {"1.234,6", 1235}, {" 7 ", 7},
-                 {Currency::fromRaw(35000), 4}, {true, -1}, {Variant(), 0}, {"12-", -12}};
+                 {Currency::fromRaw(35000), 4}, {true, -1}, {Variant(), 0}, {"12-", -12},
+                 {"0", 0}, {"007", 7}, {"2147483647", 2147483647}, {"1.000", 1000}};
     for (const auto& c : cases)
         EXPECT_EQ(CLng(c.in), c.expected) << CStr(c.in).toStdString();
     EXPECT_EQ(CInt(Variant(32767.4)), 32767);
     EXPECT_EQ(errorOf([] { (void)CInt(Variant(32767.5)); }), 6);
     EXPECT_EQ(errorOf([] { (void)CLng(Variant(3e9)); }), 6);
     EXPECT_EQ(errorOf([] { (void)CLng(Variant("abc")); }), 13);
+    EXPECT_EQ(errorOf([] { (void)CLng(Variant("2147483648")); }), 6);
+    EXPECT_EQ(errorOf([] { (void)CLng(Variant("9999999999999999")); }), 6);
     EXPECT_EQ(errorOf([] { (void)CLng(Variant(Null)); }), 94);
 }
 

@@ -121,7 +121,11 @@ TEST_F(InformeCopiaTest, ListsTheSummaryAndAsksBeforeAccepting)
         EXPECT_EQ(columna(form, 2), (QStringList{"1", "2", "3"}));
         EXPECT_EQ(columna(form, 3), (QStringList{"10,00", "9,50", "1.234,50"}));
         EXPECT_EQ(texto(form, "Lbl", 4), "Nº Declarantes: 3");
-        EXPECT_EQ(texto(form, "LblDato", 0), archivo);
+        // The whole path where it fits the label, which a long temporary folder may not.
+        auto* ruta = control<QLabel>(&form, "LblDato", 0);
+        if (ruta->fontMetrics().horizontalAdvance(archivo) <= ruta->contentsRect().width())
+            EXPECT_EQ(ruta->text(), archivo);
+        EXPECT_EQ(ruta->toolTip(), archivo);
         EXPECT_FALSE(texto(form, "LblDato", 1).isEmpty());
         // No presenter query: its line is hidden, the list label and the list move up.
         EXPECT_FALSE(control<QLabel>(&form, "Lbl", 3)->isVisibleTo(&form));

@@ -128,6 +128,41 @@ TEST_F(PdfPrinter, EachDocumentGoesToANewFileNamedAfterTheProgramAndTheJob)
     EXPECT_EQ(QFileInfo(impresora.outputFile()).path(), folder.path());
 }
 
+// The next name comes after the names already taken, however many, and a name taken
+// meanwhile by someone else is passed over; once the files are gone the names start again.
+TEST_F(PdfPrinter, TheNextNameFollowsTheTakenOnesAndNeverOverwrites)
+{
+    const auto crear = [&](const QString& nombre) {
+        QFile f(file(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ajeno");
+    };
+    crear("RALVO_2007 - Listado.pdf");
+    for (int i = 2; i <= 40; ++i)
+        crear(QStringLiteral("RALVO_2007 - Listado-%1.pdf").arg(i));
+    printer::QtPrinter impresora(printer::PdfPrinterName);
+    const auto imprimir = [&] {
+        impresora.printLine("x");
+        impresora.endDoc();
+        return QFileInfo(impresora.outputFile()).fileName();
+    };
+    EXPECT_EQ(imprimir(), "RALVO_2007 - Listado-41.pdf");
+    EXPECT_EQ(imprimir(), "RALVO_2007 - Listado-42.pdf");
+    crear("RALVO_2007 - Listado-43.pdf");
+    EXPECT_EQ(imprimir(), "RALVO_2007 - Listado-44.pdf");
+    QFile f43(file("RALVO_2007 - Listado-43.pdf"));
+    ASSERT_TRUE(f43.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f43.readAll(), "ajeno");
+
+    for (const QString& nombre : files())
+        QFile::remove(file(nombre));
+    crear("RALVO_2007 - Listado.pdf");
+    crear("RALVO_2007 - Listado-3.pdf");
+    EXPECT_EQ(imprimir(), "RALVO_2007 - Listado-2.pdf");
+    EXPECT_EQ(imprimir(), "RALVO_2007 - Listado-4.pdf");
+    EXPECT_EQ(files().size(), 4);
+}
+
 // Each ended document tells where it went: its file, or nothing on paper; a document
 // with nothing printed tells nothing. The folder watch finds the files written meanwhile
 // by anyone, without those that were there before.
