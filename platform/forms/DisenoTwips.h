@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <functional>
 
-// The dialogs of this library are laid out in twips. Each control keeps its place in
-// twips beside its pixel geometry, so moving it by an odd number of twips loses nothing
-// and the layout can be read back as designed.
+// Dialogs laid out in twips. Each control keeps its place in twips beside its pixel
+// geometry, so moving it by an odd number of twips loses nothing and the layout can be
+// read back as designed.
 namespace DisenoTwips {
 
 // Places the widget (a window: its client area) and remembers the twips.

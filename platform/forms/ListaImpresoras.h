@@ -1,8 +1,8 @@
 #pragma once
 class QComboBox;
 
-// The printer lists of this library's windows: the installed printers by device name,
-// in the system's order, with the current printer's entry selected.
+// A window's list of printers: the installed printers by device name, in the system's
+// order, with the current printer's entry selected.
 namespace ListaImpresoras {
 
 enum class Comparacion {
