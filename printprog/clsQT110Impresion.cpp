@@ -31,17 +31,17 @@ std::int32_t lngNumero(const QString& p_strTexto)
     return static_cast<std::int32_t>(rt::Val(p_strTexto));
 }
 
-// The printer chosen for the job is one of the installed printers (names compared trimmed
-// and without regard to case); an empty name stands for the current printer.
-void ComprobarImpresora(const QString& p_strImpresora)
+// Whether the printer chosen for the job is one of the installed printers (names compared
+// trimmed and without regard to case); an empty name stands for the current printer.
+bool booImpresoraInstalada(const QString& p_strImpresora)
 {
     const QString strBuscada = rt::UCase(rt::Trim(p_strImpresora));
     if (strBuscada.isEmpty())
-        return;
+        return true;
     for (const QString& strInstalada : printer::installedPrinters())
         if (rt::UCase(rt::Trim(strInstalada)) == strBuscada)
-            return;
-    rt::raise(printer::PrinterError, QStringLiteral("La impresora '%1' no está instalada.").arg(p_strImpresora));
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -91,7 +91,11 @@ bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, con
     // A queue removed since the options were chosen: the copies would go to another
     // printer, and the declaration would count as printed.
     if (!p_booInternet && !booFallo)
-        paso([&] { ComprobarImpresora(strImpresora); });
+        paso([&] {
+            // Message 132 names the printer where its text has %1.
+            if (!booImpresoraInstalada(strImpresora))
+                rt::raise(printer::PrinterError, strMensaje(QStringLiteral("132"), MEN).arg(strImpresora));
+        });
     paso([&] {
         if (!booFallo && !booIniciarProcesador(strModelo))
             booFallo = true;

@@ -132,6 +132,9 @@ void F_IMPRESORA::CrearVentana(QWidget* p_Propietario)
     m_Ventana = new DialogoModal([this] { Cmd_Click(1); }, true, p_Propietario);
     QWidget* frm = m_Ventana.data();
     frm->setObjectName(QStringLiteral("F_IMPRESORA"));
+    // A fixed dialog: a title bar with its close box only, so the window manager offers
+    // neither minimise nor maximise (nor the help button a bare dialog gets).
+    frm->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont fuente(QStringLiteral("Small Fonts"));
     fuente.setPointSizeF(6.75);
     frm->setFont(fuente);

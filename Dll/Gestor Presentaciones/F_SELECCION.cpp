@@ -98,22 +98,43 @@ QFont fuentePequena(bool p_booNegrita = false, bool p_booSubrayada = false)
     return fuente;
 }
 
+// The widest amount an amount column shows: eleven whole digits with their separators,
+// the decimals and the sign.
+const QString ImporteMasLargo = QStringLiteral("-99.999.999.999,99");
+
 // Columns of the default width share the list's width, each at least as wide as its
-// heading, so that every column of the selection shows within the window; widths that
-// the user stored are put back over these.
-void RepartirColumnas(QTreeWidget* p_Lista)
+// heading, so that every column of the selection shows within the window; an amount
+// column (its position among the shown columns in p_Importes) first takes the room of
+// the widest amount, the others share what is left. Widths that the user stored are put
+// back over these.
+void RepartirColumnas(QTreeWidget* p_Lista, const QList<int>& p_Importes)
 {
     QHeaderView* cabecera = p_Lista->header();
     const int intColumnas = cabecera->count();
     if (intColumnas == 0)
         return;
     const int intMargen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera) + 2;
+    const auto titulo = [&](int i) {
+        return cabecera->fontMetrics().horizontalAdvance(p_Lista->headerItem()->text(i)) + intMargen;
+    };
     // The list may not be laid out yet: its inner width from its own.
-    const int intAncho = (p_Lista->width() - 2 * p_Lista->frameWidth()) / intColumnas;
+    int intResto = p_Lista->width() - 2 * p_Lista->frameWidth();
+    int intRepartidas = intColumnas;
+    const int intImporte = p_Lista->fontMetrics().horizontalAdvance(ImporteMasLargo) + intMargen;
     for (int i = 0; i < intColumnas; ++i) {
-        const int intTitulo = cabecera->fontMetrics().horizontalAdvance(p_Lista->headerItem()->text(i)) + intMargen;
-        cabecera->resizeSection(i, std::max(intAncho, intTitulo));
+        if (!p_Importes.contains(i))
+            continue;
+        const int intAncho = std::max(intImporte, titulo(i));
+        cabecera->resizeSection(i, intAncho);
+        intResto -= intAncho;
+        --intRepartidas;
     }
+    if (intRepartidas == 0)
+        return;
+    const int intAncho = std::max(intResto, 0) / intRepartidas;
+    for (int i = 0; i < intColumnas; ++i)
+        if (!p_Importes.contains(i))
+            cabecera->resizeSection(i, std::max(intAncho, titulo(i)));
 }
 
 void colorTexto(QWidget* p_Control, const QColor& p_Color)
@@ -427,12 +448,19 @@ void F_SELECCION::InicializarPantalla()
         objListView->strFicheroConfiguracion = objGestor->strFicConfiguracion;
         objListView->Conectar(DisenoTwips::buscar<QTreeWidget>(frm, QStringLiteral("lstPresentacion")), true, false,
                               true);
+        QList<int> importes;
+        int intMostradas = 0;
         for (const rt::Variant& valor : *objGestor->colCampos) {
             const auto objCampo = valor.as<clsCampoConsulta>();
             objListView->booAgregarColumna(objCampo->strTitulo, -1, objCampo->lngColAlignment(), objCampo->booVisible,
                                            0, QString());
+            if (!objCampo->booVisible)
+                continue;
+            if (rt::UCase(rt::Trim(objCampo->strFormateo)) == QStringLiteral("IMPORTE"))
+                importes << intMostradas;
+            ++intMostradas;
         }
-        RepartirColumnas(DisenoTwips::buscar<QTreeWidget>(frm, QStringLiteral("lstPresentacion")));
+        RepartirColumnas(DisenoTwips::buscar<QTreeWidget>(frm, QStringLiteral("lstPresentacion")), importes);
         QString strFichero;
         objListView->CargarConfiguracion(strFichero);
     });

@@ -141,7 +141,7 @@ void ImprimirPaginaMemorizada(const ClsProcesadorImpresion& p_objPi, const Colle
         });
     }
     if (p_booTrabajoPropio)
-        rt::trapStep(strTitulo, [] { B_PRINTER::Impresora_FinDocumento(); });
+        rt::trapStep(strTitulo, [&] { B_PRINTER::Impresora_FinDocumento(p_objPi); });
 }
 
 void ImprimirPaginaIndependiente(const ClsProcesadorImpresion& p_objPi, const CollectionPtr& p_colDOC,
@@ -217,7 +217,7 @@ bool booImprimirDocumentoFichero(const ClsProcesadorImpresion& p_objPi, const QS
         return true;
     }, rt::vbInformation, &booError);
     if (p_booEndDoc)
-        B_PRINTER::Impresora_FinDocumento();
+        B_PRINTER::Impresora_FinDocumento(p_objPi);
     return !booError && !booPaginaFallida;
 }
 

@@ -174,9 +174,19 @@ void Impresora_NuevaPagina()
     PrepararImpresora();
 }
 
-void Impresora_FinDocumento()
+void Impresora_FinDocumento(const ClsProcesadorImpresion& p_objPi)
 {
-    paso("Impresora_FinDocumento", [] { printer::currentPrinter().endDoc(); });
+    paso("Impresora_FinDocumento", [&] {
+        try {
+            printer::currentPrinter().endDoc();
+        } catch (const printer::DocumentRefused& e) {
+            const auto& mensajes = p_objPi.objGesMensajes();
+            const QString texto = mensajes ? mensajes->strMensaje(QStringLiteral("DOCUMENTO_RECHAZADO")) : QString();
+            if (rt::Trim(texto).isEmpty())
+                throw;
+            rt::raise(printer::PrinterError, rt::Trim(texto).arg(e.deviceName(), e.serverText()));
+        }
+    });
 }
 
 }  // namespace B_PRINTER

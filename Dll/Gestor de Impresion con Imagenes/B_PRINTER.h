@@ -30,6 +30,8 @@ void Impresora_ImprimirPictureConTransparencia(const printer::Picture& p_Picture
 void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, std::int32_t p_lngPx, std::int32_t p_lngPy,
                              const QString& p_strTipo, const QString& p_strValor);
 void Impresora_NuevaPagina();
-void Impresora_FinDocumento();
+// Ends the document; a refusal of the print server is told in the language of the
+// processor's texts (message DOCUMENTO_RECHAZADO: %1 the printer, %2 the server's words).
+void Impresora_FinDocumento(const ClsProcesadorImpresion& p_objPi);
 
 }  // namespace B_PRINTER

@@ -152,7 +152,7 @@ void ClsProcesadorImpresion::FinalizarDocumento()
         if (m_lngModo == MODO_FICHERO && m_objFormularioDOC)
             m_objFormularioDOC->FinDocumento();
         else if (m_lngModo == MODO_IMPRESORA)
-            B_PRINTER::Impresora_FinDocumento();
+            B_PRINTER::Impresora_FinDocumento(*this);
     } catch (const rt::Error&) {
     }
 }

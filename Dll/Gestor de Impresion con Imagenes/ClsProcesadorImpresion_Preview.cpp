@@ -111,7 +111,7 @@ bool ClsProcesadorImpresion::booImprimir_DocFichero(const QString& p_strFichero,
 void ClsProcesadorImpresion::FinImpresionDocFichero()
 {
     try {
-        B_PRINTER::Impresora_FinDocumento();
+        B_PRINTER::Impresora_FinDocumento(*this);
     } catch (const rt::Error&) {
     }
 }

@@ -37,6 +37,7 @@ INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('128', 'MEN', '
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('129', 'MEN', 'Segundo trimestre', 'Bigarren hiruhilekoa');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('130', 'MEN', 'Tercer trimestre', 'Hirugarren hiruhilekoa');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('131', 'MEN', 'Cuarto trimestre', 'Laugarren hiruhilekoa');
+INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('132', 'MEN', 'La impresora ''%1'' no está instalada.', '''%1'' inprimagailua ez dago instalatuta.');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('153', 'GRV', 'La casilla 34 no coincide con la suma de perceptores', '34. laukia ez dator bat hartzaileen baturarekin');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('154', 'GRV', 'La casilla 35 no coincide con la suma de percepciones', '35. laukia ez dator bat ordainsarien baturarekin');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('155', 'GRV', 'La casilla 36 no coincide con la suma de retenciones', '36. laukia ez dator bat atxikipenen baturarekin');

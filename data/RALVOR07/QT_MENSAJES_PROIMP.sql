@@ -12,6 +12,7 @@ INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('CERRAR', '&Ce
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('DEBE_SELECCIONAR_PAGINA', 'Debe seleccionar una página', 'Orri bat hautatu behar duzu');
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('DEBE_SELECCIONAR_PAGINAS', 'Debe seleccionar alguna página', 'Orriren bat hautatu behar duzu');
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('DESCRIPCION', 'Descripción', 'Deskribapena');
+INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('DOCUMENTO_RECHAZADO', 'Impresora ''%1'': el servidor de impresión no ha aceptado el documento (%2).', '''%1'' inprimagailua: inprimatze-zerbitzariak ez du agiria onartu (%2).');
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('ERROR_CARGA', 'No se pudo cargar el archivo:', 'Ezin izan da fitxategia kargatu:');
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('ERROR_RANGO_IMPRESION', 'Rango de páginas incorrecto', 'Orri-tarte okerra');
 INSERT INTO QT_MENSAJES_PROIMP (CODIGO, DES_CAS, DES_EUS) VALUES ('GUARDAR', '&Guardar', '&Gorde');

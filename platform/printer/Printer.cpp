@@ -10,6 +10,14 @@
 
 namespace printer {
 
+DocumentRefused::DocumentRefused(QString deviceName, QString serverText)
+    : rt::Error(PrinterError, QStringLiteral("Impresora '%1': el servidor de impresión no ha aceptado el documento (%2).")
+                                  .arg(deviceName, serverText)),
+      m_deviceName(std::move(deviceName)),
+      m_serverText(std::move(serverText))
+{
+}
+
 namespace {
 
 std::shared_ptr<Printer>& installed()

@@ -1,5 +1,6 @@
 #pragma once
 #include "Picture.h"
+#include "rtError.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -13,6 +14,20 @@ namespace printer {
 // The run time's error numbers of the printer object.
 constexpr int InvalidPropertyValue = 380;
 constexpr int PrinterError = 482;
+
+// The print server did not take a finished document (error PrinterError). The printer's
+// name and the server's own words travel with it, so that a program can word the error
+// in its user's language; its description is the system's Spanish text.
+class DocumentRefused : public rt::Error {
+public:
+    DocumentRefused(QString deviceName, QString serverText);
+    const QString& deviceName() const { return m_deviceName; }
+    const QString& serverText() const { return m_serverText; }
+
+private:
+    QString m_deviceName;
+    QString m_serverText;
+};
 
 // Orientation codes.
 constexpr int Portrait = 1;

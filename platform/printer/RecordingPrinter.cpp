@@ -65,6 +65,8 @@ void RecordingPrinter::startNewPage() { m_calls.append(QStringLiteral("newPage")
 
 void RecordingPrinter::finishDocument()
 {
+    if (!m_refusal.isEmpty())
+        throw DocumentRefused(m_deviceName, m_refusal);
     ++m_documentsEnded;
     m_copiesSent.push_back(copies());
     m_calls.append(QStringLiteral("endDoc"));

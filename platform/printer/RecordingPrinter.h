@@ -55,6 +55,9 @@ public:
     // any other). By default Courier New, Courier, Arial, MS Sans Serif, Times New Roman.
     void setFonts(const QStringList& fonts);
     void setMeasure(Measure measure) { m_measure = std::move(measure); }
+    // From now on the print server refuses every finished document with these words
+    // (DocumentRefused); an empty text takes them all again.
+    void refuseDocuments(const QString& serverText) { m_refusal = serverText; }
 
     const std::vector<PrintedText>& texts() const { return m_texts; }
     const std::vector<DrawnLine>& lines() const { return m_lines; }
@@ -77,6 +80,7 @@ protected:
     void finishDocument() override;
 
 private:
+    QString m_refusal;
     QSizeF m_portrait;
     QString m_deviceName;
     QStringList m_fonts;

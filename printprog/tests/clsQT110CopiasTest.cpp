@@ -107,6 +107,26 @@ TEST_F(Copias, UnaImpresoraQueYaNoEstaFallaLaDeclaracionSinImprimirEnOtra)
         EXPECT_EQ(instaladas->printer(nombre)->documentsEnded(), 0) << nombre;
 }
 
+// A Basque run tells the printer's failures in Basque: a chosen printer that is not
+// installed, and a document that the print server does not take.
+TEST_F(Copias, LosFallosDeLaImpresoraSeDicenEnElIdiomaDeLaEjecucion)
+{
+    EscribirDatos(DeclaracionEjemplo());
+    EscribirParametros({"IDIOMA=E", "IMPRESORA=OFICINA", "COPIASADMINISTRACION=1", "COPIASINTERESADO=1"});
+    EXPECT_EQ(Ejecutar(), clsMain::ConErrores);
+    EXPECT_EQ(cajas->prompts(), QStringList{"'OFICINA' inprimagailua ez dago instalatuta."});
+    EXPECT_EQ(Laser()->documentsEnded(), 0);
+
+    cajas->clear();
+    Laser()->refuseDocuments("client-error-not-found");
+    EscribirParametros({"IDIOMA=E", "IMPRESORA=LASER", "COPIASADMINISTRACION=0", "COPIASINTERESADO=1", "SOLO_UN_DOC=N"});
+    Ejecutar();
+    EXPECT_TRUE(cajas->prompts().contains(
+        "'LASER' inprimagailua: inprimatze-zerbitzariak ez du agiria onartu (client-error-not-found)."))
+        << cajas->prompts().join(" | ").toStdString();
+    EXPECT_TRUE(cajas->prompts().filter(QString::fromUtf8("no ha aceptado")).isEmpty());
+}
+
 // The run's engine serves every declaration, and each declaration leaves no temporary
 // folder of its copies behind; an engine that does not start is tried again, with its box,
 // by every declaration.

@@ -122,10 +122,22 @@ TEST_F(B_PRINTERTest, BackgroundsStampsPagesAndOrientation)
     B_PRINTER::EstablecerOrientacion(2);
     EXPECT_EQ(impresora->orientation(), 2);
     B_PRINTER::Impresora_NuevaPagina();
-    B_PRINTER::Impresora_FinDocumento();
+    B_PRINTER::Impresora_FinDocumento(pi);
     EXPECT_EQ(impresora->calls().filter("newPage").size(), 1);
     EXPECT_EQ(impresora->documentsEnded(), 1);
     EXPECT_EQ(boxes->calls().size(), 1u);
+}
+
+// A processor without its texts leaves a refusal of the print server in the system's words.
+TEST_F(B_PRINTERTest, RefusedDocumentWithoutTextsKeepsTheSystemWords)
+{
+    impresora->refuseDocuments("client-error-not-found");
+    B_PRINTER::Impresora_NuevaPagina();
+    B_PRINTER::Impresora_FinDocumento(pi);
+    ASSERT_EQ(boxes->calls().size(), 1u);
+    EXPECT_EQ(boxes->calls()[0].title, "Impresora_FinDocumento");
+    EXPECT_EQ(boxes->calls()[0].prompt,
+              "Impresora 'Grabadora': el servidor de impresión no ha aceptado el documento (client-error-not-found).");
 }
 
 TEST(B_PRINTERSeleccionTest, PrinterSelection)

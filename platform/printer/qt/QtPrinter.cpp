@@ -222,8 +222,7 @@ void QtPrinter::finishDocument()
         // Qt hands a document to the print server without telling whether it was taken (a
         // queue removed meanwhile refuses it): the server's answer is libcups' last status.
         if (m_printer.outputFormat() == QPrinter::NativeFormat && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-            raisePrinterError(m_deviceName, QStringLiteral("el servidor de impresión no ha aceptado el documento (%1).")
-                                                .arg(QString::fromUtf8(cupsLastErrorString())));
+            throw DocumentRefused(m_deviceName, QString::fromUtf8(cupsLastErrorString()));
     }
     m_outputFile = m_printer.outputFileName();
 }

@@ -353,6 +353,19 @@ TEST_F(PrintOptions, BasqueCaptionsAndMessages)
     EXPECT_EQ(cajas->calls()[0].title, "Inprimatzeko aukerak");
 }
 
+TEST_F(PrintOptions, FixedDialogHasOnlyItsCloseBox)
+{
+    mostrar(frm, [&](QWidget* w) {
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                              Qt::WindowContextHelpButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        frm.Cmd_Click(1);
+    });
+}
+
 TEST_F(PrintOptions, TypedTextIsUpperCasedAndEnterMovesOn)
 {
     mostrar(frm, [&](QWidget* w) {

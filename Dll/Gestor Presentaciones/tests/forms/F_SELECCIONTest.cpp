@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -172,6 +173,14 @@ TEST_F(SelectionScreen, ShowsTheReturnsWithTheirColumnsFiltersAndCaptions)
         ASSERT_EQ(lista(w)->columnCount(), 8);
         EXPECT_EQ(lista(w)->headerItem()->text(1), "Declarante");
         EXPECT_EQ(lista(w)->topLevelItem(2)->text(5), "1.234,50");
+        // The result column holds the widest amount whole (with the cell's margins), and the
+        // columns together still fit the list, so "Destino" stays in sight.
+        const QHeaderView* cabecera = lista(w)->header();
+        const int intMargenCelda = 2 * (lista(w)->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista(w)) + 1);
+        EXPECT_GE(cabecera->sectionSize(5),
+                  lista(w)->fontMetrics().horizontalAdvance("-99.999.999.999,99") + intMargenCelda);
+        EXPECT_LE(cabecera->length(), lista(w)->viewport()->width());
+        EXPECT_EQ(lista(w)->headerItem()->text(7), "Destino");
         EXPECT_EQ(seleccionadas(lista(w)), 0);
         EXPECT_EQ(lbl(w, 0)->text(), "Nombre del declarante, NIF del declarante");
 

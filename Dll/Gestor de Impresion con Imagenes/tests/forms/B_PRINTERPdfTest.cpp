@@ -83,7 +83,7 @@ TEST_F(PaginaRealTest, PrintsOnThePdfPrinterOverTheBackground)
     B_PRINTER::Impresora_ImprimirPreimpreso(pagina->strFicheroPreimpreso(pi));
     for (const auto& [campo, valor] : valores())
         B_PRINTER::Impresora_ImprimirValor(pi, campo->lngPx, campo->lngPy, campo->strTipo, valor);
-    B_PRINTER::Impresora_FinDocumento();
+    B_PRINTER::Impresora_FinDocumento(pi);
     EXPECT_TRUE(boxes->calls().empty()) << boxes->calls()[0].prompt.toStdString();
     const QString pdf = printer::currentPrinter().outputFile();
     ASSERT_TRUE(QFile::exists(pdf));

@@ -115,8 +115,10 @@ TEST_F(CupsPrinters, TheListIsReadOnceAndAQueueRemovedSinceCannotBeOpened)
     try {
         planta.endDoc();
         FAIL() << "sent";
-    } catch (const rt::Error& e) {
+    } catch (const printer::DocumentRefused& e) {
         EXPECT_EQ(e.number(), printer::PrinterError);
+        EXPECT_EQ(e.deviceName(), "Planta-2");
+        EXPECT_FALSE(e.serverText().isEmpty());
         EXPECT_TRUE(e.description().contains("no ha aceptado el documento")) << e.description().toStdString();
     }
     EXPECT_TRUE(servidor.trabajos().empty());
