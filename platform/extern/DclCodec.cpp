@@ -1,11 +1,16 @@
 #include "DclCodec.h"
 
+#include "SpecialFolders.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -463,12 +468,47 @@ private:
     qint64 m_written = 0;
 };
 
+// A working file in the temporary folder is not flushed to the disk: a new one is written
+// in place and removed when the step fails; one that exists is replaced by a rename once
+// the step succeeds, keeping its permissions. Any other target is replaced through
+// QSaveFile, flushed.
+template <class Step>
+int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
+{
+    if (!target.exists()) {
+        QFile out(target.absoluteFilePath());
+        if (!out.open(QIODevice::NewOnly))
+            return TargetNotCreated;
+        int result = step(in, out);
+        if (result == Ok && !out.flush())
+            result = WriteError;
+        if (result != Ok)
+            out.remove();
+        return result;
+    }
+    const QString path = target.canonicalFilePath();
+    QTemporaryFile out(path + QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        return TargetNotCreated;
+    const int result = step(in, out);
+    if (result != Ok)
+        return result;
+    if (!out.flush() || !out.setPermissions(target.permissions()) ||
+        std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return WriteError;
+    out.setAutoRemove(false);
+    return Ok;
+}
+
 template <class Step>
 int fileToFile(const QString& source, const QString& target, Step&& step)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return SourceNotOpened;
+    const QFileInfo info(target);
+    if (win::inTempDir(info.absoluteFilePath()))
+        return toWorkingFile(in, info, step);
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return TargetNotCreated;

@@ -86,19 +86,11 @@ void removeIfUnheld(const QString& path)
     ::close(fd);
 }
 
-// A file in the temporary folder is not flushed to the disk: it outlives no crash in any
-// use the programs make of it, and flushing the working files of every declaration of a
-// print run would cost more than making them.
-bool inTemporaryFolder(const QString& target)
-{
-    const QString folder = QDir::cleanPath(tempDir()) + u'/';
-    const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
-    return target.startsWith(folder) || (canonical.size() > 1 && target.startsWith(canonical));
-}
-
+// Flushing the working files of every declaration of a print run would cost more than
+// making them.
 int flush(int fd, const QString& target)
 {
-    return inTemporaryFolder(target) ? 0 : ::fdatasync(fd);
+    return inTempDir(target) ? 0 : ::fdatasync(fd);
 }
 
 const QString TemporaryEnd = QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength);

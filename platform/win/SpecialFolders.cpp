@@ -64,6 +64,13 @@ QString tempDir()
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+bool inTempDir(const QString& path)
+{
+    const QString folder = QDir::cleanPath(tempDir()) + u'/';
+    const QString canonical = QFileInfo(folder).canonicalFilePath() + u'/';
+    return path.startsWith(folder) || (canonical.size() > 1 && path.startsWith(canonical));
+}
+
 QString userDataDir()
 {
     const QString folder = overridden(UserDataDirVariable);

@@ -23,6 +23,10 @@ QString programDir();
 QString windowsDir();
 QString systemDir();
 QString tempDir();
+// Whether the path lies in the temporary folder (as given or with its links resolved).
+// Its files outlive no crash in any use the programs make of them, so they are not
+// flushed to the disk.
+bool inTempDir(const QString& path);
 // The one per-user folder for the files that the system writes beside itself when its own
 // folder is read-only; created when missing.
 QString userDataDir();

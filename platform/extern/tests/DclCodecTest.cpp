@@ -2,6 +2,7 @@
 #include "StormDcl.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -205,6 +206,26 @@ TEST_F(DclFiles, DamagedSourceLeavesTheEarlierTarget)
     write(path("out"), "earlier");
     EXPECT_NE(dcl::explodeFile(path("junk"), path("out")), dcl::Ok);
     EXPECT_EQ(read(path("out")), QByteArray("earlier"));
+}
+
+// The fixture's folder lies in the temporary folder, whose working files are written
+// without the flush: a failed step leaves no new file, a replaced one keeps its permissions.
+TEST_F(DclFiles, WorkingFileIsReplacedWholeOrNotAtAll)
+{
+    write(path("junk"), "not compressed");
+    EXPECT_NE(dcl::explodeFile(path("junk"), path("new")), dcl::Ok);
+    EXPECT_FALSE(QFile::exists(path("new")));
+
+    const QByteArray data = text(5000);
+    write(path("in"), data);
+    write(path("packed"), "earlier");
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path("packed"), permissions));
+    ASSERT_EQ(dcl::implodeFile(path("in"), path("packed"), dcl::Literals::Ascii, 4096), dcl::Ok);
+    EXPECT_EQ(QFile::permissions(path("packed")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    ASSERT_EQ(dcl::explodeFile(path("packed"), path("out")), dcl::Ok);
+    EXPECT_EQ(read(path("out")), data);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 }  // namespace
