@@ -1,5 +1,6 @@
 // Times saving and verifying a 50 MB database file through the backup manager, with
 // the save dialog answered in code. Not a test: run it by hand.
+#include "../tests/DialogoGuardarFijo.h"
 #include "clsGestorCopiaSeguridad.h"
 
 #include <QCoreApplication>
@@ -9,24 +10,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-
-class DialogoFijo : public IDialogoGuardar {
-public:
-    explicit DialogoFijo(QString archivo) : m_archivo(std::move(archivo)) {}
-    void setStrIdioma(const QString&) override {}
-    void setStrPathDefecto(const QString&) override {}
-    void setStrArchivoDefecto(const QString&) override {}
-    void Mostrar() override {}
-    bool booAceptar() const override { return true; }
-    QString strArchivoEscogido() const override { return m_archivo; }
-
-private:
-    QString m_archivo;
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,7 +31,7 @@ int main(int argc, char** argv)
         }
     }
     const QString archivo = dir.filePath("copia.ZRA");
-    clsGestorCopiaSeguridad gestor({}, [&] { return std::make_unique<DialogoFijo>(archivo); });
+    clsGestorCopiaSeguridad gestor({}, [&] { return std::make_unique<DialogoGuardarFijo>(archivo); });
     gestor.strClave = QStringLiteral("BENCHMARK");
     gestor.strCarpetaTrabajo = dir.path();
     gestor.booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));

@@ -4,10 +4,10 @@
 // libzip in the process and with the unzip command (when installed), in interleaved
 // rounds. Not a test: run it by hand.
 // Usage: restore_benchmark [declarants] [rounds]
+#include "../tests/DialogoGuardarFijo.h"
 #include "ClsLLamarInforme.h"
 #include "F_INFORME_CS.h"
 #include "IDialogoElegir.h"
-#include "IDialogoGuardar.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "daoEngine.h"
 #include "daoSpanishCollation.h"
@@ -31,20 +31,6 @@
 namespace {
 
 const QString Clave = QStringLiteral("RALVO07W2008CLAV");
-
-class Guardar : public IDialogoGuardar {
-public:
-    explicit Guardar(QString archivo) : m_archivo(std::move(archivo)) {}
-    void setStrIdioma(const QString&) override {}
-    void setStrPathDefecto(const QString&) override {}
-    void setStrArchivoDefecto(const QString&) override {}
-    void Mostrar() override {}
-    bool booAceptar() const override { return true; }
-    QString strArchivoEscogido() const override { return m_archivo; }
-
-private:
-    QString m_archivo;
-};
 
 class Elegir : public IDialogoElegir {
 public:
@@ -143,7 +129,7 @@ int main(int argc, char** argv)
     cajas->answer(rt::vbYes);
     const QString archivo = dir.filePath("copia.ZRA");
     {
-        clsGestorCopiaSeguridad salvar({}, [&] { return std::make_unique<Guardar>(archivo); });
+        clsGestorCopiaSeguridad salvar({}, [&] { return std::make_unique<DialogoGuardarFijo>(archivo); });
         salvar.strClave = Clave;
         salvar.strCarpetaTrabajo = trabajo;
         salvar.booAgregarFichero(QString(), QStringLiteral("RALVOW07.MDB"));

@@ -1,4 +1,5 @@
 #include "CarpetaPrueba.h"
+#include "DialogoGuardarFijo.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
@@ -20,21 +21,6 @@
 namespace {
 
 const QString Clave = QStringLiteral("RALVO07W2008CLAV");
-
-// The save dialog: always the same archive.
-class Guardar : public IDialogoGuardar {
-public:
-    explicit Guardar(QString archivo) : m_archivo(std::move(archivo)) {}
-    void setStrIdioma(const QString&) override {}
-    void setStrPathDefecto(const QString&) override {}
-    void setStrArchivoDefecto(const QString&) override {}
-    void Mostrar() override {}
-    bool booAceptar() const override { return true; }
-    QString strArchivoEscogido() const override { return m_archivo; }
-
-private:
-    QString m_archivo;
-};
 
 // The open dialog and the contents report answered by script; what they were given.
 struct Guion {
@@ -113,7 +99,7 @@ protected:
     // An archive of the work-folder files given.
     QString salvar(const QStringList& ficheros, const QString& nombre = "copia.ZRA")
     {
-        clsGestorCopiaSeguridad g({}, [this, nombre] { return std::make_unique<Guardar>(copias(nombre)); });
+        clsGestorCopiaSeguridad g({}, [this, nombre] { return std::make_unique<DialogoGuardarFijo>(copias(nombre)); });
         g.strClave = Clave;
         g.strCarpetaTrabajo = trabajo();
         for (const QString& f : ficheros)
