@@ -4,6 +4,9 @@
 // libzip in the process and with the unzip command (when installed), in interleaved
 // rounds. Not a test: run it by hand.
 // Usage: restore_benchmark [declarants] [rounds]
+// KQ_BENCH_CONSERVAR=<folder> keeps there what the first round gives: the report's rows as
+// shown and after each heading's click ("informe.txt"), the messages, the restored
+// database and the numbered copies, to compare the results of two builds.
 #include "../tests/DialogoGuardarFijo.h"
 #include "ClsLLamarInforme.h"
 #include "F_INFORME_CS.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,6 +114,47 @@ double unzipComando(const QString& zipPath, const QString& carpeta)
     return reloj.nsecsElapsed() / 1e6;
 }
 
+// Every row's texts, one row a line, the columns separated by tabs.
+QString textosLista(const QTreeWidget* lista)
+{
+    QString texto;
+    for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem* elemento = lista->topLevelItem(r);
+        QStringList columnas;
+        for (int c = 0; c < lista->columnCount(); ++c)
+            columnas << elemento->text(c);
+        texto += columnas.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return texto;
+}
+
+// The report's rows as shown, then after clicking each heading twice.
+QString textosInforme(F_INFORME_CS* informe)
+{
+    auto* lista = informe->findChild<QTreeWidget*>("LtCS");
+    QString texto = textosLista(lista);
+    for (int c = 0; c < lista->columnCount(); ++c)
+        for (int vez = 1; vez <= 2; ++vez) {
+            emit lista->header()->sectionClicked(c);
+            texto += QStringLiteral("-- heading %1, click %2\n").arg(c + 1).arg(vez) + textosLista(lista);
+        }
+    return texto;
+}
+
+bool escribir(const QString& fichero, const QString& texto)
+{
+    QFile f(fichero);
+    return f.open(QIODevice::WriteOnly) && f.write(texto.toUtf8()) >= 0;
+}
+
+// The files of a folder copied into another, made if missing.
+void copiarCarpeta(const QString& origen, const QString& destino)
+{
+    QDir().mkpath(destino);
+    for (const QString& nombre : QDir(origen).entryList(QDir::Files))
+        QFile::copy(origen + u'/' + nombre, destino + u'/' + nombre);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,6 +187,8 @@ int main(int argc, char** argv)
     if (!comprimir(bd, zipPath))
         return 1;
 
+    const QString conservar = qEnvironmentVariable("KQ_BENCH_CONSERVAR");
+    QString informeConservado;
     // The report is accepted as soon as it is up with its rows.
     int filas = -1;
     QTimer vigilante;
@@ -149,6 +196,8 @@ int main(int argc, char** argv)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* informe = qobject_cast<F_INFORME_CS*>(w); informe && informe->isVisible()) {
                 filas = informe->findChild<QTreeWidget*>("LtCS")->topLevelItemCount();
+                if (!conservar.isEmpty() && informeConservado.isEmpty())
+                    informeConservado = textosInforme(informe);
                 informe->findChild<QPushButton*>("Cmd")->click();
             }
     });
@@ -183,6 +232,12 @@ int main(int argc, char** argv)
         reloj.restart();
         const bool ok = restaurar.booRestaurar(cancelado, true);
         const double restauracion = reloj.nsecsElapsed() / 1e6;
+        if (!conservar.isEmpty() && r == 0) {
+            escribir(conservar + "/informe.txt", informeConservado);
+            escribir(conservar + "/mensajes.txt", cajas->prompts().join(QLatin1Char('\n')));
+            copiarCarpeta(trabajo, conservar + "/trabajo");
+            copiarCarpeta(trabajo + "/_bak", conservar + "/trabajo/_bak");
+        }
         QDir(trabajo + "/_bak").removeRecursively();
         if (!ok || cancelado || filas != declarantes) {
             std::printf("restore FAILED (%d rows in the report)\n%s\n", filas,
