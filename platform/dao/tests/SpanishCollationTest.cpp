@@ -112,9 +112,18 @@ TEST_F(SpanishOrderTest, TheEngineComparesAsTheDefinitionAlsoOnIllFormedText)
             db->execute(QStringLiteral("INSERT INTO T VALUES (%1, %2)")
                             .arg(QStringLiteral("X'") + a.toUtf8().toHex() + u'\'')
                             .arg(QStringLiteral("X'") + b.toUtf8().toHex() + u'\''));
+    // Each ill-formed sequence alone, and between a beginning that is the same as or
+    // differs from the other text's (in plain and accented letters) and an end.
+    const QStringList principios{"", "61", "6162", "C3B1", "41C3A1"};
+    const QStringList finales{"", "7A"};
+    const QStringList otros{"'a'", "'ab'", "'abz'", "'ñ'", "'n'", "'Aá'"};
     for (const char* bad : {"C3", "C328", "E28228", "EFBBBF41", "F09F98", "EDA080", "C0AF", "FF"})
-        db->execute(QStringLiteral("INSERT INTO T VALUES (CAST(X'%1' AS TEXT), 'a'), ('a', CAST(X'%1' AS TEXT))")
-                        .arg(QLatin1String(bad)));
+        for (const QString& principio : principios)
+            for (const QString& final : finales)
+                for (const QString& otro : otros)
+                    db->execute(
+                        QStringLiteral("INSERT INTO T VALUES (CAST(X'%1' AS TEXT), %2), (%2, CAST(X'%1' AS TEXT))")
+                            .arg(principio + QLatin1String(bad) + final, otro));
     db->execute("UPDATE T SET A = CAST(A AS TEXT), B = CAST(B AS TEXT)");
     db->execute("COMMIT");
     auto rs = db->openRecordset("SELECT A, B, CASE WHEN A < B THEN -1 WHEN A = B THEN 0 ELSE 1 END FROM T");
@@ -123,5 +132,5 @@ TEST_F(SpanishOrderTest, TheEngineComparesAsTheDefinitionAlsoOnIllFormedText)
         const QString a = rs->field(0).text(), b = rs->field(1).text();
         ASSERT_EQ(rs->field(2).value().toLong(), referenceCompare(a, b)) << qPrintable(a) << " / " << qPrintable(b);
     }
-    EXPECT_EQ(rows, 60 * 60 + 16);
+    EXPECT_EQ(rows, 60 * 60 + 8 * 5 * 2 * 6 * 2);
 }
