@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace rt {
 
@@ -61,6 +62,54 @@ Decimal decimalOf(const Variant& value)
     result.digits = whole + fraction;
     result.pointAt = static_cast<int>(whole.size());
     return result;
+}
+
+// The digits of a plain number text (a minus sign, digits, a decimal comma and digits:
+// "-0012,50") with at most 15 digits from the first that counts and at most three zeros
+// between the comma and that digit, as `decimalOf` gives them for the double the text
+// reads as: 15 digits survive that round trip, so they are taken from the text itself.
+std::optional<Decimal> plainDecimalOf(const QString& text)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = text.size();
+    Decimal d;
+    qsizetype i = 0;
+    if (n > 0 && text.at(0) == u'-') {
+        d.negative = true;
+        ++i;
+    }
+    qsizetype first = i;
+    while (i < n && isDigit(text.at(i)))
+        ++i;
+    const qsizetype wholeEnd = i;
+    if (wholeEnd == first)
+        return std::nullopt;
+    qsizetype fractionStart = i, fractionEnd = i;
+    if (i < n && text.at(i) == DecimalSeparator) {
+        fractionStart = ++i;
+        while (i < n && isDigit(text.at(i)))
+            ++i;
+        fractionEnd = i;
+        if (fractionEnd == fractionStart)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    while (first < wholeEnd && text.at(first) == u'0')
+        ++first;
+    while (fractionEnd > fractionStart && text.at(fractionEnd - 1) == u'0')
+        --fractionEnd;
+    const QStringView whole = QStringView(text).sliced(first, wholeEnd - first);
+    const QStringView fraction = QStringView(text).sliced(fractionStart, fractionEnd - fractionStart);
+    if (whole.size() + fraction.size() > 15)
+        return std::nullopt;
+    if (whole.isEmpty() && fraction.startsWith(u"0000"))
+        return std::nullopt;  // printed in scientific form
+    d.negative = d.negative && !(whole.isEmpty() && fraction.isEmpty());  // "-0" reads as 0
+    d.digits = whole.isEmpty() ? QStringLiteral("0") : whole.toString();
+    d.digits += fraction;
+    d.pointAt = whole.isEmpty() ? 1 : static_cast<int>(whole.size());
+    return d;
 }
 
 // Rounds half away from zero so that `decimals` digits stay after the point.
@@ -319,9 +368,8 @@ NumberPattern numberPattern(const QString& pattern)
     return sections;
 }
 
-QString formatNumber(const Variant& value, const NumberPattern& sections)
+QString formatDecimal(const Decimal& d, const NumberPattern& sections)
 {
-    Decimal d = decimalOf(value);
     const NumberSection* section = &sections.at(0);
     bool showSign = d.negative;
     if (d.negative && sections.size() > 1 && !sections.at(1).empty) {
@@ -341,6 +389,11 @@ QString formatNumber(const Variant& value, const NumberPattern& sections)
     if (showSign && !zero)
         text.prepend(QLatin1Char('-'));
     return text;
+}
+
+QString formatNumber(const Variant& value, const NumberPattern& sections)
+{
+    return formatDecimal(decimalOf(value), sections);
 }
 
 QString formatNumber(const Variant& value, const QString& pattern)
@@ -583,6 +636,9 @@ QString Format(const Variant& value, const QString& pattern)
         return formatText(CStr(value), pattern);
     // A text is formatted as the number it reads as, or with a date pattern as the date it
     // reads as; any other text stays as it is.
+    if (value.type() == VarType::String && !facts.named && !facts.date)
+        if (const auto decimal = plainDecimalOf(value.stringValue()))
+            return formatDecimal(*decimal, facts.number);
     Variant subject = value;
     if (value.type() == VarType::String && !IsNumeric(value)) {
         if (!IsDate(value) || !facts.dateFormat)

@@ -172,3 +172,33 @@ TEST(Format, AmountPatternOverEdgeValues)
             EXPECT_EQ(Format(c.value, QStringLiteral("##,##0.00")), QString::fromUtf8(c.expected))
                 << qPrintable(CStr(c.value));
 }
+
+// A plain number text is formatted as the double it reads as, whatever its length, zeros,
+// sign and decimals: each text against its double, over number patterns of every shape.
+TEST(Format, PlainNumberTextsAsTheDoublesTheyReadAs)
+{
+    QStringList texts{"0", "-0", "-0,0", "00", "0,0001", "0,00001", "-0,00015", "0,0000", "1,5",
+                      "999999999999999", "9999999999999999", "99999999999999,9", "0,999999999999999",
+                      "0,9999999999999999", "1,000000000000000000001", "000000000000000012,5", "100000000000000,5",
+                      "2,675", "-999,995", "0,125", "1,"};
+    std::uint32_t seed = 57;
+    const auto next = [&](std::uint32_t n) { return seed = seed * 1103515245u + 12345u, ((seed >> 8) % n); };
+    const auto digits = [&](std::uint32_t count) {
+        QString text;
+        while (count-- > 0)
+            text += QChar(u'0' + (next(4) == 0 ? 0 : next(10)));
+        return text;
+    };
+    while (texts.size() < 3000) {
+        QString text = (next(3) == 0 ? QStringLiteral("-") : QString()) + digits(next(17) + 1);
+        if (const std::uint32_t decimals = next(9); decimals > 0)
+            text += DecimalSeparator + digits(decimals);
+        texts << text;
+    }
+    for (const char* pattern : {"##,##0.00", "0", "0.000", "#.##", "0%", "0.00E+00", "0;(0)", "0;(0);\"cero\"", "#,##0.0000000"})
+        for (const QString& text : texts) {
+            if (!IsNumeric(text))
+                continue;
+            ASSERT_EQ(Format(text, pattern), Format(CDbl(text), pattern)) << pattern << " " << qPrintable(text);
+        }
+}
