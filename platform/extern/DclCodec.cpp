@@ -45,41 +45,55 @@ public:
     {
         for (std::uint8_t b : packed)
             m_lengths.insert(m_lengths.end(), (b >> 4) + 1, b & 15);
-        m_counts.fill(0);
+        std::array<int, 16> counts{};
         for (int length : m_lengths)
-            ++m_counts[length];
+            ++counts[length];
         std::array<int, 17> offsets{};
         for (int l = 1; l < 16; ++l)
-            offsets[l + 1] = offsets[l] + m_counts[l];
-        m_sorted.resize(m_lengths.size());
+            offsets[l + 1] = offsets[l] + counts[l];
+        std::vector<int> sorted(m_lengths.size());
         for (std::size_t s = 0; s < m_lengths.size(); ++s)
-            m_sorted[offsets[m_lengths[s]]++] = static_cast<int>(s);
+            sorted[offsets[m_lengths[s]]++] = static_cast<int>(s);
         // Each symbol's bits as they go out, already in the order the bit writer takes.
-        m_sent.resize(m_lengths.size());
+        std::vector<unsigned> sent(m_lengths.size());
         unsigned code = 0;
         std::size_t next = 0;
         for (int l = 1; l < 16; ++l) {
-            for (int i = 0; i < m_counts[l]; ++i, ++code) {
+            for (int i = 0; i < counts[l]; ++i, ++code) {
                 const unsigned inverted = ~code & ((1u << l) - 1);
                 unsigned reversed = 0;
                 for (int b = 0; b < l; ++b)
                     reversed |= ((inverted >> (l - 1 - b)) & 1u) << b;
-                m_sent[m_sorted[next++]] = reversed;
+                sent[sorted[next++]] = reversed;
             }
             code <<= 1;
         }
+        // The symbol under every value of the next `m_longest` bits of the stream: a code
+        // fills each entry whose low bits are its own.
+        m_longest = *std::max_element(m_lengths.begin(), m_lengths.end());
+        m_entries.resize(std::size_t(1) << m_longest);
+        for (std::size_t s = 0; s < m_lengths.size(); ++s)
+            for (std::size_t i = sent[s]; i < m_entries.size(); i += std::size_t(1) << m_lengths[s])
+                m_entries[i] = {static_cast<std::uint16_t>(s), static_cast<std::uint8_t>(m_lengths[s])};
+        m_sent = std::move(sent);
     }
+
+    // What the bits of a code look up: its symbol and its length.
+    struct Entry {
+        std::uint16_t symbol = 0;
+        std::uint8_t length = 0;
+    };
 
     int length(int symbol) const { return m_lengths[symbol]; }
     unsigned sent(int symbol) const { return m_sent[symbol]; }
-    int count(int length) const { return m_counts[length]; }
-    int sorted(int index) const { return m_sorted[index]; }
+    int longest() const { return m_longest; }
+    Entry entry(std::uint64_t bits) const { return m_entries[bits & (m_entries.size() - 1)]; }
 
 private:
     std::vector<int> m_lengths;
-    std::array<int, 16> m_counts;
-    std::vector<int> m_sorted;
     std::vector<unsigned> m_sent;
+    int m_longest = 0;
+    std::vector<Entry> m_entries;
 };
 
 const HuffmanCode& literalCode()
@@ -349,68 +363,76 @@ class BitReader {
 public:
     explicit BitReader(QIODevice& source) : m_source(source) {}
 
-    int byte()
-    {
-        if (m_next == m_bytes.size()) {
-            m_bytes = m_source.read(IoChunk);
-            m_next = 0;
-            if (m_bytes.isEmpty()) {
-                if (m_source.isOpen() && !m_source.atEnd())
-                    throw Failure{ReadError};
-                throw Failure{Truncated};
-            }
-        }
-        return static_cast<std::uint8_t>(m_bytes[m_next++]);
-    }
-
     unsigned bits(int count)
     {
-        while (m_count < count) {
-            m_buffer |= static_cast<std::uint32_t>(byte()) << m_count;
-            m_count += 8;
-        }
-        const unsigned value = m_buffer & ((1u << count) - 1);
-        m_buffer >>= count;
-        m_count -= count;
+        fill(count);
+        if (m_count < count)
+            throw Failure{endCode()};
+        const unsigned value = static_cast<unsigned>(m_buffer & ((std::uint64_t(1) << count) - 1));
+        skip(count);
         return value;
     }
 
+    // The next code, looked up at once by the bits it may take. Every code of the format
+    // is complete (each run of bits begins with a code), so the lookup always finds one.
     int decode(const HuffmanCode& code)
     {
-        int value = 0;  // the bits read so far, first bit highest, inverted back
-        int first = 0;  // first code of the current length
-        int index = 0;  // position of that code among the sorted symbols
-        for (int length = 1; length < 16; ++length) {
-            value |= static_cast<int>(bits(1) ^ 1u);
-            const int count = code.count(length);
-            if (value - first < count)
-                return code.sorted(index + value - first);
-            index += count;
-            first = (first + count) << 1;
-            value <<= 1;
-        }
-        throw Failure{BadData};
+        fill(code.longest());
+        const HuffmanCode::Entry entry = code.entry(m_buffer);
+        if (entry.length > m_count)
+            throw Failure{endCode()};
+        skip(entry.length);
+        return entry.symbol;
     }
 
 private:
+    // At least `count` bits (up to 57) in the buffer, or all that are left of the stream.
+    void fill(int count)
+    {
+        while (m_count < count) {
+            if (m_next == m_bytes.size()) {
+                m_bytes = m_source.read(IoChunk);
+                m_next = 0;
+                if (m_bytes.isEmpty())
+                    return;
+            }
+            const auto* data = reinterpret_cast<const std::uint8_t*>(m_bytes.constData());
+            while (m_count <= 56 && m_next < m_bytes.size()) {
+                m_buffer |= std::uint64_t(data[m_next++]) << m_count;
+                m_count += 8;
+            }
+        }
+    }
+
+    void skip(int count)
+    {
+        m_buffer >>= count;
+        m_count -= count;
+    }
+
+    // Why the stream gave no more bits: a failed read, or its end.
+    int endCode() const { return m_source.isOpen() && !m_source.atEnd() ? ReadError : Truncated; }
+
     QIODevice& m_source;
     QByteArray m_bytes;
     qsizetype m_next = 0;
-    std::uint32_t m_buffer = 0;
+    std::uint64_t m_buffer = 0;
     int m_count = 0;
 };
 
 class Exploder {
 public:
-    Exploder(QIODevice& source, QIODevice& target) : m_in(source), m_target(target) {}
+    Exploder(QIODevice& source, QIODevice& target) : m_in(source), m_target(target), m_window(Keep + IoChunk + MaxMatch)
+    {
+    }
 
     void run()
     {
         int mode = 0;
         int bits = 0;
         try {
-            mode = m_in.byte();
-            bits = m_in.byte();
+            mode = static_cast<int>(m_in.bits(8));
+            bits = static_cast<int>(m_in.bits(8));
         } catch (const Failure& f) {
             throw Failure{f.code == Truncated ? BadData : f.code};
         }
@@ -430,11 +452,10 @@ public:
                 break;
             const int low = length == 2 ? 2 : bits;
             const int high = m_in.decode(distanceCode());
-            const qint64 distance = (static_cast<qint64>(high) << low) + m_in.bits(low) + 1;
-            if (distance > m_written + static_cast<qint64>(m_window.size()))
+            const std::size_t distance = (static_cast<std::size_t>(high) << low) + m_in.bits(low) + 1;
+            if (static_cast<qint64>(distance) > m_written + static_cast<qint64>(m_size))
                 throw Failure{BadData};
-            for (int i = 0; i < length; ++i)
-                put(m_window[m_window.size() - static_cast<std::size_t>(distance)]);
+            copy(distance, length);
         }
         flush(0);
     }
@@ -444,27 +465,42 @@ private:
 
     void put(std::uint8_t b)
     {
-        m_window.push_back(b);
-        if (m_window.size() >= Keep + IoChunk)
+        m_window[m_size++] = b;
+        if (m_size >= Keep + IoChunk)
+            flush(Keep);
+    }
+
+    // The `length` bytes that begin `distance` back, byte by byte: they may overlap the
+    // bytes being written. The window keeps at least the dictionary behind its end.
+    void copy(std::size_t distance, int length)
+    {
+        std::uint8_t* to = m_window.data() + m_size;
+        const std::uint8_t* from = to - distance;
+        for (int i = 0; i < length; ++i)
+            to[i] = from[i];
+        m_size += static_cast<std::size_t>(length);
+        if (m_size >= Keep + IoChunk)
             flush(Keep);
     }
 
     // Writes all but the last `keep` bytes, which later matches may still copy.
     void flush(std::size_t keep)
     {
-        const std::size_t n = m_window.size() - std::min(keep, m_window.size());
+        const std::size_t n = m_size - std::min(keep, m_size);
         if (n == 0)
             return;
         if (m_target.write(reinterpret_cast<const char*>(m_window.data()), static_cast<qint64>(n)) !=
             static_cast<qint64>(n))
             throw Failure{WriteError};
-        m_window.erase(m_window.begin(), m_window.begin() + static_cast<std::ptrdiff_t>(n));
+        std::memmove(m_window.data(), m_window.data() + n, m_size - n);
+        m_size -= n;
         m_written += static_cast<qint64>(n);
     }
 
     BitReader m_in;
     QIODevice& m_target;
-    std::vector<std::uint8_t> m_window;
+    std::vector<std::uint8_t> m_window;  // the bytes not yet written, after the dictionary
+    std::size_t m_size = 0;
     qint64 m_written = 0;
 };
 
