@@ -78,8 +78,26 @@ std::pair<QString, int> radixDigits(const QString& text)
 }
 }  // namespace
 
+// A double that is the nearest to a number of whole cents below 10^13 prints as that
+// number (it has at most 15 digits, which survive the round trip); it is written out
+// directly, without the general conversion.
 QString formatDouble(double value)
 {
+    if (std::fabs(value) < 1e13) {
+        const long long cents = std::llround(value * 100);
+        if (static_cast<double>(cents) / 100 == value && cents != 0) {
+            const unsigned long long magnitude = cents < 0 ? 0ull - static_cast<unsigned long long>(cents)
+                                                           : static_cast<unsigned long long>(cents);
+            QString text = QString::number(magnitude / 100);
+            if (const unsigned long long fraction = magnitude % 100; fraction != 0) {
+                text += DecimalSeparator;
+                text += QChar(char16_t(u'0' + fraction / 10));
+                if (fraction % 10 != 0)
+                    text += QChar(char16_t(u'0' + fraction % 10));
+            }
+            return cents < 0 ? u'-' + text : text;
+        }
+    }
     return formatReal(value, 15);
 }
 

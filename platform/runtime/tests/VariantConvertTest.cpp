@@ -129,3 +129,29 @@ TEST(Convert, DatesOutsideTheYears100To9999)
     EXPECT_FALSE(Date(std::numeric_limits<double>::infinity()).toQDate().isValid());
     EXPECT_EQ(errorOf([] { (void)Format(Date(1e300), "dd/mm/yyyy"); }), 6);
 }
+
+// Doubles print with 15 significant digits, their decimal comma and no trailing zeros, as
+// the general conversion prints them: amounts in whole cents, whole numbers, their
+// neighbours and values beside the limits.
+TEST(Convert, DoublesPrintAsTheirFifteenDigits)
+{
+    const auto general = [](double d) {
+        QString text = QString::number(d, 'g', 15);
+        return text.contains(u'e') ? QString() : text.replace(u'.', DecimalSeparator);
+    };
+    std::vector<double> values{0.01,  -0.01, 0.1,          0.5,        1,          -1,       12.25, 1000.5,
+                               1e12, 9999999999999.99, -9999999999999.99, 1e13 - 1, 0.3 - 0.1, 2.675, 1e-3};
+    std::uint32_t seed = 2008;
+    const auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; };
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = double(next()) * double(next() % 100000) * (next() % 2 ? 1 : -1);
+        values.push_back(cents / 100);
+        values.push_back(std::nextafter(cents / 100, 0.0));
+        values.push_back(cents / 1000);
+    }
+    for (const double d : values) {
+        const QString expected = general(d);
+        if (!expected.isEmpty())
+            ASSERT_EQ(CStr(d), expected) << expected.toStdString();
+    }
+}
