@@ -147,10 +147,10 @@ void Rechazar(const QString& strTexto)
     rt::raise(dao::err::UnrecognisedFormat, strTexto);
 }
 
-// A database file whole by SQLite's integrity check; error 3049 with the text given otherwise.
-void ComprobarIntegridad(const QString& strFichero, const QString& strTexto)
+// A database whole by SQLite's integrity check; error 3049 with the text given otherwise.
+void ComprobarIntegridad(const dao::DatabasePtr& dtb, const QString& strTexto)
 {
-    if (!dao::Engine::instance().integrityProblemOf(strFichero).isEmpty())
+    if (!dtb->integrityProblem().isEmpty())
         rt::raise(dao::err::Corrupted, strTexto);
 }
 
@@ -235,7 +235,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             rt::raise(rt::err::PathFileAccess);
         if (!ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) || !CopiaRegistroDeTablas(p_strBD_Origen, strTemporal))
             return false;
-        ComprobarIntegridad(strTemporal, QStringLiteral("La base de datos convertida está dañada."));
+        ComprobarIntegridad(dao::Engine::instance().openIsolated(strTemporal, true),
+                            QStringLiteral("La base de datos convertida está dañada."));
         return booSustituir(strTemporal, p_strBD_Destino);
     });
     BorrarFichero(strTemporal);
@@ -245,13 +246,13 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
 bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
 {
     m_hueComprobado.clear();
-    // The file's digest is worked out meanwhile, for when it passes.
+    // The digest kept when the file passes is worked out on another thread while it is checked.
     auto hueOrigen = std::async(std::launch::async, hueContenido, p_strBD_Origen);
     const bool booCorrecto = rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
         if (booModoWal(win::resolvePath(p_strBD_Origen)))
             Rechazar(QStringLiteral("La base de datos de la copia no es de este programa."));
-        ComprobarIntegridad(win::resolvePath(p_strBD_Origen), QStringLiteral("La base de datos de la copia está dañada."));
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
+        ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
         for (const rt::Variant& elemento : *m_colTablas) {
             const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
             const QString strTipo = strTipoObjeto(dtb, strTabla);

@@ -8,11 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <future>
-#include <optional>
 #include <sqlite3.h>
-#include <system_error>
-#include <vector>
 
 namespace dao {
 
@@ -68,25 +64,6 @@ void checkFile(const QString& path)
         raiseError(err::UnrecognisedFormat, path);
 }
 
-// The first finding of an integrity check pragma; "" when it finds the database whole.
-QString finding(Database& db, const QString& pragma)
-{
-    auto rows = db.openRecordset(pragma, dbOpenSnapshot, dbForwardOnly);
-    const QString text = rows->eof() ? QStringLiteral("?") : rows->field(0).text();
-    return text == QLatin1String("ok") ? QString() : text;
-}
-
-// The tables that have indexes.
-std::vector<QString> indexedTables(Database& db)
-{
-    auto rows = db.openRecordset(QStringLiteral("SELECT DISTINCT tbl_name FROM sqlite_master WHERE type = 'index'"),
-                                 dbOpenSnapshot, dbForwardOnly);
-    std::vector<QString> tables;
-    for (; !rows->eof(); rows->moveNext())
-        tables.push_back(rows->field(0).text());
-    return tables;
-}
-
 }  // namespace
 
 Engine& Engine::instance()
@@ -130,44 +107,6 @@ DatabasePtr Engine::openIsolated(const QString& path, bool readOnly)
     auto database = std::make_shared<Database>(path, db, nullptr, false, readOnly);
     database->limitSteps();
     return database;
-}
-
-// The full check looks at the structure of every tree of the file, as the quick check
-// does, and also compares each table's indexes with its rows. Here the quick check runs
-// on one connection while each indexed table is checked whole, with its indexes, on a
-// connection and a thread of its own: together they look at what the full check looks
-// at. When a part cannot run, the full check runs instead, as it always did.
-QString Engine::integrityProblemOf(const QString& path)
-{
-    const DatabasePtr db = openIsolated(path, true);
-    std::optional<QString> problem;
-    try {
-        std::vector<std::future<std::optional<QString>>> parts;
-        for (const QString& table : indexedTables(*db))
-            parts.push_back(std::async(std::launch::async, [this, path, table]() -> std::optional<QString> {
-                try {
-                    QString name = table;
-                    return finding(*openIsolated(path, true),
-                                   QStringLiteral("PRAGMA integrity_check('") + name.replace(u'\'', QStringLiteral("''")) +
-                                       QStringLiteral("')"));
-                } catch (...) {
-                    return std::nullopt;
-                }
-            }));
-        problem = finding(*db, QStringLiteral("PRAGMA quick_check(1)"));
-        for (auto& part : parts) {
-            const std::optional<QString> found = part.get();
-            if (!found)
-                problem.reset();
-            else if (problem && problem->isEmpty())
-                problem = *found;
-        }
-    } catch (const rt::Error&) {
-        problem.reset();
-    } catch (const std::system_error&) {
-        problem.reset();
-    }
-    return problem ? *problem : db->integrityProblem();
 }
 
 void Engine::createDatabase(const QString& path, const QString& sqlScript)

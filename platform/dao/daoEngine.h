@@ -21,11 +21,6 @@ public:
     // held to a step limit (Database::limitSteps).
     DatabasePtr openIsolated(const QString& path, bool readOnly);
 
-    // What SQLite's full integrity check finds in a file ("" when it is whole), as
-    // Database::integrityProblem gives it on an isolated read-only connection, with the
-    // work spread over several cores.
-    QString integrityProblemOf(const QString& path);
-
     // Makes a new database file from SQL text (several statements, run as one
     // transaction). A file already there is error 3204; a failing script leaves no file.
     void createDatabase(const QString& path, const QString& sqlScript);

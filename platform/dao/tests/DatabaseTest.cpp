@@ -5,10 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 using namespace dao;
 
@@ -292,72 +290,6 @@ TEST_F(DatabaseTest, IntegrityCheckNamesTheDamage)
         db->execute("UPDATE sqlite_master SET sql = 'CREATE INDEX NOMBRES ON PERSONAS (EDAD)' WHERE name = 'NOMBRES'");
     }
     EXPECT_NE(Engine::instance().openIsolated(file, true)->integrityProblem(), QString());
-}
-
-// The check spread over several connections finds what the full check finds: nothing in a
-// whole file (a quote in a table's name included), an index that no longer matches its
-// rows, a tree whose pages another table also claims, a page overwritten with garbage.
-TEST_F(DatabaseTest, SpreadIntegrityCheckFindsWhatTheFullCheckFinds)
-{
-    const QString schema = QString::fromUtf8(PeopleSchema) +
-                           "CREATE INDEX NOMBRES ON PERSONAS (NOMBRE);"
-                           "CREATE TABLE \"O'BRIEN\" (A TEXT UNIQUE, B TEXT);"
-                           "INSERT INTO \"O'BRIEN\" VALUES ('x', 'y');"
-                           "CREATE TABLE SUELTA (A TEXT);"
-                           "INSERT INTO SUELTA SELECT NOMBRE FROM PERSONAS;";
-    const auto writable = [&](const QString& file, const QString& sql) {
-        auto db = Engine::instance().openDatabase(file);
-        db->execute("PRAGMA writable_schema = ON");
-        db->execute(sql);
-    };
-    struct Case {
-        const char* name;
-        std::function<void(const QString&)> damage;
-    };
-    const std::vector<Case> cases = {
-        {"whole", [](const QString&) {}},
-        {"an index that no longer matches",
-         [&](const QString& f) {
-             writable(f, "UPDATE sqlite_master SET sql = 'CREATE INDEX NOMBRES ON PERSONAS (EDAD)' WHERE name = 'NOMBRES'");
-         }},
-        {"a tree claimed twice",
-         [&](const QString& f) {
-             writable(f, "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master WHERE name = 'NOTAS') "
-                         "WHERE name = 'SUELTA'");
-         }},
-        {"a page of garbage",
-         [&](const QString& f) {
-             long page = 0;
-             {
-                 auto db = Engine::instance().openDatabase(f);
-                 page = db->openRecordset("SELECT rootpage FROM sqlite_master WHERE name = 'PERSONAS'")->field(0).value().toLong();
-             }
-             QFile file(f);
-             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-             file.seek(qint64(page - 1) * 4096 + 8);
-             file.write(QByteArray(64, '\x5a'));
-         }},
-    };
-    int file = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString f = create(QStringLiteral("C%1.MDB").arg(++file), schema);
-        c.damage(f);
-        QString full;
-        try {
-            full = Engine::instance().openIsolated(f, true)->integrityProblem();
-        } catch (const rt::Error& e) {
-            full = e.description();
-        }
-        QString spread;
-        try {
-            spread = Engine::instance().integrityProblemOf(f);
-        } catch (const rt::Error& e) {
-            spread = e.description();
-        }
-        EXPECT_EQ(full.isEmpty(), std::string(c.name) == "whole") << full.toStdString();
-        EXPECT_EQ(spread.isEmpty(), full.isEmpty()) << spread.toStdString();
-    }
 }
 
 TEST_F(DatabaseTest, AttachedFileIsReadOnlyAndItsPathIsBound)
