@@ -469,9 +469,10 @@ private:
 };
 
 // A working file in the temporary folder is not flushed to the disk: a new one is written
-// in place and removed when the step fails; one that exists is replaced by a rename once
-// the step succeeds, keeping its permissions. Any other target is replaced through
-// QSaveFile, flushed.
+// in place and removed when the step fails; an empty one (the usual temporary name made
+// beforehand) is written in place and emptied again when the step fails; any other one
+// is replaced by a rename once the step succeeds, keeping its permissions. Any other
+// target is replaced through QSaveFile, flushed.
 template <class Step>
 int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
 {
@@ -484,6 +485,17 @@ int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
             result = WriteError;
         if (result != Ok)
             out.remove();
+        return result;
+    }
+    if (target.isFile() && !target.isSymLink() && target.size() == 0) {
+        QFile out(target.absoluteFilePath());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+            return TargetNotCreated;
+        int result = step(in, out);
+        if (result == Ok && !out.flush())
+            result = WriteError;
+        if (result != Ok)
+            out.resize(0);
         return result;
     }
     const QString path = target.canonicalFilePath();
