@@ -22,7 +22,7 @@ void put32(QByteArray& out, std::uint32_t v)
 
 }  // namespace
 
-bool writeMonochrome(const QString& path, int width, int height, const std::vector<bool>& dark,
+bool writeMonochrome(const QString& path, int width, int height, const std::vector<std::uint8_t>& dark,
                      std::int32_t pixelsPerMetre)
 {
     if (width <= 0 || height <= 0 || dark.size() != std::size_t(width) * std::size_t(height))
@@ -53,10 +53,9 @@ bool writeMonochrome(const QString& path, int width, int height, const std::vect
     out.append(qsizetype(pixelBytes), '\0');
     auto* bits = reinterpret_cast<unsigned char*>(out.data() + pixels);
     for (int y = height - 1; y >= 0; --y, bits += stride) {
-        const std::size_t line = std::size_t(y) * std::size_t(width);
+        const std::uint8_t* line = dark.data() + std::size_t(y) * std::size_t(width);
         for (int x = 0; x < width; ++x)
-            if (!dark[line + std::size_t(x)])
-                bits[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+            bits[x >> 3] |= static_cast<unsigned char>((line[x] ? 0 : 0x80) >> (x & 7));
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
     QFile file(path);

@@ -8,9 +8,9 @@
 // from the bottom up, with the resolution that gives the printed size.
 namespace dib {
 
-// `dark` holds width × height flags, rows from the top. False when the file could not
-// be written.
-bool writeMonochrome(const QString& path, int width, int height, const std::vector<bool>& dark,
+// `dark` holds width × height flags (non-zero for a dark pixel), rows from the top.
+// False when the file could not be written.
+bool writeMonochrome(const QString& path, int width, int height, const std::vector<std::uint8_t>& dark,
                      std::int32_t pixelsPerMetre);
 
 }  // namespace dib
