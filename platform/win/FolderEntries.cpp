@@ -70,7 +70,7 @@ public:
     bool names(const QString& folder, QStringList& names)
     {
         const std::lock_guard lock(m_mutex);
-        if (m_fd < 0)
+        if (m_fd < 0 || m_stopped)
             return false;
         apply();
         struct stat now {};
@@ -86,6 +86,15 @@ public:
             forget(*known, true);
         }
         return inTemporaryFolder(folder) && notifiesEveryChange(folder) && watch(folder, now, names);
+    }
+
+    void stop()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_fd < 0)
+            return;
+        forgetAll();
+        m_stopped = true;
     }
 
 private:
@@ -198,6 +207,7 @@ private:
 
     std::mutex m_mutex;
     int m_fd = -1;
+    bool m_stopped = false;
     QHash<int, Listing> m_listings;
     QHash<QString, int> m_watches;
 };
@@ -211,6 +221,11 @@ QStringList folderEntryNames(const QString& folder)
     if (WatchedFolders::instance().names(absolute, names))
         return names;
     return readEntryNames(folder);
+}
+
+void stopWatchingFolders()
+{
+    WatchedFolders::instance().stop();
 }
 
 }  // namespace win

@@ -13,4 +13,10 @@ namespace win {
 // so that each later call costs no read of the folder.
 QStringList folderEntryNames(const QString& folder);
 
+// Stops keeping listings up to date: each later call reads its folder again. The system
+// takes some milliseconds to release the watches of the listings, which a program that
+// is about to end would otherwise wait for as it exits; calling this a little before
+// lets the release happen meanwhile.
+void stopWatchingFolders();
+
 }  // namespace win

@@ -99,4 +99,17 @@ TEST(FolderEntries, AFolderRemovedOrPutInAnotherPlaceIsReadAgain)
     EXPECT_TRUE(folderEntryNames(otra).isEmpty());
 }
 
+// Last of this file: from here on this process reads every folder again.
+TEST(FolderEntries, ListingsStayRightOnceNoLongerKept)
+{
+    QTemporaryDir temporal;
+    touch(temporal.filePath("UNO.TMP"));
+    EXPECT_EQ(folderEntryNames(temporal.path()), QStringList{"UNO.TMP"});
+    stopWatchingFolders();
+    touch(temporal.filePath("DOS.TMP"));
+    EXPECT_EQ(sorted(folderEntryNames(temporal.path())), (QStringList{"DOS.TMP", "UNO.TMP"}));
+    ASSERT_TRUE(QDir(temporal.path()).mkdir("sub"));
+    expectListingFollowsChanges(temporal.filePath("sub"));
+}
+
 }  // namespace
