@@ -167,12 +167,32 @@ private:
     QByteArray m_bytes;
 };
 
+// The search tables of a compression (about 800 KiB), kept for the thread's next one: a
+// print run compresses a small payload for every declaration, and memory of that size
+// taken and touched anew each time costs more than compressing the payload. One
+// compression at a time in a thread uses them.
+struct SearchTables {
+    std::vector<qint64> head;
+    std::vector<qint64> previous;
+    std::vector<qint64> pairs;
+};
+
+SearchTables& threadSearchTables()
+{
+    thread_local SearchTables tables;
+    return tables;
+}
+
 class Imploder {
 public:
     Imploder(QIODevice& source, QIODevice& target, Literals literals, int bits)
         : m_source(source), m_out(target), m_ascii(literals == Literals::Ascii), m_bits(bits),
-          m_dictionary(64 << bits), m_head(HashSize, -1), m_previous(WindowSize, -1), m_pairs(1 << 16, -1)
+          m_dictionary(64 << bits), m_head(threadSearchTables().head), m_previous(threadSearchTables().previous),
+          m_pairs(threadSearchTables().pairs)
     {
+        m_head.assign(HashSize, -1);
+        m_previous.assign(WindowSize, -1);
+        m_pairs.assign(std::size_t(1) << 16, -1);
     }
 
     void run()
@@ -338,9 +358,9 @@ private:
     qint64 m_position = 0;  // next byte to code
     qint64 m_end = 0;       // bytes read so far
     bool m_eof = false;
-    std::vector<qint64> m_head;
-    std::vector<qint64> m_previous;
-    std::vector<qint64> m_pairs;
+    std::vector<qint64>& m_head;
+    std::vector<qint64>& m_previous;
+    std::vector<qint64>& m_pairs;
 };
 
 // --- reading -------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -126,6 +127,20 @@ TEST(DclCodec, HeaderStatesTheLiteralModeAndDictionary)
     EXPECT_EQ(ourImplode("abc", dcl::Literals::Ascii, 4096).left(2), QByteArray("\x01\x06", 2));
     EXPECT_EQ(ourImplode("abc", dcl::Literals::Binary, 1024).left(2), QByteArray("\x00\x04", 2));
     EXPECT_EQ(ourImplode("abc", dcl::Literals::Binary, 2048).left(2), QByteArray("\x00\x05", 2));
+}
+
+// Compressions one after another, in one thread or another, give each the bytes that
+// their input alone gives.
+TEST(DclCodec, EachCompressionStandsAlone)
+{
+    const QByteArray small = text(900);
+    const QByteArray large = text(300000) + randomBytes(50000, 5);
+    const QByteArray first = ourImplode(small, dcl::Literals::Ascii, 4096);
+    ourImplode(large, dcl::Literals::Binary, 1024);
+    EXPECT_EQ(ourImplode(small, dcl::Literals::Ascii, 4096), first);
+    QByteArray other;
+    std::thread([&] { other = ourImplode(small, dcl::Literals::Ascii, 4096); }).join();
+    EXPECT_EQ(other, first);
 }
 
 TEST(DclCodec, RepetitiveInputCompressesWell)
