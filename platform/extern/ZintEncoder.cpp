@@ -145,13 +145,9 @@ int ZintEncoder::PDFMakeImage(ObjectRecord& output, std::int32_t& status)
         return 2;
     const int width = symbol->bitmap_width;
     const int height = symbol->bitmap_height;
-    std::vector<std::uint8_t> dark(std::size_t(width) * std::size_t(height));
-    const unsigned char* rgb = symbol->bitmap;
-    for (std::size_t i = 0; i < dark.size(); ++i)
-        dark[i] = rgb[3 * i] < 128;
     const double metresPerPixel = ModuleMetres * m_scalePercent / 100.0 / PixelsPerModule;
     const auto pixelsPerMetre = static_cast<std::int32_t>(std::lround(1.0 / metresPerPixel));
-    if (!dib::writeMonochrome(object->path, width, height, dark, pixelsPerMetre))
+    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, 3, pixelsPerMetre))
         return 3;
     status = 0;
     return 0;
