@@ -1,5 +1,6 @@
 #include "Principal.h"
 
+#include "FolderEntries.h"
 #include "FuncionesBasicas.h"
 #include "IGestorProgreso.h"
 #include "SpecialFolders.h"
@@ -61,6 +62,7 @@ int Main(const QStringList& p_Argumentos, const QString& p_strCarpetaPrograma, c
         auto principal = std::make_unique<clsMain>(Dtb, strLineaComandos, p_strCarpetaPrograma);
         std::shared_ptr<IGestorProgreso> progreso = p_CrearProgreso ? p_CrearProgreso() : nullptr;
         principal->booRealizarDeclaraciones(progreso);
+        win::stopWatchingFolders();
         const int resultado = principal->resultado();
         progreso.reset();
         principal.reset();

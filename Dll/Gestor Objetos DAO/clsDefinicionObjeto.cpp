@@ -8,6 +8,8 @@
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 
+#include <QHash>
+
 using ObjetosErrores::Atrapar;
 using namespace FuncConversionYColecciones;
 
@@ -19,6 +21,17 @@ QString clave(std::int32_t p_lngNumero) { return QStringLiteral("K_") + QString:
 bool esCero(const rt::Variant& p_valor) { return rt::IsNumeric(p_valor) && rt::CDbl(p_valor) == 0; }
 
 QString textoRecortado(const rt::Variant& p_valor) { return rt::Trim(rt::CStr(p_valor)); }
+
+// A column name of the definition rows as a key, each of this file's literal names made a
+// text once: every map of a declaration reads several columns of every property.
+const QString& nombreColumna(const char* p_strColumna)
+{
+    thread_local QHash<const char*, QString> nombres;
+    auto nombre = nombres.find(p_strColumna);
+    if (nombre == nombres.end())
+        nombre = nombres.insert(p_strColumna, QString::fromLatin1(p_strColumna));
+    return *nombre;
+}
 
 const QString& tituloForma(int p_forma)
 {
@@ -43,7 +56,7 @@ rt::CollectionPtr clsDefinicionObjeto::Fila(const QString& p_strPropiedad) const
 
 QString clsDefinicionObjeto::Columna(const QString& p_strPropiedad, const char* p_strColumna) const
 {
-    return rt::CStr(Fila(p_strPropiedad)->item(p_strColumna));
+    return rt::CStr(Fila(p_strPropiedad)->item(nombreColumna(p_strColumna)));
 }
 
 QString clsDefinicionObjeto::ColumnaMayusculas(const QString& p_strPropiedad, const char* p_strColumna) const
@@ -81,7 +94,7 @@ QString clsDefinicionObjeto::NombrePropiedad(int p_intNdx) const
     const auto fila = Propiedades->item(p_intNdx).as<rt::Collection>();
     if (!fila)
         rt::raise(rt::err::TypeMismatch);
-    return rt::UCase(rt::Trim(rt::CStr(fila->item("CAMPO"))));
+    return rt::UCase(rt::Trim(rt::CStr(fila->item(nombreColumna("CAMPO")))));
 }
 
 rt::Variant clsDefinicionObjeto::ValorDefecto(const QString& p_strPropiedad) const

@@ -54,7 +54,8 @@ public:
     std::int16_t intDecimales(const QString& p_strPropiedad) const;
 
 private:
-    // Steps that throw rt::Error; the members above trap them.
+    // Steps that throw rt::Error; the members above trap them. A column is named by a
+    // literal (the text of each is made once, by its address).
     rt::CollectionPtr Fila(const QString& p_strPropiedad) const;
     QString Columna(const QString& p_strPropiedad, const char* p_strColumna) const;
     QString ColumnaMayusculas(const QString& p_strPropiedad, const char* p_strColumna) const;

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 namespace ZRG_FIC {
 namespace {
 
@@ -182,9 +184,14 @@ bool booBorrarFichero(const QString& strRuta)
         return true;
     // Sought once: a missing file is sought through its whole folder.
     const QString strReal = win::resolvePath(strFichero);
-    if (!QFileInfo(strReal).isFile())
+    struct stat datos {};
+    if (::stat(QFile::encodeName(strReal).constData(), &datos) != 0 || !S_ISREG(datos.st_mode))
         return false;
-    booQuitarAtributos(strReal);
+    // Every declaration deletes several working files that their owner may already read
+    // and write: those are deleted as they stand.
+    constexpr mode_t LecturaEscritura = S_IRUSR | S_IWUSR;
+    if ((datos.st_mode & LecturaEscritura) != LecturaEscritura || (datos.st_mode & 07000) != 0)
+        booQuitarAtributos(strReal);
     return QFile::remove(strReal);
 }
 

@@ -95,7 +95,7 @@ void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
         const double izquierda = barra->x() * TwipsPorPixel;
         const auto posicion = BarraProgreso::posicion(p_curValor, izquierda, [&](const QString& p_strCifra) {
             cifra->setText(p_strCifra);
-            cifra->adjustSize();
+            AjustarCifra(p_strCifra);
             return cifra->width() * TwipsPorPixel;
         });
         m_frm->setAnchoBarra(posicion.anchoBarra);
@@ -104,6 +104,22 @@ void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
         cifra->setVisible(posicion.visible);
         Repintar();
     });
+}
+
+void clsGestorProgreso::AjustarCifra(const QString& p_strCifra)
+{
+    QLabel* cifra = m_frm->lblPorcentajeProgreso();
+    if (cifra->font() != m_FuenteCifra) {
+        m_TamañosCifra.clear();
+        m_FuenteCifra = cifra->font();
+    }
+    const auto tamaño = m_TamañosCifra.constFind(p_strCifra);
+    if (tamaño != m_TamañosCifra.cend()) {
+        cifra->resize(*tamaño);
+        return;
+    }
+    cifra->adjustSize();
+    m_TamañosCifra.insert(p_strCifra, cifra->size());
 }
 
 rt::Currency clsGestorProgreso::curProgreso() const

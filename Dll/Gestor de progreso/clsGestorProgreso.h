@@ -2,6 +2,9 @@
 #include "rtCurrency.h"
 
 #include <QElapsedTimer>
+#include <QFont>
+#include <QHash>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -46,9 +49,14 @@ private:
     // and bar many times a second, and nobody reads them that fast. A change not drawn
     // at once is drawn when the window next handles its events.
     void Repintar();
+    // Gives the figure the size that fits its text: worked out once per text and font,
+    // since every declaration shows the same few figures.
+    void AjustarCifra(const QString& p_strCifra);
 
     std::unique_ptr<KQM07_Progress::frmProgreso> m_frm;
     rt::Currency m_curAnchoCompleto;
     bool m_booPunteroEspera = false;
     QElapsedTimer m_UltimoRepintado;
+    QFont m_FuenteCifra;
+    QHash<QString, QSize> m_TamañosCifra;
 };

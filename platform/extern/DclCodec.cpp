@@ -181,12 +181,32 @@ private:
     QByteArray m_bytes;
 };
 
+// The search tables of a compression (about 800 KiB), kept for the thread's next one: a
+// print run compresses a small payload for every declaration, and memory of that size
+// taken and touched anew each time costs more than compressing the payload. One
+// compression at a time in a thread uses them.
+struct SearchTables {
+    std::vector<qint64> head;
+    std::vector<qint64> previous;
+    std::vector<qint64> pairs;
+};
+
+SearchTables& threadSearchTables()
+{
+    thread_local SearchTables tables;
+    return tables;
+}
+
 class Imploder {
 public:
     Imploder(QIODevice& source, QIODevice& target, Literals literals, int bits)
         : m_source(source), m_out(target), m_ascii(literals == Literals::Ascii), m_bits(bits),
-          m_dictionary(64 << bits), m_head(HashSize, -1), m_previous(WindowSize, -1), m_pairs(1 << 16, -1)
+          m_dictionary(64 << bits), m_head(threadSearchTables().head), m_previous(threadSearchTables().previous),
+          m_pairs(threadSearchTables().pairs)
     {
+        m_head.assign(HashSize, -1);
+        m_previous.assign(WindowSize, -1);
+        m_pairs.assign(std::size_t(1) << 16, -1);
     }
 
     void run()
@@ -352,9 +372,9 @@ private:
     qint64 m_position = 0;  // next byte to code
     qint64 m_end = 0;       // bytes read so far
     bool m_eof = false;
-    std::vector<qint64> m_head;
-    std::vector<qint64> m_previous;
-    std::vector<qint64> m_pairs;
+    std::vector<qint64>& m_head;
+    std::vector<qint64>& m_previous;
+    std::vector<qint64>& m_pairs;
 };
 
 // --- reading -------------------------------------------------------------------------
@@ -505,9 +525,10 @@ private:
 };
 
 // A working file in the temporary folder is not flushed to the disk: a new one is written
-// in place and removed when the step fails; one that exists is replaced by a rename once
-// the step succeeds, keeping its permissions. Any other target is replaced through
-// QSaveFile, flushed.
+// in place and removed when the step fails; an empty one (the usual temporary name made
+// beforehand) is written in place and emptied again when the step fails; any other one
+// is replaced by a rename once the step succeeds, keeping its permissions. Any other
+// target is replaced through QSaveFile, flushed.
 template <class Step>
 int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
 {
@@ -520,6 +541,17 @@ int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
             result = WriteError;
         if (result != Ok)
             out.remove();
+        return result;
+    }
+    if (target.isFile() && !target.isSymLink() && target.size() == 0) {
+        QFile out(target.absoluteFilePath());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
+            return TargetNotCreated;
+        int result = step(in, out);
+        if (result == Ok && !out.flush())
+            result = WriteError;
+        if (result != Ok)
+            out.resize(0);
         return result;
     }
     const QString path = target.canonicalFilePath();

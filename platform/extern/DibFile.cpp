@@ -22,10 +22,10 @@ void put32(QByteArray& out, std::uint32_t v)
 
 }  // namespace
 
-bool writeMonochrome(const QString& path, int width, int height, const std::vector<bool>& dark,
+bool writeMonochrome(const QString& path, int width, int height, const unsigned char* image, int imageBytesPerPixel,
                      std::int32_t pixelsPerMetre)
 {
-    if (width <= 0 || height <= 0 || dark.size() != std::size_t(width) * std::size_t(height))
+    if (width <= 0 || height <= 0 || !image || imageBytesPerPixel <= 0)
         return false;
     const int stride = ((width + 31) / 32) * 4;
     const std::uint32_t pixelBytes = std::uint32_t(stride) * std::uint32_t(height);
@@ -53,10 +53,10 @@ bool writeMonochrome(const QString& path, int width, int height, const std::vect
     out.append(qsizetype(pixelBytes), '\0');
     auto* bits = reinterpret_cast<unsigned char*>(out.data() + pixels);
     for (int y = height - 1; y >= 0; --y, bits += stride) {
-        const std::size_t line = std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x)
-            if (!dark[line + std::size_t(x)])
-                bits[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        const unsigned char* line = image + std::size_t(y) * std::size_t(width) * std::size_t(imageBytesPerPixel);
+        for (int x = 0; x < width; ++x, line += imageBytesPerPixel)
+            if (*line >= 128)
+                bits[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
     QFile file(path);

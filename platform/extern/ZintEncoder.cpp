@@ -102,7 +102,10 @@ int ZintEncoder::PDFEncode(ObjectRecord& input, int /*flags*/)
         return 0;
     int error = 0;
     const int count = static_cast<int>(object->blocks.size());
-    Symbol symbol = encode(object->blocks[object->next], static_cast<int>(object->next) + 1, count, &error);
+    // A single block is the whole input, as the plan already encoded it.
+    Symbol symbol = count == 1 && object->whole ? std::move(object->whole)
+                                                : encode(object->blocks[object->next],
+                                                         static_cast<int>(object->next) + 1, count, &error);
     if (!symbol)
         return -3;
     m_lastSymbol = std::move(symbol);
@@ -142,12 +145,9 @@ int ZintEncoder::PDFMakeImage(ObjectRecord& output, std::int32_t& status)
         return 2;
     const int width = symbol->bitmap_width;
     const int height = symbol->bitmap_height;
-    std::vector<bool> dark(std::size_t(width) * std::size_t(height));
-    for (std::size_t i = 0; i < dark.size(); ++i)
-        dark[i] = symbol->bitmap[3 * i] < 128;
     const double metresPerPixel = ModuleMetres * m_scalePercent / 100.0 / PixelsPerModule;
     const auto pixelsPerMetre = static_cast<std::int32_t>(std::lround(1.0 / metresPerPixel));
-    if (!dib::writeMonochrome(object->path, width, height, dark, pixelsPerMetre))
+    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, 3, pixelsPerMetre))
         return 3;
     status = 0;
     return 0;
@@ -193,7 +193,7 @@ bool ZintEncoder::plan(Object& input)
     int blocks = 0;
     if (m_blockCount > 0) {
         blocks = m_blockCount;
-    } else if (encode(input.data, 1, 1, &error)) {
+    } else if ((input.whole = encode(input.data, 1, 1, &error))) {
         blocks = 1;
     } else if (error == ZINT_ERROR_TOO_LONG && m_macro) {
         for (int n = 2; n <= MaxBlocks && n <= size; ++n) {

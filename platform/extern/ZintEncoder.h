@@ -37,6 +37,10 @@ public:
     int PDFMakeImage(ObjectRecord& output, std::int32_t& status) override;
 
 private:
+    struct SymbolDeleter {
+        void operator()(zint_symbol* symbol) const;
+    };
+    using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
     struct Object {
         int mode = 0;
         QString path;
@@ -44,11 +48,8 @@ private:
         std::vector<QByteArray> blocks;
         bool planned = false;
         std::size_t next = 0;
+        Symbol whole;  // the input encoded whole while planning, when it fits one symbol
     };
-    struct SymbolDeleter {
-        void operator()(zint_symbol* symbol) const;
-    };
-    using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
 
     Object* find(const ObjectRecord& record);
     Symbol encode(const QByteArray& data, int index, int count, int* error) const;

@@ -33,21 +33,45 @@ QString RTrim(const QString& s)
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 // One character for one character, as the original changes case ("ß" stays "ß"),
 // so that fixed-width texts keep their length.
-QString UCase(const QString& s)
+namespace {
+
+// The text with every character changed by `change`; the text itself, shared, when no
+// character changes (most texts given are already in the case asked for).
+template <class Change>
+QString changeCase(const QString& s, Change change)
 {
+    const qsizetype n = s.size();
+    qsizetype first = 0;
+    while (first < n && change(s.at(first)) == s.at(first))
+        ++first;
+    if (first == n)
+        return s;
     QString result = s;
-    for (QChar& c : result)
-        c = c.toUpper();
+    QChar* c = result.data();
+    for (qsizetype i = first; i < n; ++i)
+        c[i] = change(c[i]);
     return result;
 }
 
-QString LCase(const QString& s)
+QChar upper(QChar c)
 {
-    QString result = s;
-    for (QChar& c : result)
-        c = c.toLower();
-    return result;
+    if (c.unicode() < 0x80)
+        return c.unicode() >= 'a' && c.unicode() <= 'z' ? QChar(c.unicode() - ('a' - 'A')) : c;
+    return c.toUpper();
 }
+
+QChar lower(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(c.unicode() + ('a' - 'A')) : c;
+    return c.toLower();
+}
+
+}  // namespace
+
+QString UCase(const QString& s) { return changeCase(s, upper); }
+
+QString LCase(const QString& s) { return changeCase(s, lower); }
 int Len(const QString& s) { return static_cast<int>(s.size()); }
 
 QString Left(const QString& s, int length)

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -99,10 +100,15 @@ const QString TemporaryEnd = QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomL
 // dot) that no process holds; removeIfUnheld passes over what is no plain file.
 void removeUnheld(const QString& folder, const QString& form)
 {
-    const QRegularExpression names(QRegularExpression::anchoredPattern(form));
-    for (const QString& entry : folderEntryNames(folder))
-        if (entry.startsWith(u'.') && names.match(entry).hasMatch())
+    std::optional<QRegularExpression> names;  // made only when the folder holds hidden entries
+    for (const QString& entry : folderEntryNames(folder)) {
+        if (!entry.startsWith(u'.'))
+            continue;
+        if (!names)
+            names.emplace(QRegularExpression::anchoredPattern(form));
+        if (names->match(entry).hasMatch())
             removeIfUnheld(QDir(folder).filePath(entry));
+    }
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 #include "SpecialFolders.h"
 #include "rtCodePage.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
+
+#include <ctime>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace win {
 namespace {
@@ -120,6 +126,7 @@ public:
     }
 
     QStringList& lines() { return m_lines; }
+    void setLines(const QStringList& lines) { m_lines = lines; }
 
     bool save(const QString& path) const
     {
@@ -135,6 +142,79 @@ public:
 
 private:
     QStringList m_lines;
+};
+
+// The lines of the profile files read so far, each kept with the status of the file it
+// was read from: a read finds the file as it was (same file, size and times) and takes
+// them without reading it again, since every write of the file changes one of those. A
+// file changed less than a second before it was read is read again next time: a write in
+// the same tick of the file system's clock would leave its times as they were.
+class ReadProfiles {
+public:
+    static ReadProfiles& instance()
+    {
+        static ReadProfiles profiles;
+        return profiles;
+    }
+
+    // The file's lines, or False for a file that is missing or cannot be read.
+    bool read(const QString& path, Profile& profile)
+    {
+        const std::lock_guard lock(m_mutex);
+        struct stat now {};
+        if (::stat(QFile::encodeName(path).constData(), &now) != 0) {
+            m_read.remove(path);
+            return false;
+        }
+        const auto known = m_read.constFind(path);
+        if (known != m_read.cend() && sameStatus(known->status, now)) {
+            profile.setLines(known->lines);
+            return true;
+        }
+        m_read.remove(path);
+        LockedFile file;
+        if (!file.open(path, LockedFile::Mode::Shared))
+            return false;
+        profile.read(file);
+        struct stat held {};
+        if (file.status(held) && settled(held) && m_read.size() < MostFiles)
+            m_read.insert(path, {held, profile.lines()});
+        return true;
+    }
+
+    void forget(const QString& path)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_read.remove(path);
+    }
+
+private:
+    static constexpr int MostFiles = 32;
+
+    struct Read {
+        struct stat status;
+        QStringList lines;
+    };
+
+    static bool sameTime(const struct timespec& a, const struct timespec& b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+    static bool sameStatus(const struct stat& a, const struct stat& b)
+    {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               sameTime(a.st_mtim, b.st_mtim) && sameTime(a.st_ctim, b.st_ctim);
+    }
+    static bool settled(const struct stat& info)
+    {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return now.tv_sec - info.st_ctim.tv_sec >= 2 ||
+               (now.tv_sec - info.st_ctim.tv_sec == 1 && now.tv_nsec >= info.st_ctim.tv_nsec);
+    }
+
+    std::mutex m_mutex;
+    QHash<QString, Read> m_read;
 };
 
 QString unquoted(const QString& value)
@@ -158,9 +238,7 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     Profile profile;
     const QString wantedSection = trimBlanks(section);
     const QString wantedKey = trimBlanks(key);
-    LockedFile file;
-    if (file.open(profilePath(fileName), LockedFile::Mode::Shared)) {
-        profile.read(file);
+    if (ReadProfiles::instance().read(profilePath(fileName), profile)) {
         const int header = profile.findSection(wantedSection);
         if (header >= 0) {
             const QList<int> keys = profile.findKey(header, wantedKey);
@@ -175,11 +253,9 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
 QStringList getPrivateProfileKeyNames(const QString& section, const QString& fileName)
 {
     QStringList names;
-    LockedFile file;
-    if (!file.open(profilePath(fileName), LockedFile::Mode::Shared))
-        return names;
     Profile profile;
-    profile.read(file);
+    if (!ReadProfiles::instance().read(profilePath(fileName), profile))
+        return names;
     const int header = profile.findSection(trimBlanks(section));
     if (header < 0)
         return names;
@@ -204,6 +280,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     // The file is held from the read to the replace, so that writers of other keys
     // in other processes or threads wait instead of losing their changes.
     const QString path = profilePath(fileName);
+    ReadProfiles::instance().forget(path);
     if (!value && !QFileInfo::exists(path))
         return true;
     LockedFile file;

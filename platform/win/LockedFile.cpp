@@ -68,6 +68,11 @@ bool LockedFile::readAll(QByteArray& bytes) const
     }
 }
 
+bool LockedFile::status(struct stat& info) const
+{
+    return m_fd >= 0 && ::fstat(m_fd, &info) == 0;
+}
+
 void LockedFile::close()
 {
     if (m_fd >= 0)

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace win {
 
 // A file opened and held with an flock: shared by readers, exclusive for a writer that
@@ -25,6 +27,8 @@ public:
     bool open(const QString& path, Mode mode, bool create = false);
     // The whole file as it stands (False when it cannot be read).
     bool readAll(QByteArray& bytes) const;
+    // The status of the file held (False when none is held).
+    bool status(struct stat& info) const;
 
 private:
     void close();

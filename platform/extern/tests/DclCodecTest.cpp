@@ -4,10 +4,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -126,6 +129,20 @@ TEST(DclCodec, HeaderStatesTheLiteralModeAndDictionary)
     EXPECT_EQ(ourImplode("abc", dcl::Literals::Binary, 2048).left(2), QByteArray("\x00\x05", 2));
 }
 
+// Compressions one after another, in one thread or another, give each the bytes that
+// their input alone gives.
+TEST(DclCodec, EachCompressionStandsAlone)
+{
+    const QByteArray small = text(900);
+    const QByteArray large = text(300000) + randomBytes(50000, 5);
+    const QByteArray first = ourImplode(small, dcl::Literals::Ascii, 4096);
+    ourImplode(large, dcl::Literals::Binary, 1024);
+    EXPECT_EQ(ourImplode(small, dcl::Literals::Ascii, 4096), first);
+    QByteArray other;
+    std::thread([&] { other = ourImplode(small, dcl::Literals::Ascii, 4096); }).join();
+    EXPECT_EQ(other, first);
+}
+
 TEST(DclCodec, RepetitiveInputCompressesWell)
 {
     const QByteArray data(100000, 'x');
@@ -171,6 +188,11 @@ protected:
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
+    }
+    static ino_t inode(const QString& file)
+    {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
     }
     static QByteArray read(const QString& file)
     {
@@ -225,6 +247,29 @@ TEST_F(DclFiles, WorkingFileIsReplacedWholeOrNotAtAll)
     EXPECT_EQ(QFile::permissions(path("packed")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
     ASSERT_EQ(dcl::explodeFile(path("packed"), path("out")), dcl::Ok);
     EXPECT_EQ(read(path("out")), data);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// The empty file a temporary name was made with is written in place: the same file, with
+// its permissions, holds the result; a failed step leaves it empty.
+TEST_F(DclFiles, EmptyWorkingFileIsFilledInPlaceOrLeftEmpty)
+{
+    const QByteArray data = text(5000);
+    write(path("in"), data);
+    write(path("ZRA1234.TMP"), {});
+    ASSERT_TRUE(QFile::setPermissions(path("ZRA1234.TMP"), QFile::ReadOwner | QFile::WriteOwner));
+    const ino_t before = inode(path("ZRA1234.TMP"));
+    ASSERT_EQ(dcl::implodeFile(path("in"), path("ZRA1234.TMP"), dcl::Literals::Ascii, 4096), dcl::Ok);
+    EXPECT_EQ(inode(path("ZRA1234.TMP")), before);
+    EXPECT_EQ(QFile::permissions(path("ZRA1234.TMP")) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read(path("ZRA1234.TMP")), ourImplode(data, dcl::Literals::Ascii, 4096));
+
+    write(path("junk"), "not compressed");
+    write(path("ZRA5678.TMP"), {});
+    EXPECT_NE(dcl::explodeFile(path("junk"), path("ZRA5678.TMP")), dcl::Ok);
+    EXPECT_TRUE(QFileInfo(path("ZRA5678.TMP")).isFile());
+    EXPECT_EQ(QFileInfo(path("ZRA5678.TMP")).size(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 

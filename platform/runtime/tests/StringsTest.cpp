@@ -54,6 +54,21 @@ TEST(Strings, CaseChangesKeepTheLength)
     EXPECT_EQ(UCase("ﬁ"), "ﬁ");
 }
 
+// Every UTF-16 unit changes as QChar changes it alone, at the start, in the middle and
+// at the end of a text, whether or not the rest of the text changes.
+TEST(Strings, CaseChangesFollowQCharForEveryUnit)
+{
+    for (char16_t u = 0; u < 0xFFFF; ++u) {
+        const QChar c(u);
+        for (const QString& rest : {QStringLiteral("AB"), QStringLiteral("ab"), QString()}) {
+            EXPECT_EQ(UCase(QString(c) + rest), QString(c.toUpper()) + rest.toUpper()) << int(u);
+            EXPECT_EQ(LCase(rest + c + rest), rest.toLower() + c.toLower() + rest.toLower()) << int(u);
+        }
+    }
+    const QString upper = QStringLiteral("YA EN MAYÚSCULAS");
+    EXPECT_EQ(UCase(upper).constData(), upper.constData());  // shared, not copied
+}
+
 TEST(Strings, LikeSets)
 {
     struct Case {

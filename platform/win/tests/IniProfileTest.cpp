@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -232,6 +233,44 @@ TEST_F(IniProfileTest, AWriteRemovesWhatAnInterruptedWriteLeft)
     EXPECT_TRUE(writePrivateProfileString("S", "K", QStringLiteral("2"), path()));
     EXPECT_FALSE(QFile::exists(path(".prueba.ini.~a1B2c3.tmp")));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"prueba.ini"});
+}
+
+}  // namespace
+
+namespace {
+
+// A read finds the file as it is now, also when it was read before: rewritten in place
+// with the same size at once, replaced by another file, rewritten after it had settled,
+// removed and made again, or changed by another process.
+TEST_F(IniProfileTest, EachReadSeesTheFileAsItIsNow)
+{
+    const auto rewrite = [&](const QByteArray& text) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));  // in place, the same file
+        file.write(text);
+        file.resize(text.size());
+    };
+    writeBytes("[PDF]\r\nDebug=N\r\n");
+    EXPECT_EQ(read("PDF", "Debug"), "N");
+    rewrite("[PDF]\r\nDebug=S\r\n");
+    EXPECT_EQ(read("PDF", "Debug"), "S");
+    ASSERT_TRUE(writePrivateProfileString("PDF", "Debug", QStringLiteral("T"), path()));
+    EXPECT_EQ(read("PDF", "Debug"), "T");
+
+    ::usleep(1100 * 1000);  // the file has settled: its next read is kept
+    EXPECT_EQ(read("PDF", "Debug"), "T");
+    EXPECT_EQ(read("PDF", "TipoRC", "A1"), "A1");
+    rewrite("[PDF]\r\nDebug=U\r\n");
+    EXPECT_EQ(read("PDF", "Debug"), "U");
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_EQ(read("PDF", "Debug"), "DEF");
+    writeBytes("[PDF]\r\nDebug=V\r\n");
+    EXPECT_EQ(read("PDF", "Debug"), "V");
+    ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", "printf '[PDF]\\r\\nDebug=W\\r\\n' > \"$0.new\" && mv \"$0.new\" \"$0\"",
+                                            path()}),
+              0);
+    EXPECT_EQ(read("PDF", "Debug"), "W");
+    EXPECT_EQ(getPrivateProfileKeyNames("PDF", path()), QStringList{"Debug"});
 }
 
 }  // namespace

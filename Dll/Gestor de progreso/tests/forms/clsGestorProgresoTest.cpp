@@ -95,6 +95,28 @@ TEST_F(GestorProgreso, TheBarAndItsFigureFollowTheValue)
     EXPECT_EQ(progreso.curProgreso(), cur(33));
 }
 
+// A figure shown again, also after the figure's font changed, takes the size that fits
+// its text, as the first time.
+TEST_F(GestorProgreso, AFigureShownAgainFitsItsText)
+{
+    QLabel* cifra = progreso.frm()->lblPorcentajeProgreso();
+    const auto ajustada = [&](const QString& texto) {
+        QLabel muestra(texto);
+        muestra.setFont(cifra->font());
+        muestra.adjustSize();
+        return muestra.size();
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (const double valor : {15.0, 100.0, 15.0, 7.0, 100.0}) {
+            progreso.setCurProgreso(cur(valor));
+            EXPECT_EQ(cifra->size(), ajustada(cifra->text())) << cifra->text().toStdString();
+        }
+        QFont mayor = cifra->font();
+        mayor.setPointSizeF(mayor.pointSizeF() * 2);
+        cifra->setFont(mayor);
+    }
+}
+
 TEST_F(GestorProgreso, CancellingAsksAndTheUsersCloseIsToldApart)
 {
     frmProgreso* frm = progreso.frm();
