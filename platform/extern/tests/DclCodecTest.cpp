@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 QByteArray ourImplode(const QByteArray& input, dcl::Literals literals, int dictionary)
@@ -116,6 +118,24 @@ TEST(DclCodec, WhatStormLibImplodesWeExplode)
                 QByteArray back;
                 ASSERT_EQ(ourExplode(packed, back), dcl::Ok);
                 EXPECT_EQ(back, sample.data);
+            }
+}
+
+// The match tables are kept from stream to stream: a stream packs the same whatever was
+// packed before it on the thread, as on a thread that never packed anything.
+TEST(DclCodec, StreamDoesNotDependOnTheStreamsBeforeIt)
+{
+    for (const Sample& sample : samples())
+        for (dcl::Literals mode : modes)
+            for (int dictionary : dictionaries) {
+                SCOPED_TRACE(std::string(sample.name) + " mode " + std::to_string(int(mode)) + " dictionary " +
+                             std::to_string(dictionary));
+                QByteArray fresh;
+                std::thread([&] { fresh = ourImplode(sample.data, mode, dictionary); }).join();
+                for (const Sample& before : samples())
+                    ourImplode(before.data, mode, dictionary);
+                EXPECT_EQ(ourImplode(sample.data, mode, dictionary), fresh);
+                EXPECT_EQ(ourImplode(sample.data, mode, dictionary), fresh);
             }
 }
 
