@@ -58,6 +58,7 @@ void clsGestorProgreso::Repintar()
 void clsGestorProgreso::setStrIdioma(const QString& p_strIdioma)
 {
     Ignorar([&] { m_frm->setStrIdioma(p_strIdioma); });
+    m_TamanosCifra.clear();
 }
 
 void clsGestorProgreso::Mostrar()
@@ -95,7 +96,12 @@ void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
         const double izquierda = barra->x() * TwipsPorPixel;
         const auto posicion = BarraProgreso::posicion(p_curValor, izquierda, [&](const QString& p_strCifra) {
             cifra->setText(p_strCifra);
-            cifra->adjustSize();
+            if (const auto conocido = m_TamanosCifra.constFind(p_strCifra); conocido != m_TamanosCifra.cend()) {
+                cifra->resize(*conocido);
+            } else {
+                cifra->adjustSize();
+                m_TamanosCifra.insert(p_strCifra, cifra->size());
+            }
             return cifra->width() * TwipsPorPixel;
         });
         m_frm->setAnchoBarra(posicion.anchoBarra);

@@ -2,6 +2,8 @@
 #include "rtCurrency.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -51,4 +53,7 @@ private:
     rt::Currency m_curAnchoCompleto;
     bool m_booPunteroEspera = false;
     QElapsedTimer m_UltimoRepintado;
+    // The size the percentage label takes for each text it has shown: the same few figures
+    // come back for every declaration, and working one out lays the text out again.
+    QHash<QString, QSize> m_TamanosCifra;
 };
