@@ -4,6 +4,7 @@
 #include "rtError.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace rt {
 
@@ -33,20 +34,27 @@ QString RTrim(const QString& s)
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 // One character for one character, as the original changes case ("ß" stays "ß"),
 // so that fixed-width texts keep their length.
+// A text already in the case asked for is given back as it is, without a copy.
+template <class Change>
+QString changedCase(const QString& s, Change change)
+{
+    const auto first = std::find_if(s.cbegin(), s.cend(), [&](QChar c) { return change(c) != c; });
+    if (first == s.cend())
+        return s;
+    QString result = s;
+    for (auto c = result.begin() + (first - s.cbegin()); c != result.end(); ++c)
+        *c = change(*c);
+    return result;
+}
+
 QString UCase(const QString& s)
 {
-    QString result = s;
-    for (QChar& c : result)
-        c = c.toUpper();
-    return result;
+    return changedCase(s, [](QChar c) { return c.toUpper(); });
 }
 
 QString LCase(const QString& s)
 {
-    QString result = s;
-    for (QChar& c : result)
-        c = c.toLower();
-    return result;
+    return changedCase(s, [](QChar c) { return c.toLower(); });
 }
 int Len(const QString& s) { return static_cast<int>(s.size()); }
 
