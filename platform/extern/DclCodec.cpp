@@ -489,20 +489,24 @@ private:
 };
 
 // A working file in the temporary folder is not flushed to the disk: a new one is written
-// in place and removed when the step fails; one that exists is replaced by a rename once
-// the step succeeds, keeping its permissions. Any other target is replaced through
-// QSaveFile, flushed.
+// in place and removed when the step fails; an empty one (a name reserved for it) is
+// written in place and emptied again when the step fails; one with contents is replaced by
+// a rename once the step succeeds, keeping its permissions. Any other target is replaced
+// through QSaveFile, flushed.
 template <class Step>
 int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
 {
-    if (!target.exists()) {
+    const bool booReservado = target.exists() && target.isFile() && target.size() == 0;
+    if (!target.exists() || booReservado) {
         QFile out(target.absoluteFilePath());
-        if (!out.open(QIODevice::NewOnly))
+        if (!out.open(booReservado ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::NewOnly))
             return TargetNotCreated;
         int result = step(in, out);
         if (result == Ok && !out.flush())
             result = WriteError;
-        if (result != Ok)
+        if (result != Ok && booReservado)
+            out.resize(0);
+        else if (result != Ok)
             out.remove();
         return result;
     }

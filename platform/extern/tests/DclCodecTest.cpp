@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -246,6 +247,28 @@ TEST_F(DclFiles, WorkingFileIsReplacedWholeOrNotAtAll)
     ASSERT_EQ(dcl::explodeFile(path("packed"), path("out")), dcl::Ok);
     EXPECT_EQ(read(path("out")), data);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// An empty working file, a name reserved for the step, is filled in place keeping its
+// permissions, and stays empty when the step fails.
+TEST_F(DclFiles, ReservedEmptyWorkingFileIsFilledOrLeftEmpty)
+{
+    const QByteArray data = text(5000);
+    write(path("in"), data);
+    write(path("reservado"), {});
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("reservado"), permissions));
+    ASSERT_EQ(dcl::implodeFile(path("in"), path("reservado"), dcl::Literals::Ascii, 4096), dcl::Ok);
+    EXPECT_EQ(QFile::permissions(path("reservado")) & ~(QFile::ReadUser | QFile::WriteUser), permissions);
+    ASSERT_EQ(dcl::explodeFile(path("reservado"), path("out")), dcl::Ok);
+    EXPECT_EQ(read(path("out")), data);
+
+    write(path("junk"), "not compressed");
+    write(path("vacio"), {});
+    EXPECT_NE(dcl::explodeFile(path("junk"), path("vacio")), dcl::Ok);
+    EXPECT_TRUE(QFile::exists(path("vacio")));
+    EXPECT_EQ(QFileInfo(path("vacio")).size(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
 }
 
 }  // namespace
