@@ -20,13 +20,10 @@ std::optional<printer::Picture> cargar(const char* recurso)
 
 }  // namespace
 
-// The stamps are built into the program: each is read once a run, not for every copy.
 F_IMAGENES::F_IMAGENES()
+    : m_picBorrador(cargar(":/DAKQ07_Printing/imagenes/BORRADOR.BMP")),
+      m_picDesarrollo(cargar(":/DAKQ07_Printing/imagenes/DESARROLLO.BMP"))
 {
-    static const std::optional<printer::Picture> borrador = cargar(":/DAKQ07_Printing/imagenes/BORRADOR.BMP");
-    static const std::optional<printer::Picture> desarrollo = cargar(":/DAKQ07_Printing/imagenes/DESARROLLO.BMP");
-    m_picBorrador = borrador;
-    m_picDesarrollo = desarrollo;
 }
 
 std::optional<printer::Picture> F_IMAGENES::picEjemplarNoValido() const
