@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace dcl {
@@ -212,19 +213,28 @@ private:
         int distance = 0;
     };
 
-    // The match tables of the thread, made once: a payload of a few hundred bytes would
-    // otherwise pay for clearing close to a megabyte. Each stream writes its positions
-    // offset by its base, so that what earlier streams wrote reads as a negative position,
-    // as the -1 of a cleared entry did.
+    // The match tables, made once: a payload of a few hundred bytes would otherwise pay for
+    // clearing close to a megabyte. Each stream writes its positions offset by its base, so
+    // that what earlier streams wrote reads as a negative position, as the -1 of a cleared
+    // entry did. One stream at a time uses them (implode holds their lock).
     struct Tables {
         std::vector<qint64> head = std::vector<qint64>(HashSize, -1);
         std::vector<qint64> previous = std::vector<qint64>(WindowSize, -1);
         std::vector<qint64> pairs = std::vector<qint64>(1 << 16, -1);
         qint64 base = 0;
     };
+
+public:
+    static std::mutex& tablesLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
+private:
     static Tables& tables()
     {
-        thread_local Tables t;
+        static Tables t;
         return t;
     }
     qint64 stamp(qint64 position) const { return position + m_tables.base; }
@@ -554,6 +564,7 @@ int implode(QIODevice& source, QIODevice& target, Literals literals, int diction
     if (literals != Literals::Binary && literals != Literals::Ascii)
         return InvalidLiteralMode;
     try {
+        const std::lock_guard<std::mutex> lock(Imploder::tablesLock());
         Imploder(source, target, literals, bits).run();
         return Ok;
     } catch (const Failure& f) {

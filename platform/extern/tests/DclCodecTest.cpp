@@ -123,7 +123,7 @@ TEST(DclCodec, WhatStormLibImplodesWeExplode)
 }
 
 // The match tables are kept from stream to stream: a stream packs the same whatever was
-// packed before it on the thread, as on a thread that never packed anything.
+// packed before it, here or on another thread, as the first stream packed.
 TEST(DclCodec, StreamDoesNotDependOnTheStreamsBeforeIt)
 {
     for (const Sample& sample : samples())
