@@ -49,6 +49,15 @@ void Sumar(std::int32_t& lngTotal, std::int32_t lngCuenta)
     lngTotal += lngCuenta;
 }
 
+// A working file this object named itself is removed by that very name: here a name that
+// differs only in case is another file, and seeking one would read the whole temporary
+// folder for every file already gone.
+void BorrarPropio(const QString& strFichero)
+{
+    if (!strFichero.isEmpty() && QFileInfo(strFichero).isFile())
+        QFile::remove(strFichero);
+}
+
 // The private per-user folder of the debug copies of the payload, in the Windows folder.
 QString strCarpetaDepuracion()
 {
@@ -200,10 +209,10 @@ void clsPDF::Borrar()
 {
     try {
         if (m_booIniciado)
-            ZRG_FIC::booBorrarFichero(m_strNF_Comprimido);
+            BorrarPropio(m_strNF_Comprimido);
         if (booBorrarBMPsCreados)
             for (QString& strBloque : m_colBloques) {
-                ZRG_FIC::booBorrarFichero(strBloque);
+                BorrarPropio(strBloque);
                 strBloque.clear();
             }
     } catch (...) {
@@ -378,10 +387,16 @@ bool clsPDF::booAgregarRC(const QString& strOrigen, const QString& strRegistro, 
     const bool booCopiado = rt::trapStep(QStringLiteral("booAgregarRC"), [&] {
         if (strRegistro.size() != LongitudRC)
             EscribirLineaLog(QStringLiteral("Error: La longitud del registro RC no es correcto."));
-        ZRG_FIC::booBorrarFichero(strDestino);
+        // The destination as found before it is removed: sought again once removed, it would
+        // be sought through its whole folder.
+        QString strDestinoReal = win::resolvePath(strDestino);
+        const bool booExacto = strDestinoReal == win::toPosixSeparators(strDestino);
+        ZRG_FIC::booBorrarFichero(strDestinoReal);
+        if (!booExacto)
+            strDestinoReal = win::resolvePath(strDestino);
         QFile origen(win::resolvePath(strOrigen));
         rt::openFile(origen, QIODevice::ReadOnly);
-        QFile destino(win::resolvePath(strDestino));
+        QFile destino(strDestinoReal);
         rt::openFile(destino, QIODevice::WriteOnly | QIODevice::Truncate);
         rt::writeBytes(destino, rt::toCp1252(strRegistro));
         const qint64 lngLongitud = origen.size();

@@ -23,11 +23,23 @@ const QString VALOR = QStringLiteral("VALOR");
 const QString CAMPOS = QStringLiteral("CAMPOS");
 const QString PROPIEDADES = QStringLiteral("PROPIEDADES");
 
-CollectionPtr colLista(std::initializer_list<std::pair<const char*, const char*>> p_Propiedades)
+using Propiedades = std::vector<std::pair<QString, QString>>;
+
+// The names and descriptions of a list of properties, made into texts once a run: a list
+// is made for every field laid out or read back.
+Propiedades textos(std::initializer_list<std::pair<const char*, const char*>> p_Propiedades)
+{
+    Propiedades propiedades;
+    for (const auto& [nombre, descripcion] : p_Propiedades)
+        propiedades.emplace_back(QString::fromLatin1(nombre), QString::fromUtf8(descripcion));
+    return propiedades;
+}
+
+CollectionPtr colLista(const Propiedades& p_Propiedades)
 {
     auto lista = Collection::create();
     for (const auto& [nombre, descripcion] : p_Propiedades)
-        AgregarPropiedad(*lista, QString::fromLatin1(nombre), QString::fromUtf8(descripcion), QString());
+        AgregarPropiedad(*lista, nombre, descripcion, QString());
     return lista;
 }
 
@@ -95,34 +107,37 @@ void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, co
 
 CollectionPtr colPropiedadesDOC()
 {
-    return colLista({{"CODIGO_APLICACION", "Código de la aplicación"},
-                     {"VERSION_APLICACION", "Versión de la aplicación"},
-                     {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
-                     {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
-                     {"REFERENCIA", "Referencia del documento"},
-                     {"FECHA", "Fecha de impresión"},
-                     {"HORA", "Hora de impresión"}});
+    static const Propiedades propiedades = textos({{"CODIGO_APLICACION", "Código de la aplicación"},
+                                                   {"VERSION_APLICACION", "Versión de la aplicación"},
+                                                   {"VERSION_LIBRERIA", "Versión de la librería de impresión"},
+                                                   {"TIPO_EJEMPLAR", "Tipo ejemplar: (I)nt,(A)dmón,(B)orr"},
+                                                   {"REFERENCIA", "Referencia del documento"},
+                                                   {"FECHA", "Fecha de impresión"},
+                                                   {"HORA", "Hora de impresión"}});
+    return colLista(propiedades);
 }
 
 CollectionPtr colPropiedadesPAG()
 {
-    return colLista({{"COD_PAGINA", "Código de la página"},
-                     {"PREIMPRESO_WMF", "Fichero del preimpreso"},
-                     {"NUM_CAMPOS", "Número de campos"},
-                     {"NUM_HOJA", "Número de hoja"},
-                     {"DESCRIPCION", "Descripción de la página"},
-                     {"GRUPO", "Grupo del documento"},
-                     {"ID_CONTENIDO", "Identificador del contenido"},
-                     {"ORIENTACION", "Orientación: (H)orizontal,(V)ertical"},
-                     {"ESPECIAL", "Tratamiento especial"}});
+    static const Propiedades propiedades = textos({{"COD_PAGINA", "Código de la página"},
+                                                   {"PREIMPRESO_WMF", "Fichero del preimpreso"},
+                                                   {"NUM_CAMPOS", "Número de campos"},
+                                                   {"NUM_HOJA", "Número de hoja"},
+                                                   {"DESCRIPCION", "Descripción de la página"},
+                                                   {"GRUPO", "Grupo del documento"},
+                                                   {"ID_CONTENIDO", "Identificador del contenido"},
+                                                   {"ORIENTACION", "Orientación: (H)orizontal,(V)ertical"},
+                                                   {"ESPECIAL", "Tratamiento especial"}});
+    return colLista(propiedades);
 }
 
 CollectionPtr colPropiedadesCAM()
 {
-    return colLista({{"PX", "Posición horizontal"},
-                     {"PY", "Posición vertical"},
-                     {"VALOR", "Valor"},
-                     {"TIPO", "Tipo de valor"}});
+    static const Propiedades propiedades = textos({{"PX", "Posición horizontal"},
+                                                   {"PY", "Posición vertical"},
+                                                   {"VALOR", "Valor"},
+                                                   {"TIPO", "Tipo de valor"}});
+    return colLista(propiedades);
 }
 
 CollectionPtr colNuevaPagina()

@@ -199,8 +199,12 @@ bool booBorrarFichero(const QString& strRuta)
 bool booQuitarAtributos(const QString& strRuta)
 {
     const QString strReal = win::resolvePath(strRuta);
-    return QFileInfo::exists(strReal) &&
-           QFile::setPermissions(strReal, QFile::permissions(strReal) | QFile::WriteOwner | QFile::ReadOwner);
+    if (!QFileInfo::exists(strReal))
+        return false;
+    // A file already readable and writable by its owner is left as it is.
+    const QFile::Permissions permisos = QFile::permissions(strReal);
+    const QFile::Permissions necesarios = QFile::WriteOwner | QFile::ReadOwner;
+    return (permisos & necesarios) == necesarios || QFile::setPermissions(strReal, permisos | necesarios);
 }
 
 // The copy is written beside the target and then takes its place, so a failed copy

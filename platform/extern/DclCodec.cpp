@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace dcl {
@@ -181,33 +182,17 @@ private:
     QByteArray m_bytes;
 };
 
-// The search tables of a compression (about 800 KiB), kept for the thread's next one: a
-// print run compresses a small payload for every declaration, and memory of that size
-// taken and touched anew each time costs more than compressing the payload. One
-// compression at a time in a thread uses them.
-struct SearchTables {
-    std::vector<qint64> head;
-    std::vector<qint64> previous;
-    std::vector<qint64> pairs;
-};
-
-SearchTables& threadSearchTables()
-{
-    thread_local SearchTables tables;
-    return tables;
-}
-
 class Imploder {
 public:
     Imploder(QIODevice& source, QIODevice& target, Literals literals, int bits)
         : m_source(source), m_out(target), m_ascii(literals == Literals::Ascii), m_bits(bits),
-          m_dictionary(64 << bits), m_head(threadSearchTables().head), m_previous(threadSearchTables().previous),
-          m_pairs(threadSearchTables().pairs)
+          m_dictionary(64 << bits), m_tables(tables())
     {
-        m_head.assign(HashSize, -1);
-        m_previous.assign(WindowSize, -1);
-        m_pairs.assign(std::size_t(1) << 16, -1);
     }
+    // The next stream starts its positions above every one this stream wrote.
+    ~Imploder() { m_tables.base += m_end + 1; }
+    Imploder(const Imploder&) = delete;
+    Imploder& operator=(const Imploder&) = delete;
 
     void run()
     {
@@ -242,6 +227,33 @@ private:
         int distance = 0;
     };
 
+    // The match tables, made once: a payload of a few hundred bytes would otherwise pay for
+    // clearing close to a megabyte. Each stream writes its positions offset by its base, so
+    // that what earlier streams wrote reads as a negative position, as the -1 of a cleared
+    // entry did. One stream at a time uses them (implode holds their lock).
+    struct Tables {
+        std::vector<qint64> head = std::vector<qint64>(HashSize, -1);
+        std::vector<qint64> previous = std::vector<qint64>(WindowSize, -1);
+        std::vector<qint64> pairs = std::vector<qint64>(1 << 16, -1);
+        qint64 base = 0;
+    };
+
+public:
+    static std::mutex& tablesLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
+private:
+    static Tables& tables()
+    {
+        static Tables t;
+        return t;
+    }
+    qint64 stamp(qint64 position) const { return position + m_tables.base; }
+    qint64 position(qint64 stamped) const { return stamped - m_tables.base; }
+
     std::uint8_t at(qint64 position) const { return m_buffer[static_cast<std::size_t>(position - m_start)]; }
 
     // Keeps the dictionary behind the current position and reads on.
@@ -273,11 +285,11 @@ private:
     {
         const qint64 p = m_position;
         if (p + 1 < m_end)
-            m_pairs[(at(p) << 8) | at(p + 1)] = p;
+            m_tables.pairs[(at(p) << 8) | at(p + 1)] = stamp(p);
         if (p + 2 < m_end) {
             const unsigned h = hashAt(p);
-            m_previous[p & (WindowSize - 1)] = m_head[h];
-            m_head[h] = p;
+            m_tables.previous[p & (WindowSize - 1)] = m_tables.head[h];
+            m_tables.head[h] = stamp(p);
         }
         ++m_position;
     }
@@ -298,7 +310,7 @@ private:
         if (limit < MinMatch)
             return best;
         if (limit >= 3) {
-            qint64 candidate = m_head[hashAt(p)];
+            qint64 candidate = position(m_tables.head[hashAt(p)]);
             for (int chain = 0; candidate >= 0 && p - candidate <= m_dictionary && chain < MaxChain; ++chain) {
                 if (candidate >= m_start) {
                     const int n = matchLength(candidate, limit);
@@ -308,13 +320,13 @@ private:
                             break;
                     }
                 }
-                candidate = m_previous[candidate & (WindowSize - 1)];
+                candidate = position(m_tables.previous[candidate & (WindowSize - 1)]);
             }
         }
         if (best.length >= 3)
             return best;
         // A pair reaches back at most 256 bytes; it pays only when cheaper than two literals.
-        const qint64 pair = m_pairs[(at(p) << 8) | at(p + 1)];
+        const qint64 pair = position(m_tables.pairs[(at(p) << 8) | at(p + 1)]);
         if (pair >= m_start && p - pair <= 256) {
             const int distance = static_cast<int>(p - pair);
             if (matchCost(2, distance) < literalCost(at(p)) + literalCost(at(p + 1)))
@@ -372,9 +384,7 @@ private:
     qint64 m_position = 0;  // next byte to code
     qint64 m_end = 0;       // bytes read so far
     bool m_eof = false;
-    std::vector<qint64>& m_head;
-    std::vector<qint64>& m_previous;
-    std::vector<qint64>& m_pairs;
+    Tables& m_tables;
 };
 
 // --- reading -------------------------------------------------------------------------
@@ -543,10 +553,10 @@ int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
             out.remove();
         return result;
     }
-    if (target.isFile() && !target.isSymLink() && target.size() == 0) {
-        QFile out(target.absoluteFilePath());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly))
-            return TargetNotCreated;
+    // An empty one this user cannot write (read-only) is replaced by the rename below.
+    if (QFile out(target.absoluteFilePath());
+        target.isFile() && !target.isSymLink() && target.size() == 0 &&
+        out.open(QIODevice::WriteOnly | QIODevice::ExistingOnly)) {
         int result = step(in, out);
         if (result == Ok && !out.flush())
             result = WriteError;
@@ -598,6 +608,7 @@ int implode(QIODevice& source, QIODevice& target, Literals literals, int diction
     if (literals != Literals::Binary && literals != Literals::Ascii)
         return InvalidLiteralMode;
     try {
+        const std::lock_guard<std::mutex> lock(Imploder::tablesLock());
         Imploder(source, target, literals, bits).run();
         return Ok;
     } catch (const Failure& f) {

@@ -107,7 +107,7 @@ void Collection::remove(int position)
     if (position < 1 || position > count())
         raise(err::SubscriptOutOfRange);
     const int index = position - 1;
-    if (!m_items[static_cast<size_t>(index)].key.isNull())
+    if (m_indexed && !m_items[static_cast<size_t>(index)].key.isNull())
         m_keys.remove(Key{m_items[static_cast<size_t>(index)].key});
     m_items.erase(m_items.begin() + index);
     reindexFrom(index);
@@ -122,11 +122,12 @@ void Collection::clear()
 {
     m_items.clear();
     m_keys.clear();
+    m_indexed = false;
 }
 
 bool Collection::contains(const QString& key) const
 {
-    return m_keys.contains(Key{key});
+    return find(key) >= 0;
 }
 
 QString Collection::keyAt(int position) const
@@ -149,20 +150,51 @@ int Collection::indexOf(const Variant& index) const
 
 int Collection::keyIndex(const QString& key) const
 {
-    const auto it = m_keys.constFind(Key{key});
-    if (it == m_keys.cend())
+    const int index = find(key);
+    if (index < 0)
         raise(err::InvalidCall);
-    return *it;
+    return index;
+}
+
+int Collection::find(const QString& key) const
+{
+    if (m_indexed) {
+        const auto it = m_keys.constFind(Key{key});
+        return it == m_keys.cend() ? -1 : *it;
+    }
+    if (key.isEmpty())
+        return -1;
+    const bool ascii = isAsciiText(key);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Entry& entry = m_items[i];
+        if (entry.key.isNull())
+            continue;
+        if (ascii && entry.asciiKey) {
+            if (entry.key.size() == key.size() &&
+                std::equal(key.cbegin(), key.cend(), entry.key.cbegin(), [](QChar a, QChar b) {
+                    return asciiFolded(a.unicode()) == asciiFolded(b.unicode());
+                }))
+                return static_cast<int>(i);
+        } else if (Key{entry.key}.equals(Key{key})) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void Collection::insertAt(int index, const Variant& item, const QString& key)
 {
     // An empty key means "no key", as in the original.
     const bool keyed = !key.isEmpty();
-    if (keyed && m_keys.contains(Key{key}))
+    if (keyed && find(key) >= 0)
         raise(err::DuplicateKey);
-    m_items.insert(m_items.begin() + index, Entry{keyed ? key : QString(), item});
-    if (index == count() - 1) {
+    m_items.insert(m_items.begin() + index, Entry{keyed ? key : QString(), item, isAsciiText(key)});
+    if (!m_indexed) {
+        if (count() > SoughtInTurn) {
+            m_indexed = true;
+            reindexFrom(0);
+        }
+    } else if (index == count() - 1) {
         if (keyed)
             m_keys.insert(Key{key}, index);
     } else {
@@ -172,6 +204,8 @@ void Collection::insertAt(int index, const Variant& item, const QString& key)
 
 void Collection::reindexFrom(int index)
 {
+    if (!m_indexed)
+        return;
     for (int i = index; i < count(); ++i) {
         const QString& key = m_items[static_cast<size_t>(i)].key;
         if (!key.isNull())

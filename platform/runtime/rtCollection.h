@@ -56,6 +56,7 @@ private:
     struct Entry {
         QString key;
         Variant value;
+        bool asciiKey = true;  // the key has only ASCII characters
     };
     // A key as the index holds it: hashed and compared case-folded, without building the
     // folded text for the ASCII keys nearly every caller uses.
@@ -68,10 +69,17 @@ private:
     };
     int indexOf(const Variant& index) const;  // 0-based; raises 5 or 9
     int keyIndex(const QString& key) const;   // 0-based; raises 5
+    int find(const QString& key) const;       // 0-based; -1 when absent
     void insertAt(int index, const Variant& item, const QString& key);
 
+    // A few entries are sought one by one: most collections hold a handful, and a hash
+    // table would cost them more to build and free than it saves. Beyond that number the
+    // keys are indexed.
+    static constexpr int SoughtInTurn = 8;
+
     std::vector<Entry> m_items;
-    QHash<Key, int> m_keys;  // key -> 0-based index (rebuilt when positions shift)
+    QHash<Key, int> m_keys;  // key -> 0-based index (rebuilt when positions shift), once indexed
+    bool m_indexed = false;
     void reindexFrom(int index);
 
 public:

@@ -406,6 +406,16 @@ double Val(const QString& text)
             compact += c;
     if (const auto [digits, base] = radixDigits(compact); base != 0)
         return radixValue(digits, base);
+    // A sign and a few digits, the usual case, read directly: the same value exactly, as
+    // every whole number of up to 15 digits is a double.
+    if (const qsizetype sign = compact.startsWith(u'-') || compact.startsWith(u'+') ? 1 : 0;
+        compact.size() > sign && compact.size() - sign <= 15 &&
+        std::all_of(compact.cbegin() + sign, compact.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        double value = 0;
+        for (qsizetype i = sign; i < compact.size(); ++i)
+            value = value * 10 + (compact[i].unicode() - u'0');
+        return compact.startsWith(u'-') ? -value : value;
+    }
     static const QRegularExpression leading(QStringLiteral(R"(^[+-]?(\d*\.?\d*)([eEdD][+-]?\d+)?)"));
     const auto m = leading.match(compact);
     if (m.captured(1).remove(QLatin1Char('.')).isEmpty())

@@ -94,6 +94,16 @@ int flush(int fd, const QString& target)
     return inTempDir(target) ? 0 : ::fdatasync(fd);
 }
 
+// Whether the file lies in the temporary folder itself, which every program shares: read
+// whole for each working file written there, it would cost more than the writes, and
+// what an interrupted write leaves there is the system's to clear.
+bool inSystemTempDir(const QString& target)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(target).absolutePath());
+    const QString temp = QDir::cleanPath(tempDir());
+    return folder == temp || folder == QFileInfo(temp).canonicalFilePath();
+}
+
 const QString TemporaryEnd = QStringLiteral("[A-Za-z0-9]{%1}\\.tmp").arg(RandomLength);
 
 // Removes the temporaries of the form (a pattern of whole names, each beginning with a
@@ -130,7 +140,8 @@ bool AtomicFile::open()
         return false;
     }
     m_target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    removeLeftovers();
+    if (!inSystemTempDir(m_target))
+        removeLeftovers();
     if (createTemporary())
         return true;
     const bool denied = errno == EACCES || errno == EPERM;

@@ -9,7 +9,8 @@ namespace win {
 // The temporary, ".<name>.~XXXXXX.tmp" (six random letters or digits), is readable by
 // its owner only and held with an exclusive flock while it exists. A process killed
 // in the middle leaves it behind: opening the next write of the same file removes the
-// temporaries of this form that no running process holds. A file that is a link is
+// temporaries of this form that no running process holds (except in the temporary
+// folder itself, which the system clears). A file that is a link is
 // written where the link points; the new file takes the old one's permissions. The new
 // file is flushed to the disk before it takes the old one's place, except in the
 // temporary folder, whose files outlive no crash.

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
 #include <sys/inotify.h>
@@ -195,10 +196,14 @@ private:
                 }
                 if (notice->len == 0)
                     continue;
+                // The name's presence is looked up rather than taken from the notice: an
+                // exchange of two names sends a move away and a move in for each of them.
                 const QString name = QFile::decodeName(notice->name);
-                if (notice->mask & (IN_CREATE | IN_MOVED_TO))
+                struct stat datos {};
+                const QByteArray ruta = QFile::encodeName(listing->folder) + '/' + notice->name;
+                if (::fstatat(AT_FDCWD, ruta.constData(), &datos, AT_SYMLINK_NOFOLLOW) == 0)
                     listing->entries.insert(name);
-                else if (notice->mask & (IN_DELETE | IN_MOVED_FROM))
+                else
                     listing->entries.remove(name);
                 listing->listed = false;
             }

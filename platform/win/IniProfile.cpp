@@ -70,12 +70,14 @@ Line classify(const QString& text)
 // The lines of a profile file and the places of one section and key in it.
 class Profile {
 public:
-    // Reads the file held; one that cannot be read reads as an empty one.
-    void read(const LockedFile& file)
+    // Reads the file held; one that cannot be read reads as an empty one. False then.
+    bool read(const LockedFile& file)
     {
         QByteArray bytes;
-        if (file.readAll(bytes))
-            parse(bytes);
+        if (!file.readAll(bytes))
+            return false;
+        parse(bytes);
+        return true;
     }
 
     void parse(const QByteArray& bytes)
@@ -175,9 +177,10 @@ public:
         LockedFile file;
         if (!file.open(path, LockedFile::Mode::Shared))
             return false;
-        profile.read(file);
+        // A failed read is not kept: the next one tries the file again.
+        const bool leido = profile.read(file);
         struct stat held {};
-        if (file.status(held) && settled(held) && m_read.size() < MostFiles)
+        if (leido && file.status(held) && settled(held) && m_read.size() < MostFiles)
             m_read.insert(path, {held, profile.lines()});
         return true;
     }

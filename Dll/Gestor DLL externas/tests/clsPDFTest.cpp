@@ -3,6 +3,8 @@
 #include "rtClock.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 #include <map>
 
@@ -203,6 +205,25 @@ TEST_F(clsPDFTest, ImagesLiveUntilTheNextSourceOrRelease)
     pdf.reset();
     EXPECT_FALSE(QFile::exists(segunda));
     EXPECT_TRUE(temporales().isEmpty());
+}
+
+// The images are removed by the names the object gave them: once the caller has removed
+// one, a file whose name differs from it only in case is another file and stays.
+TEST_F(clsPDFTest, ReleaseRemovesOnlyItsOwnImages)
+{
+    auto pdf = nuevo();
+    bool rc = false;
+    ASSERT_TRUE(pdf->booGenerar(rc));
+    const QFileInfo imagen(pdf->strNF_Bloque(1));
+    ASSERT_TRUE(QFile::remove(imagen.filePath()));
+    const QString ajena = imagen.dir().filePath(imagen.fileName().toLower());
+    ASSERT_NE(ajena, imagen.filePath());
+    QFile f(ajena);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    pdf.reset();
+    EXPECT_TRUE(QFile::exists(ajena));
+    QFile::remove(ajena);
 }
 
 TEST_F(clsPDFTest, BorrarCanKeepTheImages)

@@ -163,6 +163,18 @@ TEST_F(ZRG_FIC_ImpresionTest, DeletesFilesAndFolders)
     EXPECT_FALSE(QFile::exists(path("ro.txt")));
     EXPECT_FALSE(booBorrarFichero(path("falta.txt")));
     EXPECT_FALSE(booQuitarAtributos(path("falta.txt")));
+    // The owner's reading and writing are added to the rights a file has, and a file that
+    // has them keeps its rights.
+    write(path("r.txt"), "x");
+    QFile::setPermissions(path("r.txt"), QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_TRUE(booQuitarAtributos(path("r.txt")));
+    EXPECT_EQ(QFile::permissions(path("r.txt")) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QFile::setPermissions(path("r.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOther);
+    EXPECT_TRUE(booQuitarAtributos(path("r.txt")));
+    EXPECT_EQ(QFile::permissions(path("r.txt")) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOther);
+    QFile::remove(path("r.txt"));
 
     makeTree();
     BorrarDirectorio(path("S"));  // not empty: stays, and nothing is shown

@@ -122,6 +122,24 @@ TEST(DclCodec, WhatStormLibImplodesWeExplode)
             }
 }
 
+// The match tables are kept from stream to stream: a stream packs the same whatever was
+// packed before it, here or on another thread, as the first stream packed.
+TEST(DclCodec, StreamDoesNotDependOnTheStreamsBeforeIt)
+{
+    for (const Sample& sample : samples())
+        for (dcl::Literals mode : modes)
+            for (int dictionary : dictionaries) {
+                SCOPED_TRACE(std::string(sample.name) + " mode " + std::to_string(int(mode)) + " dictionary " +
+                             std::to_string(dictionary));
+                QByteArray fresh;
+                std::thread([&] { fresh = ourImplode(sample.data, mode, dictionary); }).join();
+                for (const Sample& before : samples())
+                    ourImplode(before.data, mode, dictionary);
+                EXPECT_EQ(ourImplode(sample.data, mode, dictionary), fresh);
+                EXPECT_EQ(ourImplode(sample.data, mode, dictionary), fresh);
+            }
+}
+
 TEST(DclCodec, HeaderStatesTheLiteralModeAndDictionary)
 {
     EXPECT_EQ(ourImplode("abc", dcl::Literals::Ascii, 4096).left(2), QByteArray("\x01\x06", 2));
@@ -271,6 +289,17 @@ TEST_F(DclFiles, EmptyWorkingFileIsFilledInPlaceOrLeftEmpty)
     EXPECT_TRUE(QFileInfo(path("ZRA5678.TMP")).isFile());
     EXPECT_EQ(QFileInfo(path("ZRA5678.TMP")).size(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+// An empty working file its user may not write is replaced, as one with contents is.
+TEST_F(DclFiles, ReadOnlyEmptyWorkingFileIsReplaced)
+{
+    const QByteArray data = text(5000);
+    write(path("in"), data);
+    write(path("ZRA4321.TMP"), {});
+    ASSERT_TRUE(QFile::setPermissions(path("ZRA4321.TMP"), QFile::ReadOwner));
+    ASSERT_EQ(dcl::implodeFile(path("in"), path("ZRA4321.TMP"), dcl::Literals::Ascii, 4096), dcl::Ok);
+    EXPECT_EQ(read(path("ZRA4321.TMP")), ourImplode(data, dcl::Literals::Ascii, 4096));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(Collection, FullCaseFolding)
     EXPECT_TRUE(c.contains("straße"));
 }
 
-// Keys that are one key, and keys that are not, whatever their letters.
+// Keys that are one key, and keys that are not, whatever their letters; in a small
+// collection, whose keys are sought one by one, and in a large one, whose keys are indexed.
 TEST(Collection, KeysMatchWithoutRegardToCase)
 {
     const struct {
@@ -70,18 +71,37 @@ TEST(Collection, KeysMatchWithoutRegardToCase)
         {"MASSE", "Maße", true},      {"Maße", "MASSE", true},            {"ﬁn", "FIN", true},
         {"K", "\u212A", true},        {"a b", "A B", true},               {"ab", "a b", false},
         {"Æsir", "æSIR", true},       {"X", "", false}};
-    for (const auto& k : cases) {
-        Collection c;
-        c.add(QStringLiteral("valor"), QString::fromUtf8(k.stored));
-        EXPECT_EQ(c.contains(QString::fromUtf8(k.sought)), k.same) << k.stored << " / " << k.sought;
-        if (k.same)
-            EXPECT_EQ(errorOf([&] { c.add(2, QString::fromUtf8(k.sought)); }), 457) << k.sought;
-    }
+    for (const int otras : {0, 3, 20})
+        for (const auto& k : cases) {
+            Collection c;
+            for (int i = 0; i < otras; ++i)
+                c.add(i, QStringLiteral("OTRA_%1").arg(i));
+            c.add(QStringLiteral("valor"), QString::fromUtf8(k.stored));
+            EXPECT_EQ(c.contains(QString::fromUtf8(k.sought)), k.same) << k.stored << " / " << k.sought << " " << otras;
+            if (k.same) {
+                EXPECT_EQ(c.item(QString::fromUtf8(k.sought)).toString(), "valor") << k.sought;
+                EXPECT_EQ(errorOf([&] { c.add(2, QString::fromUtf8(k.sought)); }), 457) << k.sought;
+            }
+        }
 }
 
-// Keys stay found after the positions move under them.
+// Keys stay found after the positions move under them, in collections that grow past
+// the point where their keys are indexed.
 TEST(Collection, KeysFollowInsertionsAndRemovals)
 {
+    Collection pequena;
+    for (int i = 1; i <= 5; ++i)
+        pequena.add(i, QStringLiteral("K_%1").arg(i));
+    pequena.addBefore(0, "cero", "k_1");
+    pequena.remove("K_3");
+    pequena.add(6, "K_6");
+    EXPECT_EQ(texts(pequena), "0,1,2,4,5,6");
+    EXPECT_EQ(pequena.item("k_4").toString(), "4");
+    EXPECT_FALSE(pequena.contains("K_3"));
+    pequena.clear();
+    pequena.add(1, "K_1");
+    EXPECT_EQ(pequena.item("k_1").toString(), "1");
+
     Collection c;
     for (int i = 1; i <= 50; ++i)
         c.add(i, QStringLiteral("K_%1").arg(i));

@@ -52,6 +52,10 @@ TEST(Strings, CaseChangesKeepTheLength)
     EXPECT_EQ(UCase("ñandú straße"), "ÑANDÚ STRAßE");
     EXPECT_EQ(LCase("ÑANDÚ"), "ñandú");
     EXPECT_EQ(UCase("ﬁ"), "ﬁ");
+    EXPECT_EQ(UCase("K_12 ÑA"), "K_12 ÑA");
+    EXPECT_EQ(UCase("K_12 Ña"), "K_12 ÑA");
+    EXPECT_EQ(LCase("abc ñ"), "abc ñ");
+    EXPECT_EQ(UCase(QString()), QString());
 }
 
 // Every UTF-16 unit changes as QChar changes it alone, at the start, in the middle and

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace rt;
 
 TEST(Variant, TypeCodes)
@@ -66,9 +68,15 @@ TEST(Convert, ValReadsTheLeadingNumber)
         const char* in;
         double expected;
     } cases[] = {{" 12 34.5abc", 1234.5}, {"-1.5e2", -150}, {"abc", 0}, {"&HFF", 255}, {".5", 0.5},
-                 {"1,5", 1}, {"", 0}, {"\t\n3", 3}};
+                 {"1,5", 1}, {"", 0}, {"\t\n3", 3}, {"+007", 7}, {"-", 0}, {"+", 0}, {"--5", 0}, {"5-", 5},
+                 {"999999999999999", 999999999999999.0}, {"12345678901234567", 12345678901234567.0},
+                 {"-000000000000000000042", -42}, {" 1 2 3", 123}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(c.in), c.expected) << c.in;
+    // Whole numbers read directly keep the sign of a negative zero, as the general reading does.
+    EXPECT_TRUE(std::signbit(Val("-0")));
+    EXPECT_TRUE(std::signbit(Val("-0.0")));
+    EXPECT_FALSE(std::signbit(Val("+0")));
 }
 
 TEST(Convert, IsNumericAndDates)

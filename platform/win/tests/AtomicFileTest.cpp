@@ -154,4 +154,26 @@ TEST_F(AtomicFileTest, LeftoversOfEveryFileOfAFolderCanBeRemoved)
     AtomicFile::removeLeftoversIn(path("no existe"));
 }
 
+// Directly in the temporary folder, which every program shares, a write does not read the
+// whole folder for leftovers: they are the system's to clear. In a folder within it, and
+// anywhere else, they go as usual.
+TEST_F(AtomicFileTest, InTheTemporaryFolderItselfLeftoversAreLeftToTheSystem)
+{
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+    QDir().mkpath(path("sub"));
+    put(".trabajo.TMP.~abc123.tmp", "dejado");
+    put("sub/.trabajo.TMP.~abc123.tmp", "dejado");
+    EXPECT_TRUE(replace(path("trabajo.TMP"), "nuevo"));
+    EXPECT_TRUE(replace(path("sub/trabajo.TMP"), "nuevo"));
+    if (before.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", before);
+    EXPECT_EQ(bytes("trabajo.TMP"), "nuevo");
+    EXPECT_EQ(bytes(".trabajo.TMP.~abc123.tmp"), "dejado");
+    EXPECT_EQ(bytes("sub/trabajo.TMP"), "nuevo");
+    EXPECT_FALSE(QFile::exists(path("sub/.trabajo.TMP.~abc123.tmp")));
+}
+
 }  // namespace

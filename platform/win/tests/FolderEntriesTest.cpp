@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,12 @@ void expectListingFollowsChanges(const QString& folder)
         {"a rename over a file", [&] {
              touch(folder + "/TRES.TMP");
              ASSERT_EQ(::rename(QFile::encodeName(folder + "/TRES.TMP"), QFile::encodeName(folder + "/DOS.TMP")), 0);
+         }},
+        {"two names exchanged", [&] {
+             touch(folder + "/CUATRO.TMP");
+             ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(folder + "/CUATRO.TMP"), AT_FDCWD,
+                                   QFile::encodeName(folder + "/DOS.TMP"), RENAME_EXCHANGE),
+                       0);
          }},
         {"a removal", [&] { ASSERT_TRUE(QFile::remove(folder + "/.UNO.TMP.~aB3dE9.tmp")); }},
         {"a folder removed", [&] { ASSERT_TRUE(QDir(folder).rmdir("sub")); }},

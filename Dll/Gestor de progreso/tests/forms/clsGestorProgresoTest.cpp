@@ -93,6 +93,13 @@ TEST_F(GestorProgreso, TheBarAndItsFigureFollowTheValue)
     EXPECT_EQ(frm->curAnchoBarra(), cur(4995));
     progreso.setCurProgreso(cur(33.3));
     EXPECT_EQ(progreso.curProgreso(), cur(33));
+    // A figure shown again takes the place and size it took the first time.
+    progreso.setCurProgreso(cur(50));
+    const QRect primera = cifra->geometry();
+    progreso.setCurProgreso(cur(3));
+    progreso.setCurProgreso(cur(50));
+    EXPECT_EQ(cifra->geometry(), primera);
+    EXPECT_EQ(cifra->size(), cifra->sizeHint());
 }
 
 // A figure shown again, also after the figure's font changed, takes the size that fits
