@@ -190,7 +190,7 @@ bool booBorrarFichero(const QString& strRuta)
     // Every declaration deletes several working files that their owner may already read
     // and write: those are deleted as they stand.
     constexpr mode_t LecturaEscritura = S_IRUSR | S_IWUSR;
-    if ((datos.st_mode & LecturaEscritura) != LecturaEscritura || (datos.st_mode & 07000) != 0)
+    if ((datos.st_mode & LecturaEscritura) != LecturaEscritura)
         booQuitarAtributos(strReal);
     return QFile::remove(strReal);
 }
