@@ -33,6 +33,12 @@ bool booCoincide(const QString& strNombre, const QRegularExpression& patron)
     return patron.match(strNombre).hasMatch() || (!strNombre.contains(u'.') && patron.match(strNombre + u'.').hasMatch());
 }
 
+// "*" and "*.*" take every name: no expression is made or matched for them.
+bool booTodosLosNombres(const QString& strPatron)
+{
+    return strPatron == u'*' || strPatron == QLatin1String("*.*");
+}
+
 QRegularExpression ExpresionPatron(const QString& strPatron)
 {
     QString strExpresion;
@@ -136,9 +142,11 @@ bool booObtenerListaArchivos(const QString& strCarpeta, const QString& strPatron
         // The pattern may carry folders of its own, as the platform's enumeration takes it.
         const QString strRutaPatron = strComponerRuta(strCarpeta, strMascara);
         const QString strDirectorio = strExtraerRuta(strRutaPatron);
-        const QRegularExpression patron = ExpresionPatron(strExtraerNombre(strRutaPatron));
+        const QString strNombrePatron = strExtraerNombre(strRutaPatron);
+        const bool booTodos = booTodosLosNombres(strNombrePatron);
+        const QRegularExpression patron = booTodos ? QRegularExpression() : ExpresionPatron(strNombrePatron);
         for (const QFileInfo& entrada : Entradas(strDirectorio, QDir::Files)) {
-            if (!booCoincide(entrada.fileName(), patron))
+            if (!booTodos && !booCoincide(entrada.fileName(), patron))
                 continue;
             colLista.add(booRecursivo ? strComponerRuta(strCarpeta, entrada.fileName()) : entrada.fileName());
             if (lngMaximo > 0 && colLista.count() >= lngMaximo)

@@ -26,6 +26,27 @@ QString matchInFolder(const QString& folder, const QString& name)
     return found;
 }
 
+// Mostly only the last name of a missing path differs in case, or is missing itself: when
+// the folder holding it is there as written, so is every folder on the way to it, and the
+// search can start at that name. The index of the part to start at, with current made the
+// folder; 0 with current as it was otherwise.
+int folderFoundAsWritten(const QStringList& parts, QString& current)
+{
+    int last = parts.size() - 1;
+    while (last > 0 && parts[last].isEmpty())
+        --last;
+    if (last <= 0 || parts[last] == u'.' || parts[last] == QLatin1String(".."))
+        return 0;
+    QString folder = current;
+    for (int i = 0; i < last; ++i)
+        if (!parts[i].isEmpty())
+            folder = joinComponent(folder, parts[i]);
+    if (folder.isEmpty() || !QFileInfo::exists(folder))
+        return 0;
+    current = folder;
+    return last;
+}
+
 }  // namespace
 
 QString toPosixSeparators(const QString& path)
@@ -43,7 +64,8 @@ QString resolvePath(const QString& path)
 
     const QStringList parts = wanted.split(u'/');
     QString current = wanted.startsWith(u'/') ? QStringLiteral("/") : QString();
-    for (int i = 0; i < parts.size(); ++i) {
+    int i = folderFoundAsWritten(parts, current);
+    for (; i < parts.size(); ++i) {
         const QString& part = parts[i];
         if (part.isEmpty())
             continue;

@@ -144,9 +144,9 @@ QString QtPrinter::resolveFontName(const QString& name) const
 
 QSizeF QtPrinter::measureLine(const QString& line) const
 {
-    const QFontMetricsF& metrics = printFont().metrics;
+    const PrintFont& current = printFont();
     const double twipsPerDot = TwipsPerInch / m_printer.resolution();
-    return QSizeF(metrics.horizontalAdvance(line), metrics.height()) * twipsPerDot;
+    return QSizeF(current.width(line), current.metrics.height()) * twipsPerDot;
 }
 
 void QtPrinter::drawText(QPointF at, const QString& text)
@@ -157,7 +157,7 @@ void QtPrinter::drawText(QPointF at, const QString& text)
     const QFontMetricsF& metrics = current.metrics;
     const QPointF corner = toDevice(at);
     if (!fontTransparent())
-        m_painter.fillRect(QRectF(corner, QSizeF(metrics.horizontalAdvance(text), metrics.height())), Qt::white);
+        m_painter.fillRect(QRectF(corner, QSizeF(current.width(text), metrics.height())), Qt::white);
     m_painter.setPen(color());
     m_painter.drawText(corner + QPointF(0, metrics.ascent()), text);
 }
@@ -298,6 +298,16 @@ const QtPrinter::PrintFont& QtPrinter::printFont() const
             return known;
     const QFont qt = qtFont();
     return m_fonts.emplace_back(PrintFont{wanted, qt, QFontMetricsF(qt, const_cast<QPrinter*>(&m_printer))});
+}
+
+qreal QtPrinter::PrintFont::width(const QString& text) const
+{
+    constexpr int MostWidths = 4096;
+    if (const auto known = widths.constFind(text); known != widths.cend())
+        return *known;
+    if (widths.size() >= MostWidths)
+        widths.clear();
+    return *widths.insert(text, metrics.horizontalAdvance(text));
 }
 
 QFont QtPrinter::qtFont() const

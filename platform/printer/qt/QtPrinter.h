@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -65,6 +66,10 @@ private:
         Font font;
         QFont qt;
         QFontMetricsF metrics;
+        // Widths of the texts measured in this font, as the same labels and figures come
+        // back on every page and a text is measured before it is drawn; emptied when full.
+        mutable QHash<QString, qreal> widths;
+        qreal width(const QString& text) const;
     };
     const PrintFont& printFont() const;
     QFont qtFont() const;

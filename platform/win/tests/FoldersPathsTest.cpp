@@ -97,6 +97,14 @@ TEST(FilePaths, ResolverMatchesExistingNamesWithoutRegardToCase)
     EXPECT_EQ(resolvePath(root + "/datos/Nuevo.ini"), root + "/Datos/Nuevo.ini");
     EXPECT_EQ(resolvePath(root + "/falta/x/y.ini"), root + "/falta/x/y.ini");
     EXPECT_EQ(resolvePath(""), "");
+    // The folder as written, the last name in another case, missing, or under odd separators.
+    EXPECT_EQ(resolvePath(root + "/Datos/ralvor07.mdb"), root + "/Datos/RALVOR07.MDB");
+    EXPECT_EQ(resolvePath(root + "/Datos/_Usuarios/Nuevo.ini"), root + "/Datos/_Usuarios/Nuevo.ini");
+    EXPECT_EQ(resolvePath(root + "//Datos//ralvor07.mdb"), root + "/Datos/RALVOR07.MDB");
+    EXPECT_EQ(resolvePath(root + "/Datos/_usuarios//"), root + "/Datos/_Usuarios/");
+    EXPECT_EQ(resolvePath(root + "/Datos/RALVOR07.MDB/x"), root + "/Datos/RALVOR07.MDB/x");
+    EXPECT_EQ(resolvePath(root + "/Datos/_usuarios/.."), root + "/Datos/_Usuarios/..");
+    EXPECT_EQ(resolvePath(root + "/datos/../Datos/ralvor07.mdb"), root + "/Datos/../Datos/RALVOR07.MDB");
 
     EXPECT_EQ(shortPathName(root + "/datos/ralvor07.mdb"), root + "/Datos/RALVOR07.MDB");
     EXPECT_EQ(shortPathName(root + "/datos/falta.mdb"), "");
