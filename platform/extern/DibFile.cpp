@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace dib {
 namespace {
 
@@ -18,6 +20,20 @@ void put32(QByteArray& out, std::uint32_t v)
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
+}
+
+// One bit a pixel, the first pixel in the high bit: set for a light pixel.
+void packLine(const unsigned char* line, int width, int bytesPerPixel, unsigned char* bits)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8, line += 8 * bytesPerPixel) {
+        unsigned char byte = 0;
+        for (int i = 0; i < 8; ++i)
+            byte |= static_cast<unsigned char>((line[i * bytesPerPixel] >> 7) << (7 - i));
+        bits[x >> 3] = byte;
+    }
+    for (; x < width; ++x, line += bytesPerPixel)
+        bits[x >> 3] |= static_cast<unsigned char>((*line >> 7) << (7 - (x & 7)));
 }
 
 }  // namespace
@@ -52,11 +68,16 @@ bool writeMonochrome(const QString& path, int width, int height, const unsigned 
     const qsizetype pixels = out.size();
     out.append(qsizetype(pixelBytes), '\0');
     auto* bits = reinterpret_cast<unsigned char*>(out.data() + pixels);
+    const std::size_t lineBytes = std::size_t(width) * std::size_t(imageBytesPerPixel);
+    const unsigned char* previous = nullptr;
     for (int y = height - 1; y >= 0; --y, bits += stride) {
-        const unsigned char* line = image + std::size_t(y) * std::size_t(width) * std::size_t(imageBytesPerPixel);
-        for (int x = 0; x < width; ++x, line += imageBytesPerPixel)
-            if (*line >= 128)
-                bits[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+        const unsigned char* line = image + std::size_t(y) * lineBytes;
+        // A symbol's modules are several pixels high: a line like the one below it is copied.
+        if (previous && std::memcmp(line, previous, lineBytes) == 0)
+            std::memcpy(bits, bits - stride, std::size_t(stride));
+        else
+            packLine(line, width, imageBytesPerPixel, bits);
+        previous = line;
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
     QFile file(path);
