@@ -161,10 +161,15 @@ ZintEncoder::Object* ZintEncoder::find(const ObjectRecord& record)
 
 ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int count, int* error) const
 {
-    Symbol symbol(ZBarcode_Create());
+    Encoding encoding{data, index, count, eccLevel(data.size()), m_columns, m_rows};
+    if (m_lastEncoded && encoding == m_lastEncoding) {
+        *error = 0;
+        return m_lastEncoded;
+    }
+    Symbol symbol(ZBarcode_Create(), SymbolDeleter());
     symbol->symbology = BARCODE_PDF417;
     symbol->input_mode = DATA_MODE;
-    symbol->option_1 = eccLevel(data.size());
+    symbol->option_1 = encoding.ecc;
     symbol->option_2 = m_columns;
     symbol->option_3 = m_rows;
     symbol->scale = PixelsPerModule / 2.0f;
@@ -179,6 +184,8 @@ ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int c
                              static_cast<int>(data.size()));
     if (*error >= ZINT_ERROR)
         return {};
+    m_lastEncoding = std::move(encoding);
+    m_lastEncoded = symbol;
     return symbol;
 }
 
