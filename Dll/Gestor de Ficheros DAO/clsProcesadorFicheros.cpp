@@ -754,9 +754,11 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
         };
         // An empty file, as the working file reserved for the payload, has nothing to keep
         // while it is rewritten: it is written in place, and emptied again if that fails.
+        // It is appended to, not truncated: the file system flushes a file truncated to
+        // nothing when it is closed.
         const QFileInfo existente(p_strFichero);
         QFile fichero(p_strFichero);
-        if (existente.isFile() && existente.size() == 0 && fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (existente.isFile() && existente.size() == 0 && fichero.open(QIODevice::Append) && fichero.size() == 0) {
             const QByteArray bytes = texto();
             if (fichero.write(bytes) != bytes.size() || !fichero.flush()) {
                 fichero.resize(0);
@@ -764,6 +766,7 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
             }
             return true;
         }
+        fichero.close();
         // The old file is replaced only once the new one is whole.
         win::AtomicFile nuevo(p_strFichero);
         if (!nuevo.open())
