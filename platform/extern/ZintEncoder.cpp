@@ -141,13 +141,15 @@ int ZintEncoder::PDFMakeImage(ObjectRecord& output, std::int32_t& status)
     if (!object || object->mode != OutputFile || !m_dibOutput || !m_lastSymbol)
         return 1;
     zint_symbol* symbol = m_lastSymbol.get();
+    // The pixels as one character each ('1' for the bars) rather than in colours.
+    symbol->output_options |= OUT_BUFFER_INTERMEDIATE;
     if (ZBarcode_Buffer(symbol, 0) >= ZINT_ERROR)
         return 2;
     const int width = symbol->bitmap_width;
     const int height = symbol->bitmap_height;
     const double metresPerPixel = ModuleMetres * m_scalePercent / 100.0 / PixelsPerModule;
     const auto pixelsPerMetre = static_cast<std::int32_t>(std::lround(1.0 / metresPerPixel));
-    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, 3, pixelsPerMetre))
+    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, '1', pixelsPerMetre))
         return 3;
     status = 0;
     return 0;

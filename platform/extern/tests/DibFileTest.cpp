@@ -14,15 +14,18 @@ namespace {
 // The light pixels of a picture, row by row from the top.
 using Picture = std::vector<std::vector<bool>>;
 
-// The picture as the bytes the writer takes: `bytesPerPixel` bytes a pixel, 255 for a light
-// one and a dark value that differs in its low bits.
-std::vector<unsigned char> pixels(const Picture& picture, int bytesPerPixel)
+constexpr unsigned char Dark = '1';
+
+// The picture as the bytes the writer takes, one a pixel: the dark byte, or for a light
+// pixel one of several other values, some next to the dark one.
+std::vector<unsigned char> pixels(const Picture& picture)
 {
+    static const unsigned char light[] = {'0', '2', 0xFF, 0};
     std::vector<unsigned char> out;
+    int n = 0;
     for (const auto& row : picture)
-        for (const bool light : row)
-            for (int i = 0; i < bytesPerPixel; ++i)
-                out.push_back(light ? (i == 0 ? 128 : 0) : 127);
+        for (const bool isLight : row)
+            out.push_back(isLight ? light[n++ % 4] : Dark);
     return out;
 }
 
@@ -65,19 +68,18 @@ Picture stripes(int width, int height, int rowsAlike)
 TEST(DibFileTest, EveryPixelComesBackWhereItWas)
 {
     struct Case {
-        int width, height, rowsAlike, bytesPerPixel;
+        int width, height, rowsAlike;
     };
     // Widths below, at and past a byte and a padded word; single rows and runs of
-    // equal rows, including a run that ends on the top row; one and three bytes a pixel.
-    const Case cases[] = {{1, 1, 1, 3}, {7, 3, 1, 3}, {8, 4, 2, 1}, {9, 6, 6, 3},
-                          {31, 5, 2, 3}, {32, 7, 3, 1}, {33, 12, 6, 3}, {70, 13, 6, 3}};
+    // equal rows, including a run that ends on the top row.
+    const Case cases[] = {{1, 1, 1}, {7, 3, 1}, {8, 4, 2}, {9, 6, 6}, {31, 5, 2}, {32, 7, 3}, {33, 12, 6}, {70, 13, 6}};
     QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " runs of " << c.rowsAlike);
         const Picture picture = stripes(c.width, c.height, c.rowsAlike);
-        const std::vector<unsigned char> image = pixels(picture, c.bytesPerPixel);
+        const std::vector<unsigned char> image = pixels(picture);
         const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-        ASSERT_TRUE(dib::writeMonochrome(path, c.width, c.height, image.data(), c.bytesPerPixel, 7874));
+        ASSERT_TRUE(dib::writeMonochrome(path, c.width, c.height, image.data(), Dark, 7874));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bmp = file.readAll();
@@ -92,12 +94,12 @@ TEST(DibFileTest, AShorterPictureReplacesTheWholeFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("picture.bmp"));
-    const std::vector<unsigned char> large = pixels(stripes(64, 20, 4), 1);
-    const std::vector<unsigned char> small = pixels(stripes(3, 2, 1), 1);
-    ASSERT_TRUE(dib::writeMonochrome(path, 64, 20, large.data(), 1, 7874));
-    ASSERT_TRUE(dib::writeMonochrome(path, 3, 2, small.data(), 1, 7874));
+    const std::vector<unsigned char> large = pixels(stripes(64, 20, 4));
+    const std::vector<unsigned char> small = pixels(stripes(3, 2, 1));
+    ASSERT_TRUE(dib::writeMonochrome(path, 64, 20, large.data(), Dark, 7874));
+    ASSERT_TRUE(dib::writeMonochrome(path, 3, 2, small.data(), Dark, 7874));
     EXPECT_EQ(QFile(path).size(), 62 + 4 * 2);
-    EXPECT_FALSE(dib::writeMonochrome(path, 0, 2, small.data(), 1, 7874));
+    EXPECT_FALSE(dib::writeMonochrome(path, 0, 2, small.data(), Dark, 7874));
 }
 
 }  // namespace
