@@ -495,7 +495,12 @@ bool clsPDF::booTipoRCValido(const QString& strTipo) const
 void clsPDF::LeerConfiguracion(QString& strTipo)
 {
     const QString strIni = ZRG_FIC::strFicheroZraIni();
+    // The file is usually missing, and then every key has its default: it is sought once
+    // rather than once a key.
+    const bool booFalta = !strIni.isEmpty() && !QFileInfo::exists(win::resolvePath(strIni));
     const auto strLeer = [&](const char* clave, const QString& strDefecto) {
+        if (booFalta)
+            return rt::UCase(rt::Trim(strDefecto));
         return rt::UCase(rt::Trim(ZRG_FINI::strLeerIni(strIni, QStringLiteral("PDF"), QLatin1String(clave), strDefecto)));
     };
     m_booLog = strLeer("Debug", QStringLiteral("N")) == QLatin1String("S");
