@@ -553,9 +553,9 @@ int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
             out.remove();
         return result;
     }
-    // An empty one this user cannot write (read-only) is replaced by the rename below. The
-    // others are appended to, not truncated: the file system flushes a file truncated to
-    // nothing when it is closed.
+    // An empty one this user can write is appended to rather than truncated, as the file
+    // system flushes a file truncated to nothing when it is closed; an empty one this user
+    // cannot write (read-only) is replaced by the rename below.
     if (QFile out(target.absoluteFilePath());
         target.isFile() && !target.isSymLink() && target.size() == 0 &&
         out.open(QIODevice::Append | QIODevice::ExistingOnly) && out.size() == 0) {

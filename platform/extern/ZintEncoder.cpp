@@ -165,7 +165,7 @@ ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int c
 {
     Encoding encoding{data, index, count, eccLevel(data.size()), m_columns, m_rows};
     if (m_lastEncoded && encoding == m_lastEncoding) {
-        *error = 0;
+        *error = m_lastWarning;
         return m_lastEncoded;
     }
     Symbol symbol(ZBarcode_Create(), SymbolDeleter());
@@ -188,6 +188,7 @@ ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int c
         return {};
     m_lastEncoding = std::move(encoding);
     m_lastEncoded = symbol;
+    m_lastWarning = *error;
     return symbol;
 }
 

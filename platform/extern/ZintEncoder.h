@@ -79,6 +79,7 @@ private:
     // once to count its blocks and once to make their images.
     mutable Encoding m_lastEncoding;
     mutable Symbol m_lastEncoded;
+    mutable int m_lastWarning = 0;
 };
 
 }  // namespace pdf417
