@@ -28,6 +28,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -335,17 +337,45 @@ bool clsQT110::booObtenerFicheroPDF(const rt::CollectionPtr& p_colValores, bool 
     return !booFallo;
 }
 
-// A working copy: a new file with the source's rights, written without the flush to the
-// disk that a Qt copy makes, which would cost more than all the rest of the copy.
+namespace {
+
+// An earlier copy that is a plain file of this user's alone (no link, no other name) is
+// written over in place with the source's rights and cut to the new length: that spares
+// the file system a removal and a new file for every return. False when it is not such a
+// file or could not be opened, before anything was written.
+bool booReescribirCopia(const QString& p_strDestino, const QByteArray& p_Bytes, QFileDevice::Permissions p_Permisos)
+{
+    struct stat nombre {};
+    if (::lstat(QFile::encodeName(p_strDestino).constData(), &nombre) != 0 || !S_ISREG(nombre.st_mode) ||
+        nombre.st_nlink != 1 || nombre.st_uid != ::geteuid())
+        return false;
+    QFile destino(p_strDestino);
+    if (!destino.open(QIODevice::ReadWrite))
+        return false;
+    struct stat abierto {};
+    if (::fstat(destino.handle(), &abierto) != 0 || abierto.st_dev != nombre.st_dev || abierto.st_ino != nombre.st_ino)
+        return false;
+    if (destino.setPermissions(p_Permisos) && destino.write(p_Bytes) == p_Bytes.size())
+        destino.resize(p_Bytes.size());
+    return true;
+}
+
+}  // namespace
+
+// A working copy: a file with the source's rights, written without the flush to the disk
+// that a Qt copy makes, which would cost more than all the rest of the copy.
 void clsQT110::CopiarFichero(const QString& p_strOrigen, const QString& p_strDestino)
 {
     QFile origen(p_strOrigen);
     if (!origen.open(QIODevice::ReadOnly))
         return;
+    const QByteArray bytes = origen.readAll();
+    if (booReescribirCopia(p_strDestino, bytes, origen.permissions()))
+        return;
     QFile::remove(p_strDestino);
     QFile destino(p_strDestino);
     if (destino.open(QIODevice::WriteOnly | QIODevice::NewOnly) && destino.setPermissions(origen.permissions()))
-        destino.write(origen.readAll());
+        destino.write(bytes);
 }
 
 void clsQT110::BorrarFichero(const QString& p_strFichero)

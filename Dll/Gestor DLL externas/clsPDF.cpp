@@ -98,9 +98,12 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
         if (!m_booIniciado)
             return false;
 
-        const QDateTime ahora = rt::currentDateTime();
-        EscribirLineaLog(QStringLiteral("Proceso de codificación iniciado a las ") + ahora.toString(u"HH:mm:ss") +
-                         QStringLiteral(" del día ") + ahora.toString(u"dd/MM/yyyy") + u'.');
+        // The log's figures are worked out only for a log that is written.
+        if (m_booLog) {
+            const QDateTime ahora = rt::currentDateTime();
+            EscribirLineaLog(QStringLiteral("Proceso de codificación iniciado a las ") + ahora.toString(u"HH:mm:ss") +
+                             QStringLiteral(" del día ") + ahora.toString(u"dd/MM/yyyy") + u'.');
+        }
         EscribirLineaLog(QString());
         EscribirLineaLog(QStringLiteral("  Generación de registro de control (RC): Sí."));
         EscribirLineaLog(QStringLiteral("  Tipo de RC: ") + strTipo);
@@ -111,15 +114,17 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
             EscribirLineaLog(QStringLiteral("  Generación del RC: Ok"));
             strTemporalRC = ZRG_FIC::strCrearFicheroTemporal(QStringLiteral("PDF"));
             if (booAgregarRC(m_strNF_Origen, strRC, strTemporalRC)) {
-                const qint64 lngOrigen = lngTamano(m_strNF_Origen);
-                const qint64 lngNuevo = lngTamano(strTemporalRC);
-                EscribirLineaLog(QStringLiteral("  RC agregado correctamente."));
-                EscribirLineaLog(QStringLiteral("    Tamaño del fichero original:   ") + strTamano(lngOrigen) +
-                                 QStringLiteral(" bytes."));
-                EscribirLineaLog(QStringLiteral("    Tamaño del fichero nuevo:      ") + strTamano(lngNuevo) +
-                                 QStringLiteral(" bytes."));
-                EscribirLineaLog(QStringLiteral("    Diferencia:                    ") +
-                                 strTamano(lngNuevo - lngOrigen) + QStringLiteral(" bytes."));
+                if (m_booLog) {
+                    const qint64 lngOrigen = lngTamano(m_strNF_Origen);
+                    const qint64 lngNuevo = lngTamano(strTemporalRC);
+                    EscribirLineaLog(QStringLiteral("  RC agregado correctamente."));
+                    EscribirLineaLog(QStringLiteral("    Tamaño del fichero original:   ") + strTamano(lngOrigen) +
+                                     QStringLiteral(" bytes."));
+                    EscribirLineaLog(QStringLiteral("    Tamaño del fichero nuevo:      ") + strTamano(lngNuevo) +
+                                     QStringLiteral(" bytes."));
+                    EscribirLineaLog(QStringLiteral("    Diferencia:                    ") +
+                                     strTamano(lngNuevo - lngOrigen) + QStringLiteral(" bytes."));
+                }
                 strAComprimir = strTemporalRC;
             } else {
                 EscribirLineaLog(QStringLiteral("  Error: No se pudo agregar el RC al principio del fichero origen."));
@@ -134,8 +139,9 @@ bool clsPDF::booGenerar(bool& p_booGenerarRC)
             EscribirLineaLog(QStringLiteral("  Error: No se pudo comprimir correctamente el fichero."));
         } else {
             EscribirLineaLog(QStringLiteral("  Fichero comprimido correctamente."));
-            EscribirLineaLog(QStringLiteral("    Tamaño del fichero comprimido: ") +
-                             strTamano(lngTamano(m_strNF_Comprimido)) + QStringLiteral(" bytes."));
+            if (m_booLog)
+                EscribirLineaLog(QStringLiteral("    Tamaño del fichero comprimido: ") +
+                                 strTamano(lngTamano(m_strNF_Comprimido)) + QStringLiteral(" bytes."));
             if (SetupEncoder()) {
                 EscribirLineaLog(QStringLiteral("  Funcion SetupEncoder: Ok"));
                 if (booCodificarBloques()) {
@@ -489,7 +495,12 @@ bool clsPDF::booTipoRCValido(const QString& strTipo) const
 void clsPDF::LeerConfiguracion(QString& strTipo)
 {
     const QString strIni = ZRG_FIC::strFicheroZraIni();
+    // The file is usually missing, and then every key has its default: it is sought once
+    // rather than once a key.
+    const bool booFalta = !strIni.isEmpty() && !QFileInfo::exists(win::resolvePath(strIni));
     const auto strLeer = [&](const char* clave, const QString& strDefecto) {
+        if (booFalta)
+            return rt::UCase(rt::Trim(strDefecto));
         return rt::UCase(rt::Trim(ZRG_FINI::strLeerIni(strIni, QStringLiteral("PDF"), QLatin1String(clave), strDefecto)));
     };
     m_booLog = strLeer("Debug", QStringLiteral("N")) == QLatin1String("S");

@@ -74,16 +74,17 @@ bool booConvertir_Cadena_HOST(QString& p_strCadena, bool p_booAsterisco, bool p_
 {
     const qsizetype longitud = p_strCadena.size();
     bool booFallo = false;
-    for (qsizetype i = 0; i < longitud; ++i) {
-        rt::trap(QStringLiteral("booConvertir_Cadena_HOST"), false, [&] {
-            const QByteArray codigo = rt::toCp1252(QString(p_strCadena.at(i)));
-            if (codigo.size() != 1)
-                rt::raise(rt::err::InvalidCall);
-            const int host = intCodigoHost(static_cast<unsigned char>(codigo.at(0)), p_booAsterisco, p_booMenorMayor);
-            p_strCadena[i] = rt::fromCp1252(QByteArray(1, static_cast<char>(host))).at(0);
-            return true;
-        }, rt::vbInformation, &booFallo);
-    }
+    // Each character has a byte of its own in the Windows character set (those it lacks
+    // are "?"), so the text is converted whole, byte by byte.
+    rt::trap(QStringLiteral("booConvertir_Cadena_HOST"), false, [&] {
+        QByteArray codigos = rt::toCp1252(p_strCadena);
+        if (codigos.size() != longitud)
+            rt::raise(rt::err::InvalidCall);
+        for (char& codigo : codigos)
+            codigo = static_cast<char>(intCodigoHost(static_cast<unsigned char>(codigo), p_booAsterisco, p_booMenorMayor));
+        p_strCadena = rt::fromCp1252(codigos);
+        return true;
+    }, rt::vbInformation, &booFallo);
     return !booFallo && p_strCadena.size() == longitud;
 }
 

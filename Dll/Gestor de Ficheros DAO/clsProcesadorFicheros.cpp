@@ -17,6 +17,7 @@
 #include "rtTrap.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <limits>
 
@@ -740,19 +741,37 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
 {
     const QString titulo = QStringLiteral("COL_FXT");
     return rt::trap(titulo, false, [&] {
-        // The old file is replaced only once the new one is whole.
-        win::AtomicFile fichero(p_strFichero);
-        if (!fichero.open())
-            rt::raiseOpenError(p_strFichero, rt::OpenFor::Writing);
-        if (p_Datos->count() > MAXIMO_LINEAS)
-            rt::raise(rt::err::Overflow);
-        QString texto;
-        for (int i = 1; i <= p_Datos->count(); ++i) {
-            texto += rt::CStr(p_Datos->item(i));
-            if (!(p_booSinSaltoL && i == p_Datos->count()))
-                texto += rt::vbCrLf;
+        const auto texto = [&] {
+            if (p_Datos->count() > MAXIMO_LINEAS)
+                rt::raise(rt::err::Overflow);
+            QString lineas;
+            for (int i = 1; i <= p_Datos->count(); ++i) {
+                lineas += rt::CStr(p_Datos->item(i));
+                if (!(p_booSinSaltoL && i == p_Datos->count()))
+                    lineas += rt::vbCrLf;
+            }
+            return rt::toCp1252(lineas);
+        };
+        // An empty file, as the working file reserved for the payload, has nothing to keep
+        // while it is rewritten: it is written in place, and emptied again if that fails.
+        // It is appended to, not truncated: the file system flushes a file truncated to
+        // nothing when it is closed.
+        const QFileInfo existente(p_strFichero);
+        QFile fichero(p_strFichero);
+        if (existente.isFile() && existente.size() == 0 && fichero.open(QIODevice::Append) && fichero.size() == 0) {
+            const QByteArray bytes = texto();
+            if (fichero.write(bytes) != bytes.size() || !fichero.flush()) {
+                fichero.resize(0);
+                rt::raise(rt::err::DeviceIO);
+            }
+            return true;
         }
-        if (!fichero.write(rt::toCp1252(texto)) || !fichero.commit())
+        fichero.close();
+        // The old file is replaced only once the new one is whole.
+        win::AtomicFile nuevo(p_strFichero);
+        if (!nuevo.open())
+            rt::raiseOpenError(p_strFichero, rt::OpenFor::Writing);
+        if (!nuevo.write(texto()) || !nuevo.commit())
             rt::raise(rt::err::DeviceIO);
         return true;
     });

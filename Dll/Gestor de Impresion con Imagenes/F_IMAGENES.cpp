@@ -18,11 +18,23 @@ std::optional<printer::Picture> cargar(const char* recurso)
     }
 }
 
+// The stamps are resources built into the library: they are read and checked once a run,
+// and every copy of the print engine shares their data.
+const std::optional<printer::Picture>& picBorrador()
+{
+    static const std::optional<printer::Picture> pic = cargar(":/DAKQ07_Printing/imagenes/BORRADOR.BMP");
+    return pic;
+}
+
+const std::optional<printer::Picture>& picDesarrollo()
+{
+    static const std::optional<printer::Picture> pic = cargar(":/DAKQ07_Printing/imagenes/DESARROLLO.BMP");
+    return pic;
+}
+
 }  // namespace
 
-F_IMAGENES::F_IMAGENES()
-    : m_picBorrador(cargar(":/DAKQ07_Printing/imagenes/BORRADOR.BMP")),
-      m_picDesarrollo(cargar(":/DAKQ07_Printing/imagenes/DESARROLLO.BMP"))
+F_IMAGENES::F_IMAGENES() : m_picBorrador(picBorrador()), m_picDesarrollo(picDesarrollo())
 {
 }
 

@@ -93,20 +93,23 @@ void clsGestorProgreso::setCurProgreso(rt::Currency p_curValor)
         QLabel* barra = m_frm->lblProgreso();
         QLabel* cifra = m_frm->lblPorcentajeProgreso();
         const double izquierda = barra->x() * TwipsPorPixel;
+        QSize tamaño = cifra->size();
         const auto posicion = BarraProgreso::posicion(p_curValor, izquierda, [&](const QString& p_strCifra) {
             cifra->setText(p_strCifra);
-            AjustarCifra(p_strCifra);
-            return cifra->width() * TwipsPorPixel;
+            tamaño = TamañoCifra(p_strCifra);
+            return tamaño.width() * TwipsPorPixel;
         });
         m_frm->setAnchoBarra(posicion.anchoBarra);
-        cifra->move(static_cast<int>(std::lround(posicion.izquierdaCifra / TwipsPorPixel)), cifra->y());
+        // The figure's size and place in one change of its geometry.
+        const int x = static_cast<int>(std::lround(posicion.izquierdaCifra / TwipsPorPixel));
+        cifra->setGeometry(QRect(QPoint(x, cifra->y()), tamaño));
         barra->setVisible(posicion.visible);
         cifra->setVisible(posicion.visible);
         Repintar();
     });
 }
 
-void clsGestorProgreso::AjustarCifra(const QString& p_strCifra)
+QSize clsGestorProgreso::TamañoCifra(const QString& p_strCifra)
 {
     QLabel* cifra = m_frm->lblPorcentajeProgreso();
     if (cifra->font() != m_FuenteCifra) {
@@ -114,12 +117,11 @@ void clsGestorProgreso::AjustarCifra(const QString& p_strCifra)
         m_FuenteCifra = cifra->font();
     }
     const auto tamaño = m_TamañosCifra.constFind(p_strCifra);
-    if (tamaño != m_TamañosCifra.cend()) {
-        cifra->resize(*tamaño);
-        return;
-    }
+    if (tamaño != m_TamañosCifra.cend())
+        return *tamaño;
     cifra->adjustSize();
     m_TamañosCifra.insert(p_strCifra, cifra->size());
+    return cifra->size();
 }
 
 rt::Currency clsGestorProgreso::curProgreso() const

@@ -49,9 +49,9 @@ private:
     // and bar many times a second, and nobody reads them that fast. A change not drawn
     // at once is drawn when the window next handles its events.
     void Repintar();
-    // Gives the figure the size that fits its text: worked out once per text and font,
-    // since every declaration shows the same few figures.
-    void AjustarCifra(const QString& p_strCifra);
+    // The size of the figure that fits its text: worked out once per text and font, since
+    // every declaration shows the same few figures.
+    QSize TamañoCifra(const QString& p_strCifra);
 
     std::unique_ptr<KQM07_Progress::frmProgreso> m_frm;
     rt::Currency m_curAnchoCompleto;

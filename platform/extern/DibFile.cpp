@@ -1,7 +1,10 @@
 #include "DibFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace dib {
 namespace {
@@ -20,12 +23,26 @@ void put32(QByteArray& out, std::uint32_t v)
     out.append(b, 4);
 }
 
+// One bit a pixel, the first pixel in the high bit: set for a light pixel.
+void packLine(const unsigned char* line, int width, unsigned char dark, unsigned char* bits)
+{
+    int x = 0;
+    for (; x + 8 <= width; x += 8, line += 8) {
+        unsigned char byte = 0;
+        for (int i = 0; i < 8; ++i)
+            byte |= static_cast<unsigned char>((line[i] != dark) << (7 - i));
+        bits[x >> 3] = byte;
+    }
+    for (; x < width; ++x, ++line)
+        bits[x >> 3] |= static_cast<unsigned char>((*line != dark) << (7 - (x & 7)));
+}
+
 }  // namespace
 
-bool writeMonochrome(const QString& path, int width, int height, const unsigned char* image, int imageBytesPerPixel,
+bool writeMonochrome(const QString& path, int width, int height, const unsigned char* image, unsigned char dark,
                      std::int32_t pixelsPerMetre)
 {
-    if (width <= 0 || height <= 0 || !image || imageBytesPerPixel <= 0)
+    if (width <= 0 || height <= 0 || !image)
         return false;
     const int stride = ((width + 31) / 32) * 4;
     const std::uint32_t pixelBytes = std::uint32_t(stride) * std::uint32_t(height);
@@ -52,15 +69,28 @@ bool writeMonochrome(const QString& path, int width, int height, const unsigned 
     const qsizetype pixels = out.size();
     out.append(qsizetype(pixelBytes), '\0');
     auto* bits = reinterpret_cast<unsigned char*>(out.data() + pixels);
+    const std::size_t lineBytes = std::size_t(width);
+    const unsigned char* previous = nullptr;
     for (int y = height - 1; y >= 0; --y, bits += stride) {
-        const unsigned char* line = image + std::size_t(y) * std::size_t(width) * std::size_t(imageBytesPerPixel);
-        for (int x = 0; x < width; ++x, line += imageBytesPerPixel)
-            if (*line >= 128)
-                bits[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+        const unsigned char* line = image + std::size_t(y) * lineBytes;
+        // A symbol's modules are several pixels high: a line like the one below it is copied.
+        if (previous && std::memcmp(line, previous, lineBytes) == 0)
+            std::memcpy(bits, bits - stride, std::size_t(stride));
+        else
+            packLine(line, width, dark, bits);
+        previous = line;
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
+    // An empty file is appended to rather than truncated, as the file system flushes a file
+    // truncated to nothing when it is closed.
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(out) == out.size() && file.flush();
+    const bool vacio = QFileInfo(path).size() == 0;
+    if (!(vacio && file.open(QIODevice::Append) && file.size() == 0)) {
+        file.close();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+    }
+    return file.write(out) == out.size() && file.flush();
 }
 
 }  // namespace dib

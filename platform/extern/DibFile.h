@@ -7,10 +7,9 @@
 // from the bottom up, with the resolution that gives the printed size.
 namespace dib {
 
-// `image` holds width × height pixels of `imageBytesPerPixel` bytes each, rows from the
-// top; a pixel whose first byte is below 128 is dark. False when the file could not be
-// written.
-bool writeMonochrome(const QString& path, int width, int height, const unsigned char* image, int imageBytesPerPixel,
+// `image` holds width × height pixels of one byte each, rows from the top: a pixel whose
+// byte is `dark` is dark, any other light. False when the file could not be written.
+bool writeMonochrome(const QString& path, int width, int height, const unsigned char* image, unsigned char dark,
                      std::int32_t pixelsPerMetre);
 
 }  // namespace dib

@@ -141,13 +141,15 @@ int ZintEncoder::PDFMakeImage(ObjectRecord& output, std::int32_t& status)
     if (!object || object->mode != OutputFile || !m_dibOutput || !m_lastSymbol)
         return 1;
     zint_symbol* symbol = m_lastSymbol.get();
+    // The pixels as one character each ('1' for the bars) rather than in colours.
+    symbol->output_options |= OUT_BUFFER_INTERMEDIATE;
     if (ZBarcode_Buffer(symbol, 0) >= ZINT_ERROR)
         return 2;
     const int width = symbol->bitmap_width;
     const int height = symbol->bitmap_height;
     const double metresPerPixel = ModuleMetres * m_scalePercent / 100.0 / PixelsPerModule;
     const auto pixelsPerMetre = static_cast<std::int32_t>(std::lround(1.0 / metresPerPixel));
-    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, 3, pixelsPerMetre))
+    if (!dib::writeMonochrome(object->path, width, height, symbol->bitmap, '1', pixelsPerMetre))
         return 3;
     status = 0;
     return 0;
@@ -161,10 +163,15 @@ ZintEncoder::Object* ZintEncoder::find(const ObjectRecord& record)
 
 ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int count, int* error) const
 {
-    Symbol symbol(ZBarcode_Create());
+    Encoding encoding{data, index, count, eccLevel(data.size()), m_columns, m_rows};
+    if (m_lastEncoded && encoding == m_lastEncoding) {
+        *error = m_lastWarning;
+        return m_lastEncoded;
+    }
+    Symbol symbol(ZBarcode_Create(), SymbolDeleter());
     symbol->symbology = BARCODE_PDF417;
     symbol->input_mode = DATA_MODE;
-    symbol->option_1 = eccLevel(data.size());
+    symbol->option_1 = encoding.ecc;
     symbol->option_2 = m_columns;
     symbol->option_3 = m_rows;
     symbol->scale = PixelsPerModule / 2.0f;
@@ -179,6 +186,9 @@ ZintEncoder::Symbol ZintEncoder::encode(const QByteArray& data, int index, int c
                              static_cast<int>(data.size()));
     if (*error >= ZINT_ERROR)
         return {};
+    m_lastEncoding = std::move(encoding);
+    m_lastEncoded = symbol;
+    m_lastWarning = *error;
     return symbol;
 }
 

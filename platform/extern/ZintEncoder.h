@@ -40,7 +40,8 @@ private:
     struct SymbolDeleter {
         void operator()(zint_symbol* symbol) const;
     };
-    using Symbol = std::unique_ptr<zint_symbol, SymbolDeleter>;
+    // Shared: the symbol last encoded is kept for an encoding of the same data.
+    using Symbol = std::shared_ptr<zint_symbol>;
     struct Object {
         int mode = 0;
         QString path;
@@ -49,6 +50,13 @@ private:
         bool planned = false;
         std::size_t next = 0;
         Symbol whole;  // the input encoded whole while planning, when it fits one symbol
+    };
+
+    // What a symbol was encoded from: its data, its place among the blocks and the settings.
+    struct Encoding {
+        QByteArray data;
+        int index = 0, count = 0, ecc = 0, columns = 0, rows = 0;
+        bool operator==(const Encoding&) const = default;
     };
 
     Object* find(const ObjectRecord& record);
@@ -67,6 +75,11 @@ private:
     int m_nextHandle = 1;
     std::int32_t m_lastBlockCount = 0;
     Symbol m_lastSymbol;
+    // The last symbol encoded and what from: the barcode class encodes each payload twice,
+    // once to count its blocks and once to make their images.
+    mutable Encoding m_lastEncoding;
+    mutable Symbol m_lastEncoded;
+    mutable int m_lastWarning = 0;
 };
 
 }  // namespace pdf417

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +60,43 @@ TEST_F(PDF, ImpresoElRegistroVaEnMayusculasHostYEnOem)
     ASSERT_FALSE(imagen.isEmpty());
     EXPECT_TRUE(QFile::exists(imagen));
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
+}
+
+TEST_F(PDF, LaCopiaAnteriorSeSustituyeEnteraSinTocarOtrosFicheros)
+{
+    ASSERT_TRUE(Calcular(false));
+    const QString copia = dir.filePath("ZRAPDF.TXT");
+    const QString otro = dir.filePath("otro.txt");
+    const QByteArray anterior(2000, 'x');
+    // An earlier, longer copy with other rights; a link to another file; a second name of
+    // another file: the copy ends up as the record alone, with the working file's rights,
+    // and the other file keeps what it held.
+    enum class Anterior { Fichero, Enlace, SegundoNombre };
+    for (const Anterior caso : {Anterior::Fichero, Anterior::Enlace, Anterior::SegundoNombre}) {
+        SCOPED_TRACE(static_cast<int>(caso));
+        QFile::remove(copia);
+        QFile::remove(otro);
+        QFile f(caso == Anterior::Fichero ? copia : otro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (caso == Anterior::Enlace) {
+            ASSERT_TRUE(QFile::link(otro, copia));
+        } else if (caso == Anterior::SegundoNombre) {
+            ASSERT_EQ(::link(QFile::encodeName(otro).constData(), QFile::encodeName(copia).constData()), 0);
+        }
+        colPDF = rt::Collection::create();
+        ASSERT_TRUE(FicheroPDF(false, codificador, colPDF));
+        EXPECT_EQ(ZRAPDF(), rt::toCp850(colPDF->item("1").toString()) + "\r\n");
+        EXPECT_EQ(QFile::permissions(copia), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_FALSE(QFileInfo(copia).isSymLink());
+        if (caso != Anterior::Fichero) {
+            QFile o(otro);
+            ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+            EXPECT_EQ(o.readAll(), anterior);
+        }
+    }
 }
 
 TEST_F(PDF, LaImagenSeLeeDeVueltaComoRegistroDeControlYRegistro)

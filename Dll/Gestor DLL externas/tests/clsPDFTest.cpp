@@ -265,6 +265,23 @@ TEST_F(clsPDFTest, CompressionFailureIsLogged)
     EXPECT_TRUE(temporales().filter("PDF").isEmpty()) << "the payload with its record is deleted";
 }
 
+TEST_F(clsPDFTest, TheSettingsAreReadAgainForEveryGeneration)
+{
+    const QString registro = carpetaWindows() + "/Zra.log";
+    const QString ini = carpetaWindows() + "/ZRA.INI";
+    bool rc = false;
+    // Without the settings file, no log; with it, the log; once it is gone, none again.
+    ASSERT_TRUE(nuevo()->booGenerar(rc));
+    EXPECT_FALSE(QFile::exists(registro));
+    escribirZraIni("Debug", "S");
+    ASSERT_TRUE(nuevo()->booGenerar(rc));
+    EXPECT_TRUE(log().contains("  Tipo de RC: A1"));
+    ASSERT_TRUE(QFile::remove(ini));
+    ASSERT_TRUE(QFile::remove(registro));
+    ASSERT_TRUE(nuevo()->booGenerar(rc));
+    EXPECT_FALSE(QFile::exists(registro));
+}
+
 TEST_F(clsPDFTest, LogOfASuccessfulRun)
 {
     escribirZraIni("Debug", "S");

@@ -109,6 +109,30 @@ TEST_F(ZintEncoderTest, ImageIsABitmapWithThePrintedResolution)
     EXPECT_EQ(qFromLittleEndian<qint32>(bmp.constData() + 22), (38 * 3 + 2 * 2) * 2);
 }
 
+TEST_F(ZintEncoderTest, OneEncoderServesPayloadAfterPayload)
+{
+    // Payloads of one size but other bytes, then the first again with other rows: each
+    // image holds its own payload at its own height, whatever was encoded before.
+    const QByteArray primero = randomBytes(400, 5);
+    const QByteArray segundo = randomBytes(400, 6);
+    const auto altura = [](const QString& imagen) {
+        QFile file(imagen);
+        const QByteArray cabecera = file.open(QIODevice::ReadOnly) ? file.read(26) : QByteArray();
+        return cabecera.size() == 26 ? qFromLittleEndian<qint32>(cabecera.constData() + 22) : 0;
+    };
+    for (const QByteArray& data : {primero, segundo, primero}) {
+        const QStringList images = encodeAll(write(data));
+        ASSERT_EQ(images.size(), 1);
+        EXPECT_EQ(decode(images[0]), data);
+        EXPECT_EQ(altura(images[0]), (38 * 3 + 2 * 2) * 2);
+    }
+    ASSERT_NE(encoder->PDFSetRowCol(58, 0), 0);
+    const QStringList images = encodeAll(write(primero));
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(decode(images[0]), primero);
+    EXPECT_EQ(altura(images[0]), (58 * 3 + 2 * 2) * 2);
+}
+
 TEST_F(ZintEncoderTest, LargePayloadSpreadsOverMacroBlocks)
 {
     const QByteArray data = randomBytes(3000, 3);
