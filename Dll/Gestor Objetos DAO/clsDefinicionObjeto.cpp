@@ -97,6 +97,22 @@ QString clsDefinicionObjeto::NombrePropiedad(int p_intNdx) const
     return rt::UCase(rt::Trim(rt::CStr(fila->item(nombreColumna("CAMPO")))));
 }
 
+// Every value written or read is checked against its memory type: the type of a row is
+// taken from the derived forms while that row is the one they read, with its columns.
+QString clsDefinicionObjeto::TipoMemoria(const QString& p_strPropiedad) const
+{
+    if (!Propiedades)
+        rt::raise(rt::err::ObjectNotSet);
+    const rt::Variant& fila = Propiedades->item(p_strPropiedad);
+    if (fila.isObject()) {
+        const auto d = m_derivadas ? m_derivadas : derivadas();
+        const auto tipo = d->tipos.constFind(fila.objectValue().get());
+        if (tipo != d->tipos.cend() && static_cast<const rt::Collection*>(tipo.key())->count() == tipo->second)
+            return tipo->first;
+    }
+    return ColumnaMayusculas(p_strPropiedad, "TIPO");
+}
+
 rt::Variant clsDefinicionObjeto::ValorDefecto(const QString& p_strPropiedad) const
 {
     const QString valor = rt::Trim(Columna(p_strPropiedad, "VAL_DEF"));
@@ -196,8 +212,7 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPro
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const
 {
-    return Atrapar(QStringLiteral("Tipo Memoria"), QString(),
-                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO"); });
+    return Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return TipoMemoria(p_strPropiedad); });
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const
@@ -348,6 +363,15 @@ std::shared_ptr<const clsDefinicionObjeto::Derivadas> clsDefinicionObjeto::deriv
         if (filas) {
             d->mapas = DerivarMapas();
             d->campos = DerivarCampos();
+            for (int i = 0; i < static_cast<int>(d->filas.size()); ++i) {
+                try {
+                    const rt::Collection& fila = *d->filas[i];
+                    d->tipos.insert(&fila, {rt::UCase(rt::Trim(rt::CStr(fila.item(nombreColumna("TIPO"))))),
+                                            d->columnas[i]});
+                } catch (const rt::Error&) {
+                    // Read from the row, with its box, on every call.
+                }
+            }
         } else {
             d->filas.clear();  // never current: the members read the rows again
             d->propiedades = nullptr;

@@ -2,6 +2,7 @@
 #include "rtCollection.h"
 #include "rtVariant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,7 @@ private:
     bool ColumnaIgual(const QString& p_strPropiedad, const char* p_strColumna, const char* p_strLetra) const;
     rt::Variant ValorDefecto(const QString& p_strPropiedad) const;
     QString NombrePropiedad(int p_intNdx) const;
+    QString TipoMemoria(const QString& p_strPropiedad) const;
 
     // What the maps read of one property's row, as its members read it: the name trimmed
     // and upper-cased, and the columns of the row found under that name.
@@ -97,6 +99,8 @@ private:
         std::vector<int> columnas;
         std::optional<std::vector<Mapa>> mapas;
         std::optional<std::vector<Campo>> campos;
+        // The memory type of each row that has one, by row, with the row's number of columns.
+        QHash<const rt::Object*, std::pair<QString, int>> tipos;
     };
     mutable std::shared_ptr<const Derivadas> m_derivadas;
     std::shared_ptr<const Derivadas> derivadas() const;

@@ -313,6 +313,7 @@ TEST(MapasDeValores, MapsTablesAndNewRecordsFollowTheRowsWhenTheyChange)
     r->add(QStringLiteral("c"), QStringLiteral("C"));
     rt::ScopedMsgBoxRecorder boxes;
     EXPECT_EQ(Mapa(*d, r), QStringList({"K_1=a"}));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("A")), "STR");
 
     // A row loaded later.
     d->booCargarPropiedad(
@@ -329,6 +330,7 @@ TEST(MapasDeValores, MapsTablesAndNewRecordsFollowTheRowsWhenTheyChange)
     // A row replaced by another under the same key: the number of rows stays.
     d->Propiedades->remove(QStringLiteral("A"));
     d->Propiedades->add(FilasObjetos::Fila({{"CAMPO", "A"}, {"CONTADOR", "5"}, {"TIPO", "BOO"}}), QStringLiteral("A"));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("A")), "BOO");
     EXPECT_EQ(Mapa(*d, r), QStringList({"K_2=7", "K_5=a"}));
     EXPECT_TRUE(d->booCrearObjeto(nuevo));
     EXPECT_EQ(nuevo->item("A"), Variant(false));
@@ -339,11 +341,15 @@ TEST(MapasDeValores, MapsTablesAndNewRecordsFollowTheRowsWhenTheyChange)
     EXPECT_EQ(Mapa(*d, r), QStringList({"K_3=c"}));
     EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join(" | ").toStdString();
 
-    // A column taken out of a row that the maps had read cleanly.
-    d->Propiedades->item(1).as<rt::Collection>()->remove(QStringLiteral("TIPO_DATO"));
+    // Columns taken out of a row that had been read cleanly.
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("C")), "STR");
+    const auto filaC = d->Propiedades->item(1).as<rt::Collection>();
+    filaC->remove(QStringLiteral("TIPO_DATO"));
     auto mapa = rt::Collection::create();
     EXPECT_FALSE(d->booObtenerMAC_FIC(r, mapa, false));
-    EXPECT_EQ(boxes->titles(), QStringList({"Valor FIC"}));
+    filaC->remove(QStringLiteral("TIPO"));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("C")), "");
+    EXPECT_EQ(boxes->titles(), QStringList({"Valor FIC", "Tipo Memoria"}));
 }
 
 TEST(MapasDeValores, DamagedRowsGiveTheirBoxesOnEveryCall)
