@@ -119,16 +119,27 @@ QString strVersionLibreria()
     return QStringLiteral("%1.%2.%3").arg(VERSION_MAJOR).arg(VERSION_MINOR).arg(VERSION_REVISION);
 }
 
-void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
-                      const QString& p_strValor)
+namespace {
+
+// Adds the property under its key, with the box of a key already present.
+void AgregarPropiedadConClave(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
+                              const QString& p_strValor, const QString& p_strClave)
 {
     rt::trapStep(QStringLiteral("AgregarPropiedad"), [&] {
         auto propiedad = Collection::create();
         propiedad->add(p_strNombre, PROPIEDAD);
         propiedad->add(p_strDescripcion, DESCRIPCION_PROPIEDAD);
         propiedad->add(p_strValor, VALOR);
-        p_colLista.add(propiedad, rt::UCase(rt::Trim(p_strNombre)));
+        p_colLista.add(propiedad, p_strClave);
     });
+}
+
+}  // namespace
+
+void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
+                      const QString& p_strValor)
+{
+    AgregarPropiedadConClave(p_colLista, p_strNombre, p_strDescripcion, p_strValor, rt::UCase(rt::Trim(p_strNombre)));
 }
 
 CollectionPtr colPropiedadesDOC()
@@ -290,24 +301,36 @@ CollectionPtr colObtenerValoresRegistro(const QString& p_strResto)
     return rt::trap(QStringLiteral("colObtenerValoresRegistro"), CollectionPtr(), [&] {
         auto lista = Collection::create();
         QString strNombre;
-        QString strValor;
-        QChar comilla;  // the quote that opened the value; null in the name state
-        for (const QChar c : p_strResto) {
-            if (comilla.isNull()) {
-                if (c == u'=')
-                    strNombre = rt::UCase(rt::Trim(strNombre));
-                else if (c == u'\'' || c == u'"')
-                    comilla = c;
-                else
-                    strNombre += c;
-            } else if (c == comilla) {
-                AgregarPropiedad(*lista, strNombre, strNombre, strValor);
-                strNombre.clear();
-                strValor.clear();
-                comilla = QChar();
-            } else {
-                strValor += c;
+        bool booNormalizado = false;  // the name was trimmed and upper-cased at its "=" and nothing followed
+        const qsizetype total = p_strResto.size();
+        qsizetype i = 0;
+        while (i < total) {
+            // The name runs up to an "=", which makes it a key, or up to the quote that opens the value.
+            qsizetype j = i;
+            while (j < total && p_strResto[j] != u'=' && p_strResto[j] != u'\'' && p_strResto[j] != u'"')
+                ++j;
+            if (j > i) {
+                strNombre += QStringView(p_strResto).sliced(i, j - i);
+                booNormalizado = false;
             }
+            if (j == total)
+                break;
+            if (p_strResto[j] == u'=') {
+                strNombre = rt::UCase(rt::Trim(strNombre));
+                booNormalizado = true;
+                i = j + 1;
+                continue;
+            }
+            // The value ends only at the quote that opened it; a value left open adds nothing.
+            const qsizetype cierre = p_strResto.indexOf(p_strResto[j], j + 1);
+            if (cierre < 0)
+                break;
+            const QString strValor = p_strResto.sliced(j + 1, cierre - j - 1);
+            AgregarPropiedadConClave(*lista, strNombre, strNombre, strValor,
+                                     booNormalizado ? strNombre : rt::UCase(rt::Trim(strNombre)));
+            strNombre.clear();
+            booNormalizado = false;
+            i = cierre + 1;
         }
         return lista;
     });
