@@ -381,9 +381,10 @@ CollectionPtr colCargarPagina(const FicheroImagen& p_Fichero)
     return rt::trap(QStringLiteral("colCargarPagina"), CollectionPtr(), [&]() -> CollectionPtr {
         if (!p_Fichero)
             rt::raise(rt::err::BadFileName);
-        const CollectionPtr pagina = colNuevaPagina();
-        pagina->remove(PROPIEDADES);
-        const CollectionPtr campos = pagina->item(CAMPOS).as<Collection>();
+        // The page's properties are the ones its PAG record gives.
+        const CollectionPtr pagina = Collection::create();
+        const CollectionPtr campos = Collection::create();
+        pagina->add(campos, CAMPOS);
         QString strLinea, strTipo, strResto;
         for (qint64 posicion = p_Fichero->pos(); booLeerLinea(*p_Fichero, strLinea); posicion = p_Fichero->pos()) {
             if (!booDescomponerRegistroImpresion(strLinea, strTipo, strResto))
