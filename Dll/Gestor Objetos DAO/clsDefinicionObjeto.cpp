@@ -97,6 +97,22 @@ QString clsDefinicionObjeto::NombrePropiedad(int p_intNdx) const
     return rt::UCase(rt::Trim(rt::CStr(fila->item(nombreColumna("CAMPO")))));
 }
 
+// Every value written or read is checked against its memory type: the type of a row is
+// taken from the derived forms while that row is the one they read, with its columns.
+QString clsDefinicionObjeto::TipoMemoria(const QString& p_strPropiedad) const
+{
+    if (!Propiedades)
+        rt::raise(rt::err::ObjectNotSet);
+    const rt::Variant& fila = Propiedades->item(p_strPropiedad);
+    if (fila.isObject()) {
+        const auto d = m_derivadas ? m_derivadas : derivadas();
+        const auto tipo = d->tipos.constFind(fila.objectValue().get());
+        if (tipo != d->tipos.cend() && static_cast<const rt::Collection*>(tipo.key())->count() == tipo->second)
+            return tipo->first;
+    }
+    return ColumnaMayusculas(p_strPropiedad, "TIPO");
+}
+
 rt::Variant clsDefinicionObjeto::ValorDefecto(const QString& p_strPropiedad) const
 {
     const QString valor = rt::Trim(Columna(p_strPropiedad, "VAL_DEF"));
@@ -125,6 +141,23 @@ bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) cons
     });
     if (!vaciado)
         return false;
+    // Adds the property with its default; a memory type it does not know gets a box instead.
+    const auto agregar = [&](const QString& nombre, const QString& tipo, const rt::Variant* defecto) {
+        if (tipo != QLatin1String("LNG") && tipo != QLatin1String("CUR") && tipo != QLatin1String("BOO") &&
+            tipo != QLatin1String("STR")) {
+            rt::MsgBox(QStringLiteral("Propiedad de tipo desconocido '") + tipo + QStringLiteral("'"),
+                       rt::vbInformation, titulo);
+            return 0;
+        }
+        p_Objeto->add(defecto ? *defecto : varValorDefecto(nombre), nombre);
+        return 0;
+    };
+    const auto d = derivadas();
+    if (d->campos) {
+        for (const Campo& c : *d->campos)
+            Atrapar(titulo, 0, [&] { return agregar(c.nombre, c.tipo, c.defecto ? &*c.defecto : nullptr); }, &fallo);
+        return !fallo;
+    }
     for (const auto& elemento : *Propiedades) {
         Atrapar(
             titulo, 0,
@@ -133,15 +166,7 @@ bool clsDefinicionObjeto::booCrearObjeto(const rt::CollectionPtr& p_Objeto) cons
                 if (!fila)
                     rt::raise(rt::err::TypeMismatch);
                 const QString nombre = rt::CStr(fila->item("CAMPO"));
-                const QString tipo = ColumnaMayusculas(nombre, "TIPO");
-                if (tipo != QLatin1String("LNG") && tipo != QLatin1String("CUR") && tipo != QLatin1String("BOO") &&
-                    tipo != QLatin1String("STR")) {
-                    rt::MsgBox(QStringLiteral("Propiedad de tipo desconocido '") + tipo + QStringLiteral("'"),
-                               rt::vbInformation, titulo);
-                    return 0;
-                }
-                p_Objeto->add(varValorDefecto(nombre), nombre);
-                return 0;
+                return agregar(nombre, ColumnaMayusculas(nombre, "TIPO"), nullptr);
             },
             &fallo);
     }
@@ -187,8 +212,7 @@ std::int32_t clsDefinicionObjeto::lngContadorAlternativo(const QString& p_strPro
 
 QString clsDefinicionObjeto::strTipoMemoria(const QString& p_strPropiedad) const
 {
-    return Atrapar(QStringLiteral("Tipo Memoria"), QString(),
-                   [&] { return ColumnaMayusculas(p_strPropiedad, "TIPO"); });
+    return Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return TipoMemoria(p_strPropiedad); });
 }
 
 QString clsDefinicionObjeto::strTipoDato(const QString& p_strPropiedad) const
@@ -303,11 +327,117 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
     return Atrapar(QStringLiteral("Decimales"), std::int16_t(0), [&] { return Decimales(p_strPropiedad); });
 }
 
+// ---- derived forms ---------------------------------------------------------------------
+
+bool clsDefinicionObjeto::booDerivadasVigentes() const
+{
+    const Derivadas* d = m_derivadas.get();
+    if (!d || !Propiedades || d->propiedades != Propiedades || Propiedades->count() != static_cast<int>(d->filas.size()))
+        return false;
+    for (int i = 0; i < static_cast<int>(d->filas.size()); ++i) {
+        const rt::Variant& fila = Propiedades->item(i + 1);
+        if (!fila.isObject() || fila.objectValue().get() != d->filas[i].get() ||
+            d->filas[i]->count() != d->columnas[i])
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const clsDefinicionObjeto::Derivadas> clsDefinicionObjeto::derivadas() const
+{
+    if (booDerivadasVigentes())
+        return m_derivadas;
+    auto d = std::make_shared<Derivadas>();
+    d->propiedades = Propiedades;
+    if (Propiedades) {
+        bool filas = true;
+        for (const auto& elemento : *Propiedades) {
+            auto fila = elemento.as<rt::Collection>();
+            if (!fila) {
+                filas = false;
+                break;
+            }
+            d->columnas.push_back(fila->count());
+            d->filas.push_back(std::move(fila));
+        }
+        if (filas) {
+            d->mapas = DerivarMapas();
+            d->campos = DerivarCampos();
+            for (int i = 0; i < static_cast<int>(d->filas.size()); ++i) {
+                try {
+                    const rt::Collection& fila = *d->filas[i];
+                    d->tipos.insert(&fila, {rt::UCase(rt::Trim(rt::CStr(fila.item(nombreColumna("TIPO"))))),
+                                            d->columnas[i]});
+                } catch (const rt::Error&) {
+                    // Read from the row, with its box, on every call.
+                }
+            }
+        } else {
+            d->filas.clear();  // never current: the members read the rows again
+            d->propiedades = nullptr;
+        }
+    }
+    m_derivadas = std::move(d);
+    return m_derivadas;
+}
+
+std::optional<std::vector<clsDefinicionObjeto::Mapa>> clsDefinicionObjeto::DerivarMapas() const
+{
+    std::vector<Mapa> mapas;
+    try {
+        for (int i = 1; i <= Propiedades->count(); ++i) {
+            Mapa m;
+            m.nombre = NombrePropiedad(i);
+            if (const std::int32_t contador = ColumnaEntera(m.nombre, "CONTADOR"))
+                m.claveContador = clave(contador);
+            if (const std::int32_t contador = ColumnaEntera(m.nombre, "CONTADOR_ALTERNATIVO"))
+                m.claveAlternativo = clave(contador);
+            m.partida = Partida(m.nombre);
+            m.textoPartida = QString::number(m.partida);
+            m.clavePartida = clave(m.partida);
+            m.tipo = ColumnaMayusculas(m.nombre, "TIPO");
+            m.tipoDato = ColumnaMayusculas(m.nombre, "TIPO_DATO");
+            m.decimales = Decimales(m.nombre);
+            m.numero = ColumnaEntera(m.nombre, "NUM");
+            mapas.push_back(std::move(m));
+        }
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+    return mapas;
+}
+
+std::optional<std::vector<clsDefinicionObjeto::Campo>> clsDefinicionObjeto::DerivarCampos() const
+{
+    std::vector<Campo> campos;
+    try {
+        for (const auto& elemento : *Propiedades) {
+            Campo c;
+            c.nombre = rt::CStr(elemento.as<rt::Collection>()->item("CAMPO"));
+            c.tipo = ColumnaMayusculas(c.nombre, "TIPO");
+            // An amount with a default text is read on every new record: reading it may
+            // show the decimals' or the overflow's box.
+            const bool importe = c.tipo == QLatin1String("CUR") && !rt::Trim(Columna(c.nombre, "VAL_DEF")).isEmpty();
+            if (!importe) {
+                try {
+                    c.defecto = ValorDefecto(c.nombre);
+                } catch (const rt::Error&) {
+                    // Read, and reported, on every new record.
+                }
+            }
+            campos.push_back(std::move(c));
+        }
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+    return campos;
+}
+
 // ---- text forms ------------------------------------------------------------------------
 
 QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, const QString& p_strPropiedad,
                                    const rt::Variant& p_valor, const QString& p_strIdioma,
-                                   bool p_booValorRenta) const
+                                   bool p_booValorRenta, const Mapa* p_mapa) const
 {
     const auto es = [&](std::initializer_list<const char*> tipos) {
         for (const char* t : tipos)
@@ -328,7 +458,7 @@ QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, 
         }
     }
     if (es({"REAL", "PORCENTAJE"})) {
-        const int decimales = intDecimales(p_strPropiedad);
+        const int decimales = p_mapa ? p_mapa->decimales : intDecimales(p_strPropiedad);
         rt::Currency importe = rt::CCur(p_valor);
         switch (p_forma) {
         case Forma::PAN: return strCurrencyMEM_PAN(importe, false, decimales, false);
@@ -358,7 +488,7 @@ QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, 
         return p_forma == Forma::Partidas ? QStringLiteral("1") : QStringLiteral("X");
     }
     if (es({"CODIGO"}) && p_forma == Forma::PAN) {
-        const std::int32_t digitos = lngNumero(p_strPropiedad);
+        const std::int32_t digitos = p_mapa ? p_mapa->numero : lngNumero(p_strPropiedad);
         const rt::Variant codigo = rt::CLng(p_valor);
         return digitos > 0 ? rt::Format(codigo, rt::String(digitos, u'0')) : rt::CStr(codigo);
     }
@@ -372,7 +502,7 @@ QString clsDefinicionObjeto::Texto(Forma p_forma, const QString& p_strTipoDato, 
 
 QString clsDefinicionObjeto::TextoValor(Forma p_forma, const QString& p_strPropiedad,
                                         const rt::CollectionPtr& p_Objeto, const QString& p_strIdioma,
-                                        bool p_booValorRenta, bool* p_booFallo) const
+                                        bool p_booValorRenta, bool* p_booFallo, const Mapa* p_mapa) const
 {
     const QString& titulo = tituloForma(static_cast<int>(p_forma));
     QString tipoDato;
@@ -380,8 +510,8 @@ QString clsDefinicionObjeto::TextoValor(Forma p_forma, const QString& p_strPropi
         if (!p_Objeto)
             rt::raise(rt::err::ObjectNotSet);
         const rt::Variant valor = p_Objeto->item(p_strPropiedad);
-        tipoDato = ColumnaMayusculas(p_strPropiedad, "TIPO_DATO");
-        return Texto(p_forma, tipoDato, p_strPropiedad, valor, p_strIdioma, p_booValorRenta);
+        tipoDato = p_mapa ? p_mapa->tipoDato : ColumnaMayusculas(p_strPropiedad, "TIPO_DATO");
+        return Texto(p_forma, tipoDato, p_strPropiedad, valor, p_strIdioma, p_booValorRenta, p_mapa);
     };
     const QString resultado = Atrapar(titulo, QString(), texto, p_booFallo);
     static const QStringList numericos = {QStringLiteral("IMPORTE"), QStringLiteral("ENTERO_EDIT"),
@@ -415,6 +545,26 @@ bool clsDefinicionObjeto::booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_b
                                         const QString& p_strTitulo, const Renderizador& p_texto) const
 {
     bool fallo = false;
+    const auto agregar = [&](const QString& texto, const QString& clave) {
+        Atrapar(
+            p_strTitulo, 0,
+            [&] {
+                if (!p_MAC)
+                    rt::raise(rt::err::ObjectNotSet);
+                p_MAC->add(texto, clave);
+                return 0;
+            },
+            &fallo);
+    };
+    const auto d = derivadas();
+    if (d->mapas) {
+        for (const Mapa& m : *d->mapas) {
+            const QString& clave = p_booUtilizarContadorAlternativo ? m.claveAlternativo : m.claveContador;
+            if (!clave.isEmpty())
+                agregar(p_texto(m.nombre, &m, &fallo), clave);
+        }
+        return !fallo;
+    }
     const int total = Propiedades ? Propiedades->count() : 0;
     for (int i = 1; i <= total; ++i) {
         const QString nombre =
@@ -422,18 +572,8 @@ bool clsDefinicionObjeto::booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_b
         const char* columna = p_booUtilizarContadorAlternativo ? "CONTADOR_ALTERNATIVO" : "CONTADOR";
         const std::int32_t contador =
             Atrapar(QStringLiteral("Contador"), 0, [&] { return ColumnaEntera(nombre, columna); }, &fallo);
-        if (contador == 0)
-            continue;
-        const QString texto = p_texto(nombre, &fallo);
-        Atrapar(
-            p_strTitulo, 0,
-            [&] {
-                if (!p_MAC)
-                    rt::raise(rt::err::ObjectNotSet);
-                p_MAC->add(texto, clave(contador));
-                return 0;
-            },
-            &fallo);
+        if (contador != 0)
+            agregar(p_texto(nombre, nullptr, &fallo), clave(contador));
     }
     return !fallo;
 }
@@ -442,8 +582,9 @@ bool clsDefinicionObjeto::booObtenerMAC_IMP(const rt::CollectionPtr& p_Objeto, c
                                             bool p_booUtilizarContadorAlternativo, const QString& p_strIdioma) const
 {
     return booObtenerMAC(p_MAC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC"),
-                         [&](const QString& p_strPropiedad, bool* p_booFallo) {
-                             return TextoValor(Forma::PAN, p_strPropiedad, p_Objeto, p_strIdioma, false, p_booFallo);
+                         [&](const QString& p_strPropiedad, const Mapa* p_mapa, bool* p_booFallo) {
+                             return TextoValor(Forma::PAN, p_strPropiedad, p_Objeto, p_strIdioma, false, p_booFallo,
+                                               p_mapa);
                          });
 }
 
@@ -451,8 +592,9 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const rt::CollectionPtr& p_Objeto, c
                                             bool p_booUtilizarContadorAlternativo) const
 {
     return booObtenerMAC(p_MAC, p_booUtilizarContadorAlternativo, QStringLiteral("Obtener MAC FIC"),
-                         [&](const QString& p_strPropiedad, bool* p_booFallo) {
-                             return TextoValor(Forma::FIC, p_strPropiedad, p_Objeto, QString(), false, p_booFallo);
+                         [&](const QString& p_strPropiedad, const Mapa* p_mapa, bool* p_booFallo) {
+                             return TextoValor(Forma::FIC, p_strPropiedad, p_Objeto, QString(), false, p_booFallo,
+                                               p_mapa);
                          });
 }
 
@@ -461,6 +603,31 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const rt::CollectionPtr& p_Obj
 {
     const QString titulo = QStringLiteral("Obtener Tabla de Partidas");
     bool fallo = false;
+    const auto agregar = [&](const QString& p_strPropiedad, const QString& partida, const QString& clave,
+                             const Mapa* p_mapa) {
+        const QString texto = TextoValor(Forma::Partidas, p_strPropiedad, p_Objeto, QString(), p_booTexto, &fallo, p_mapa);
+        if (texto.isEmpty())
+            return;
+        Atrapar(
+            titulo, 0,
+            [&] {
+                if (!p_TablaPartidas)
+                    rt::raise(rt::err::ObjectNotSet);
+                auto entrada = rt::Collection::create();
+                entrada->add(partida, QStringLiteral("PARTIDA"));
+                entrada->add(texto, QStringLiteral("VALOR"));
+                p_TablaPartidas->add(entrada, clave);
+                return 0;
+            },
+            &fallo);
+    };
+    const auto d = derivadas();
+    if (d->mapas) {
+        for (const Mapa& m : *d->mapas)
+            if (m.partida > 0 && (p_booTexto || m.tipo != QLatin1String("STR")))
+                agregar(m.nombre, m.textoPartida, m.clavePartida, &m);
+        return !fallo;
+    }
     const int total = Propiedades ? Propiedades->count() : 0;
     for (int i = 1; i <= total; ++i) {
         const QString nombre =
@@ -473,21 +640,7 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const rt::CollectionPtr& p_Obj
             Atrapar(QStringLiteral("Tipo Memoria"), QString(), [&] { return ColumnaMayusculas(nombre, "TIPO"); },
                     &fallo) == QLatin1String("STR"))
             continue;
-        const QString texto = TextoValor(Forma::Partidas, nombre, p_Objeto, QString(), p_booTexto, &fallo);
-        if (texto.isEmpty())
-            continue;
-        Atrapar(
-            titulo, 0,
-            [&] {
-                if (!p_TablaPartidas)
-                    rt::raise(rt::err::ObjectNotSet);
-                auto entrada = rt::Collection::create();
-                entrada->add(QString::number(partida), QStringLiteral("PARTIDA"));
-                entrada->add(texto, QStringLiteral("VALOR"));
-                p_TablaPartidas->add(entrada, clave(partida));
-                return 0;
-            },
-            &fallo);
+        agregar(nombre, QString::number(partida), clave(partida), nullptr);
     }
     return !fallo;
 }

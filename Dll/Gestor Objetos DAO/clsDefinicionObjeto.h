@@ -2,9 +2,13 @@
 #include "rtCollection.h"
 #include "rtVariant.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 // The definition of one named object: its name and one definition row per property, as
 // read from the object-definition table. A row is a keyed collection of the table's
@@ -65,15 +69,57 @@ private:
     bool ColumnaIgual(const QString& p_strPropiedad, const char* p_strColumna, const char* p_strLetra) const;
     rt::Variant ValorDefecto(const QString& p_strPropiedad) const;
     QString NombrePropiedad(int p_intNdx) const;
+    QString TipoMemoria(const QString& p_strPropiedad) const;
+
+    // What the maps read of one property's row, as its members read it: the name trimmed
+    // and upper-cased, and the columns of the row found under that name.
+    struct Mapa {
+        QString nombre;
+        QString claveContador, claveAlternativo;  // "K_" and the counter; "" for counter 0
+        std::int32_t partida = 0;
+        QString textoPartida, clavePartida;
+        QString tipo, tipoDato;
+        std::int16_t decimales = 0;
+        std::int32_t numero = 0;
+    };
+    // What a new record takes of one property's row: its name as stored, its memory type,
+    // and its default when that reads without a box.
+    struct Campo {
+        QString nombre;
+        QString tipo;
+        std::optional<rt::Variant> defecto;
+    };
+    // The rows' derived forms, made once for the rows they were derived from; a part is
+    // used only when every row derived cleanly, otherwise the members read the rows again
+    // and show their boxes. The rows count as unchanged while Propiedades is the same
+    // collection holding the same row collections, each with the same number of columns.
+    struct Derivadas {
+        rt::CollectionPtr propiedades;
+        std::vector<rt::CollectionPtr> filas;
+        std::vector<int> columnas;
+        std::optional<std::vector<Mapa>> mapas;
+        std::optional<std::vector<Campo>> campos;
+        // The memory type of each row that has one, by row, with the row's number of columns.
+        QHash<const rt::Object*, std::pair<QString, int>> tipos;
+    };
+    mutable std::shared_ptr<const Derivadas> m_derivadas;
+    std::shared_ptr<const Derivadas> derivadas() const;
+    bool booDerivadasVigentes() const;
+    std::optional<std::vector<Mapa>> DerivarMapas() const;
+    std::optional<std::vector<Campo>> DerivarCampos() const;
 
     enum class Forma { PAN, FIC, Partidas };
     // The text of a property's value in one form; its box is titled after `p_forma`'s
-    // member and a failure marks `p_booFallo`.
+    // member and a failure marks `p_booFallo`. With `p_mapa` the row's columns are taken
+    // from it instead of being read.
     QString TextoValor(Forma p_forma, const QString& p_strPropiedad, const rt::CollectionPtr& p_Objeto,
-                       const QString& p_strIdioma, bool p_booValorRenta, bool* p_booFallo) const;
+                       const QString& p_strIdioma, bool p_booValorRenta, bool* p_booFallo,
+                       const Mapa* p_mapa = nullptr) const;
     QString Texto(Forma p_forma, const QString& p_strTipoDato, const QString& p_strPropiedad,
-                  const rt::Variant& p_valor, const QString& p_strIdioma, bool p_booValorRenta) const;
-    using Renderizador = std::function<QString(const QString& p_strPropiedad, bool* p_booFallo)>;
+                  const rt::Variant& p_valor, const QString& p_strIdioma, bool p_booValorRenta,
+                  const Mapa* p_mapa) const;
+    using Renderizador =
+        std::function<QString(const QString& p_strPropiedad, const Mapa* p_mapa, bool* p_booFallo)>;
     bool booObtenerMAC(const rt::CollectionPtr& p_MAC, bool p_booUtilizarContadorAlternativo,
                        const QString& p_strTitulo, const Renderizador& p_texto) const;
 };

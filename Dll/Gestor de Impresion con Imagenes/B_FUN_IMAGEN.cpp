@@ -23,7 +23,12 @@ const QString VALOR = QStringLiteral("VALOR");
 const QString CAMPOS = QStringLiteral("CAMPOS");
 const QString PROPIEDADES = QStringLiteral("PROPIEDADES");
 
-using Propiedades = std::vector<std::pair<QString, QString>>;
+// A property of a list: its name, which is also its key, and its description.
+struct Propiedad {
+    QString nombre;
+    QString descripcion;
+};
+using Propiedades = std::vector<Propiedad>;
 
 // The names and descriptions of a list of properties, made into texts once a run: a list
 // is made for every field laid out or read back.
@@ -31,16 +36,37 @@ Propiedades textos(std::initializer_list<std::pair<const char*, const char*>> p_
 {
     Propiedades propiedades;
     for (const auto& [nombre, descripcion] : p_Propiedades)
-        propiedades.emplace_back(QString::fromLatin1(nombre), QString::fromUtf8(descripcion));
+        propiedades.push_back({QString::fromLatin1(nombre), QString::fromUtf8(descripcion)});
     return propiedades;
 }
 
-CollectionPtr colLista(const Propiedades& p_Propiedades)
+CollectionPtr colPropiedadConValor(const Propiedad& p_Propiedad, const QString& p_strValor)
+{
+    auto propiedad = Collection::create();
+    propiedad->add(p_Propiedad.nombre, PROPIEDAD);
+    propiedad->add(p_Propiedad.descripcion, DESCRIPCION_PROPIEDAD);
+    propiedad->add(p_strValor, VALOR);
+    return propiedad;
+}
+
+// The list of the properties, each with its value or "": the names are upper-case
+// keys of their own and none repeats.
+CollectionPtr colLista(const Propiedades& p_Propiedades, std::initializer_list<QString> p_Valores = {})
 {
     auto lista = Collection::create();
-    for (const auto& [nombre, descripcion] : p_Propiedades)
-        AgregarPropiedad(*lista, nombre, descripcion, QString());
+    auto valor = p_Valores.begin();
+    for (const Propiedad& propiedad : p_Propiedades)
+        lista->add(colPropiedadConValor(propiedad, valor != p_Valores.end() ? *valor++ : QString()), propiedad.nombre);
     return lista;
+}
+
+const Propiedades& propiedadesCAM()
+{
+    static const Propiedades propiedades = textos({{"PX", "Posición horizontal"},
+                                                   {"PY", "Posición vertical"},
+                                                   {"VALOR", "Valor"},
+                                                   {"TIPO", "Tipo de valor"}});
+    return propiedades;
 }
 
 CollectionPtr colPropiedad(const CollectionPtr& p_colLista, const QString& p_strNombre)
@@ -93,16 +119,27 @@ QString strVersionLibreria()
     return QStringLiteral("%1.%2.%3").arg(VERSION_MAJOR).arg(VERSION_MINOR).arg(VERSION_REVISION);
 }
 
-void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
-                      const QString& p_strValor)
+namespace {
+
+// Adds the property under its key, with the box of a key already present.
+void AgregarPropiedadConClave(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
+                              const QString& p_strValor, const QString& p_strClave)
 {
     rt::trapStep(QStringLiteral("AgregarPropiedad"), [&] {
         auto propiedad = Collection::create();
         propiedad->add(p_strNombre, PROPIEDAD);
         propiedad->add(p_strDescripcion, DESCRIPCION_PROPIEDAD);
         propiedad->add(p_strValor, VALOR);
-        p_colLista.add(propiedad, rt::UCase(rt::Trim(p_strNombre)));
+        p_colLista.add(propiedad, p_strClave);
     });
+}
+
+}  // namespace
+
+void AgregarPropiedad(rt::Collection& p_colLista, const QString& p_strNombre, const QString& p_strDescripcion,
+                      const QString& p_strValor)
+{
+    AgregarPropiedadConClave(p_colLista, p_strNombre, p_strDescripcion, p_strValor, rt::UCase(rt::Trim(p_strNombre)));
 }
 
 CollectionPtr colPropiedadesDOC()
@@ -133,11 +170,7 @@ CollectionPtr colPropiedadesPAG()
 
 CollectionPtr colPropiedadesCAM()
 {
-    static const Propiedades propiedades = textos({{"PX", "Posición horizontal"},
-                                                   {"PY", "Posición vertical"},
-                                                   {"VALOR", "Valor"},
-                                                   {"TIPO", "Tipo de valor"}});
-    return colLista(propiedades);
+    return colLista(propiedadesCAM());
 }
 
 CollectionPtr colNuevaPagina()
@@ -180,12 +213,10 @@ void AgregarCampo(const CollectionPtr& p_colPagina, std::int32_t p_lngX, std::in
     rt::trapStep(QStringLiteral("AgregarCampo"), [&] {
         if (!p_colPagina)
             rt::raise(rt::err::ObjectNotSet);
-        const CollectionPtr campo = colPropiedadesCAM();
-        setStrPropiedadObjeto(campo, QStringLiteral("PX"), QString::number(p_lngX));
-        setStrPropiedadObjeto(campo, QStringLiteral("PY"), QString::number(p_lngY));
-        setStrPropiedadObjeto(campo, QStringLiteral("TIPO"), p_strTipo);
-        setStrPropiedadObjeto(campo, QStringLiteral("VALOR"), p_strValor);
-        p_colPagina->item(CAMPOS).as<Collection>()->add(campo);
+        const CollectionPtr campos = p_colPagina->item(CAMPOS).as<Collection>();
+        if (!campos)
+            rt::raise(rt::err::ObjectRequired);
+        campos->add(colLista(propiedadesCAM(), {QString::number(p_lngX), QString::number(p_lngY), p_strValor, p_strTipo}));
     });
 }
 
@@ -223,14 +254,24 @@ bool booGenerarRegistro(const FicheroImagen& p_Fichero, const QString& p_strTipo
     return rt::trap(QStringLiteral("booGenerarRegistro"), false, [&] {
         if (!p_colLista)
             rt::raise(rt::err::ObjectNotSet);
-        QString strLinea = p_strTipo + u':';
+        QString strLinea;
+        strLinea.reserve(160);
+        strLinea.append(p_strTipo).append(u':');
         for (const rt::Variant& item : *p_colLista) {
-            const CollectionPtr propiedad = item.as<Collection>();
+            const auto* propiedad =
+                item.isObject() ? dynamic_cast<const Collection*>(item.objectValue().get()) : nullptr;
             if (!propiedad)
                 rt::raise(rt::err::ObjectRequired);
-            QString strValor = rt::CStr(propiedad->item(VALOR));
-            strValor.replace(u'\'', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-            strLinea += u' ' + rt::CStr(propiedad->item(PROPIEDAD)) + QStringLiteral("='") + strValor + u'\'';
+            strLinea.append(u' ').append(rt::CStr(propiedad->item(PROPIEDAD))).append(u"='");
+            const qsizetype valor = strLinea.size();
+            strLinea.append(rt::CStr(propiedad->item(VALOR)));
+            // The value's quotes and line breaks would end the record: they become blanks.
+            for (qsizetype i = valor; i < strLinea.size(); ++i) {
+                const char16_t c = strLinea[i].unicode();
+                if (c == u'\'' || c == u'\r' || c == u'\n')
+                    strLinea[i] = u' ';
+            }
+            strLinea.append(u'\'');
         }
         if (p_colSalida) {
             p_colSalida->append(strLinea);
@@ -260,24 +301,36 @@ CollectionPtr colObtenerValoresRegistro(const QString& p_strResto)
     return rt::trap(QStringLiteral("colObtenerValoresRegistro"), CollectionPtr(), [&] {
         auto lista = Collection::create();
         QString strNombre;
-        QString strValor;
-        QChar comilla;  // the quote that opened the value; null in the name state
-        for (const QChar c : p_strResto) {
-            if (comilla.isNull()) {
-                if (c == u'=')
-                    strNombre = rt::UCase(rt::Trim(strNombre));
-                else if (c == u'\'' || c == u'"')
-                    comilla = c;
-                else
-                    strNombre += c;
-            } else if (c == comilla) {
-                AgregarPropiedad(*lista, strNombre, strNombre, strValor);
-                strNombre.clear();
-                strValor.clear();
-                comilla = QChar();
-            } else {
-                strValor += c;
+        bool booNormalizado = false;  // the name was trimmed and upper-cased at its "=" and nothing followed
+        const qsizetype total = p_strResto.size();
+        qsizetype i = 0;
+        while (i < total) {
+            // The name runs up to an "=", which makes it a key, or up to the quote that opens the value.
+            qsizetype j = i;
+            while (j < total && p_strResto[j] != u'=' && p_strResto[j] != u'\'' && p_strResto[j] != u'"')
+                ++j;
+            if (j > i) {
+                strNombre += QStringView(p_strResto).sliced(i, j - i);
+                booNormalizado = false;
             }
+            if (j == total)
+                break;
+            if (p_strResto[j] == u'=') {
+                strNombre = rt::UCase(rt::Trim(strNombre));
+                booNormalizado = true;
+                i = j + 1;
+                continue;
+            }
+            // The value ends only at the quote that opened it; a value left open adds nothing.
+            const qsizetype cierre = p_strResto.indexOf(p_strResto[j], j + 1);
+            if (cierre < 0)
+                break;
+            const QString strValor = p_strResto.sliced(j + 1, cierre - j - 1);
+            AgregarPropiedadConClave(*lista, strNombre, strNombre, strValor,
+                                     booNormalizado ? strNombre : rt::UCase(rt::Trim(strNombre)));
+            strNombre.clear();
+            booNormalizado = false;
+            i = cierre + 1;
         }
         return lista;
     });
@@ -328,9 +381,10 @@ CollectionPtr colCargarPagina(const FicheroImagen& p_Fichero)
     return rt::trap(QStringLiteral("colCargarPagina"), CollectionPtr(), [&]() -> CollectionPtr {
         if (!p_Fichero)
             rt::raise(rt::err::BadFileName);
-        const CollectionPtr pagina = colNuevaPagina();
-        pagina->remove(PROPIEDADES);
-        const CollectionPtr campos = pagina->item(CAMPOS).as<Collection>();
+        // The page's properties are the ones its PAG record gives.
+        const CollectionPtr pagina = Collection::create();
+        const CollectionPtr campos = Collection::create();
+        pagina->add(campos, CAMPOS);
         QString strLinea, strTipo, strResto;
         for (qint64 posicion = p_Fichero->pos(); booLeerLinea(*p_Fichero, strLinea); posicion = p_Fichero->pos()) {
             if (!booDescomponerRegistroImpresion(strLinea, strTipo, strResto))

@@ -281,3 +281,117 @@ TEST(FormasDeValorErrores, UnreadableLengthOrDecimalsAreReportedByTheirMembersAn
     EXPECT_EQ(boxes->titles(),
               (QStringList{"Longitud del campo", "Decimales", "Decimales", "Decimales", "Decimales"}));
 }
+
+// The maps and new records read what the rows hold now --------------------------------
+
+namespace {
+
+// The counter keys of a map, in order, and each key's text.
+QStringList Claves(const rt::CollectionPtr& p_mapa)
+{
+    QStringList claves;
+    for (int i = 1; i <= p_mapa->count(); ++i)
+        claves << p_mapa->keyAt(i) + u'=' + p_mapa->item(i).toString();
+    return claves;
+}
+
+QStringList Mapa(const clsDefinicionObjeto& p_d, const rt::CollectionPtr& p_registro)
+{
+    auto mapa = rt::Collection::create();
+    EXPECT_TRUE(p_d.booObtenerMAC_FIC(p_registro, mapa, false));
+    return Claves(mapa);
+}
+
+}  // namespace
+
+TEST(MapasDeValores, MapsTablesAndNewRecordsFollowTheRowsWhenTheyChange)
+{
+    const auto d = Definicion(QStringLiteral("O"), {{{"CAMPO", "A"}, {"CONTADOR", "1"}, {"PARTIDA", "1"}}});
+    auto r = rt::Collection::create();
+    r->add(QStringLiteral("a"), QStringLiteral("A"));
+    r->add(std::int32_t(7), QStringLiteral("B"));
+    r->add(QStringLiteral("c"), QStringLiteral("C"));
+    rt::ScopedMsgBoxRecorder boxes;
+    EXPECT_EQ(Mapa(*d, r), QStringList({"K_1=a"}));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("A")), "STR");
+
+    // A row loaded later.
+    d->booCargarPropiedad(
+        FilasObjetos::Fila({{"CAMPO", "B"}, {"TIPO", "LNG"}, {"TIPO_DATO", "ENTERO"}, {"CONTADOR", "2"}, {"PARTIDA", "2"}}));
+    EXPECT_EQ(Mapa(*d, r), QStringList({"K_1=a", "K_2=7"}));
+    auto tabla = rt::Collection::create();
+    EXPECT_TRUE(d->booObtenerTablaPartidas(r, tabla, false));
+    EXPECT_EQ(tabla->count(), 1);
+    EXPECT_TRUE(tabla->contains(QStringLiteral("K_2")));
+    auto nuevo = rt::Collection::create();
+    EXPECT_TRUE(d->booCrearObjeto(nuevo));
+    EXPECT_EQ(nuevo->item("B"), Variant(std::int32_t(0)));
+
+    // A row replaced by another under the same key: the number of rows stays.
+    d->Propiedades->remove(QStringLiteral("A"));
+    d->Propiedades->add(FilasObjetos::Fila({{"CAMPO", "A"}, {"CONTADOR", "5"}, {"TIPO", "BOO"}}), QStringLiteral("A"));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("A")), "BOO");
+    EXPECT_EQ(Mapa(*d, r), QStringList({"K_2=7", "K_5=a"}));
+    EXPECT_TRUE(d->booCrearObjeto(nuevo));
+    EXPECT_EQ(nuevo->item("A"), Variant(false));
+
+    // Other rows altogether.
+    d->Propiedades = rt::Collection::create();
+    d->booCargarPropiedad(FilasObjetos::Fila({{"CAMPO", "C"}, {"CONTADOR", "3"}}));
+    EXPECT_EQ(Mapa(*d, r), QStringList({"K_3=c"}));
+    EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join(" | ").toStdString();
+
+    // Columns taken out of a row that had been read cleanly.
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("C")), "STR");
+    const auto filaC = d->Propiedades->item(1).as<rt::Collection>();
+    filaC->remove(QStringLiteral("TIPO_DATO"));
+    auto mapa = rt::Collection::create();
+    EXPECT_FALSE(d->booObtenerMAC_FIC(r, mapa, false));
+    filaC->remove(QStringLiteral("TIPO"));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("C")), "");
+    EXPECT_EQ(boxes->titles(), QStringList({"Valor FIC", "Tipo Memoria"}));
+}
+
+TEST(MapasDeValores, DamagedRowsGiveTheirBoxesOnEveryCall)
+{
+    const struct {
+        const char* caso;
+        FilasObjetos::Valores fila;
+        QStringList imp, fic, partidas, nuevo;  // box titles of each call
+    } casos[] = {
+        {"bad counter", {{"CAMPO", "B"}, {"CONTADOR", "x"}}, {"Contador"}, {"Contador"}, {}, {}},
+        {"bad box number", {{"CAMPO", "B"}, {"PARTIDA", "x"}}, {}, {}, {"Partida"}, {}},
+        {"unknown data type", {{"CAMPO", "B"}, {"TIPO_DATO", "HORA"}, {"CONTADOR", "2"}, {"PARTIDA", "2"}},
+         {"Valor PAN"}, {"Valor FIC"}, {"Valor Tabla Partidas"}, {}},
+        {"unreadable digits", {{"CAMPO", "B"}, {"TIPO", "LNG"}, {"TIPO_DATO", "CODIGO"}, {"NUM", ""}, {"CONTADOR", "2"}},
+         {"Longitud del campo"}, {}, {}, {}},
+        {"unknown memory type", {{"CAMPO", "B"}, {"TIPO", "DAT"}}, {}, {}, {}, {"Crear Objeto"}},
+        {"unreadable default", {{"CAMPO", "B"}, {"TIPO", "LNG"}, {"VAL_DEF", "99999999999"}}, {}, {}, {},
+         {"Valor por defecto"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto d = Definicion(QStringLiteral("O"), {{{"CAMPO", "A"}, {"CONTADOR", "1"}}, c.fila});
+        auto r = rt::Collection::create();
+        r->add(QStringLiteral("a"), QStringLiteral("A"));
+        r->add(std::int32_t(7), QStringLiteral("B"));
+        rt::ScopedMsgBoxRecorder boxes;
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            auto mapa = rt::Collection::create();
+            d->booObtenerMAC_IMP(r, mapa, false, QStringLiteral("C"));
+            EXPECT_EQ(boxes->titles(), c.imp);
+            EXPECT_EQ(mapa->item("K_1"), Variant(QStringLiteral("a")));
+            boxes->clear();
+            d->booObtenerMAC_FIC(r, rt::Collection::create(), false);
+            EXPECT_EQ(boxes->titles(), c.fic);
+            boxes->clear();
+            d->booObtenerTablaPartidas(r, rt::Collection::create(), true);
+            EXPECT_EQ(boxes->titles(), c.partidas);
+            boxes->clear();
+            d->booCrearObjeto(rt::Collection::create());
+            EXPECT_EQ(boxes->titles(), c.nuevo);
+            boxes->clear();
+        }
+    }
+}

@@ -165,6 +165,37 @@ TEST_F(FicheroImagenTest, OnlyADocRecordAndDamagedFiles)
     EXPECT_EQ(boxes->calls().back().title, "AgregarPropiedad");
 }
 
+TEST(FicheroImagen, RecordPropertiesAsTheyAreRead)
+{
+    // Each property as its key, name, description and value.
+    const auto leer = [](const char* resto) {
+        QStringList propiedades;
+        const auto lista = colObtenerValoresRegistro(QString::fromUtf8(resto));
+        for (int i = 1; i <= lista->count(); ++i) {
+            const auto p = lista->item(i).as<rt::Collection>();
+            propiedades << lista->keyAt(i) + u'|' + p->item("PROPIEDAD").toString() + u'|' +
+                               p->item("DESCRIPCION_PROPIEDAD").toString() + u'|' + p->item("VALOR").toString();
+        }
+        return propiedades;
+    };
+    const struct {
+        const char* resto;
+        QStringList propiedades;
+    } casos[] = {
+        {" PX='700' PY=\"1'2\" v='\"'", {"PX|PX|PX|700", "PY|PY|PY|1'2", "V|V|V|\""}},
+        {" a = 'x=y'", {"A|A |A |x=y"}},
+        {" sin'v'", {"SIN| sin| sin|v"}},
+        {"A=''B='2'", {"A|A|A|", "B|B|B|2"}},
+        {"A=b=c='1'", {"ABC|ABC|ABC|1"}},
+        {"A='1' B", {"A|A|A|1"}},
+        {"", {}},
+    };
+    rt::ScopedMsgBoxRecorder boxes;
+    for (const auto& c : casos)
+        EXPECT_EQ(leer(c.resto), c.propiedades) << c.resto;
+    EXPECT_TRUE(boxes->calls().empty());
+}
+
 TEST_F(FicheroImagenTest, SplittingRecordLines)
 {
     struct Caso {
