@@ -28,6 +28,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -342,7 +344,7 @@ namespace {
 // An earlier copy that is a plain file of this user's alone (no link, no other name) is
 // written over in place with the source's rights and cut to the new length: that spares
 // the file system a removal and a new file for every return. False when it is not such a
-// file or could not be opened, before anything was written.
+// file, or when it could not be written whole.
 bool booReescribirCopia(const QString& p_strDestino, const QByteArray& p_Bytes, QFileDevice::Permissions p_Permisos)
 {
     struct stat nombre {};
@@ -352,12 +354,18 @@ bool booReescribirCopia(const QString& p_strDestino, const QByteArray& p_Bytes, 
     QFile destino(p_strDestino);
     if (!destino.open(QIODevice::ReadWrite))
         return false;
+    // Another print run may be writing the same copy: one at a time, so that each is whole.
+    int bloqueo;
+    do
+        bloqueo = ::flock(destino.handle(), LOCK_EX);
+    while (bloqueo != 0 && errno == EINTR);
     struct stat abierto {};
-    if (::fstat(destino.handle(), &abierto) != 0 || abierto.st_dev != nombre.st_dev || abierto.st_ino != nombre.st_ino)
+    if (bloqueo != 0 || ::fstat(destino.handle(), &abierto) != 0 || abierto.st_dev != nombre.st_dev ||
+        abierto.st_ino != nombre.st_ino || abierto.st_nlink != 1)
         return false;
-    if (destino.setPermissions(p_Permisos) && destino.write(p_Bytes) == p_Bytes.size())
-        destino.resize(p_Bytes.size());
-    return true;
+    // A copy not written whole is made anew, so that nothing of the earlier one is left.
+    return destino.setPermissions(p_Permisos) && destino.write(p_Bytes) == p_Bytes.size() &&
+           destino.resize(p_Bytes.size()) && destino.flush();
 }
 
 }  // namespace

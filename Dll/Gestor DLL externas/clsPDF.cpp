@@ -1,6 +1,7 @@
 #include "clsPDF.h"
 
 #include "FilePaths.h"
+#include "IniProfile.h"
 #include "ZRG_FIC_Externas.h"
 #include "ZRG_FINI.h"
 #include "ZRG_STR_Externas.h"
@@ -497,7 +498,7 @@ void clsPDF::LeerConfiguracion(QString& strTipo)
     const QString strIni = ZRG_FIC::strFicheroZraIni();
     // The file is usually missing, and then every key has its default: it is sought once
     // rather than once a key.
-    const bool booFalta = !strIni.isEmpty() && !QFileInfo::exists(win::resolvePath(strIni));
+    const bool booFalta = !strIni.isEmpty() && !win::profileFileExists(strIni);
     const auto strLeer = [&](const char* clave, const QString& strDefecto) {
         if (booFalta)
             return rt::UCase(rt::Trim(strDefecto));

@@ -231,6 +231,8 @@ bool hasLineBreak(const QString& text) { return text.contains(u'\r') || text.con
 
 }  // namespace
 
+bool profileFileExists(const QString& fileName) { return QFileInfo::exists(profilePath(fileName)); }
+
 int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                             QString& returned, int bufferSize, const QString& fileName)
 {

@@ -18,6 +18,9 @@ namespace win {
 int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                             QString& returned, int bufferSize, const QString& fileName);
 
+// Whether the profile file exists where the functions below look for it.
+bool profileFileExists(const QString& fileName);
+
 // GetPrivateProfileString without a key: the names of the section's keys, in file
 // order (nothing for a missing file or section).
 QStringList getPrivateProfileKeyNames(const QString& section, const QString& fileName);

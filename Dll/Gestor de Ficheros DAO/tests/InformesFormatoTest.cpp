@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using prueba::coleccion;
 using prueba::lista;
@@ -198,6 +200,25 @@ TEST_F(InformesFormato, TextFileWriter)
     dejado.close();
     EXPECT_TRUE(procesador.booCOL_FTX(ruta, lista({"y"})));
     EXPECT_FALSE(QFile::exists(restos));
+}
+
+TEST_F(InformesFormato, TextFileWriterOverAnEmptyFileWithALinkOrASecondName)
+{
+    // The new file takes the name's place: a second name of the empty file keeps it
+    // empty, and a link is written where it points and stays a link.
+    const QString ruta = carpeta.filePath(QStringLiteral("pdf.txt"));
+    const QString otro = carpeta.filePath(QStringLiteral("otro.txt"));
+    QFile(otro).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::link(QFile::encodeName(otro).constData(), QFile::encodeName(ruta).constData()), 0);
+    EXPECT_TRUE(procesador.booCOL_FTX(ruta, lista({"a"})));
+    EXPECT_EQ(contenido(ruta), QByteArray("a\r\n"));
+    EXPECT_EQ(contenido(otro), QByteArray());
+    ASSERT_TRUE(QFile::remove(ruta));
+    ASSERT_TRUE(QFile::link(otro, ruta));
+    EXPECT_TRUE(procesador.booCOL_FTX(ruta, lista({"b"})));
+    EXPECT_TRUE(QFileInfo(ruta).isSymLink());
+    EXPECT_EQ(contenido(otro), QByteArray("b\r\n"));
+    EXPECT_TRUE(cajas->calls().empty());
 }
 
 TEST_F(InformesFormato, SummaryAndGridLines)

@@ -119,6 +119,18 @@ TEST_F(IniProfileTest, FileNameWithoutFolderLiesInTheWindowsFolder)
     qunsetenv("KQ_WINDOWS_DIR");
 }
 
+TEST_F(IniProfileTest, AFileIsSaidToExistWhereItIsRead)
+{
+    // A name without a folder, in the Windows folder; another case of the name; a missing file.
+    qputenv("KQ_WINDOWS_DIR", QFile::encodeName(m_dir.path()));
+    writeBytes("[S]\r\nK=v\r\n", "zra.ini");
+    EXPECT_TRUE(profileFileExists("ZRA.INI"));
+    EXPECT_TRUE(profileFileExists(m_dir.filePath("ZRA.ini")));
+    EXPECT_FALSE(profileFileExists(m_dir.filePath("otro.ini")));
+    EXPECT_FALSE(profileFileExists("otro.ini"));
+    qunsetenv("KQ_WINDOWS_DIR");
+}
+
 TEST_F(IniProfileTest, ExistingFileIsFoundWhateverTheCaseOfItsName)
 {
     writeBytes("[S]\r\nK=v\r\n", "Instal.ini");
