@@ -107,7 +107,7 @@ QString clsDefinicionObjeto::TipoMemoria(const QString& p_strPropiedad) const
     if (fila.isObject()) {
         const auto d = m_derivadas ? m_derivadas : derivadas();
         const auto tipo = d->tipos.constFind(fila.objectValue().get());
-        if (tipo != d->tipos.cend() && static_cast<const rt::Collection*>(tipo.key())->count() == tipo->second)
+        if (tipo != d->tipos.cend() && static_cast<const rt::Collection*>(tipo.key())->revision() == tipo->second)
             return tipo->first;
     }
     return ColumnaMayusculas(p_strPropiedad, "TIPO");
@@ -332,14 +332,11 @@ std::int16_t clsDefinicionObjeto::intDecimales(const QString& p_strPropiedad) co
 bool clsDefinicionObjeto::booDerivadasVigentes() const
 {
     const Derivadas* d = m_derivadas.get();
-    if (!d || !Propiedades || d->propiedades != Propiedades || Propiedades->count() != static_cast<int>(d->filas.size()))
+    if (!d || !Propiedades || d->propiedades != Propiedades || Propiedades->revision() != d->revisionPropiedades)
         return false;
-    for (int i = 0; i < static_cast<int>(d->filas.size()); ++i) {
-        const rt::Variant& fila = Propiedades->item(i + 1);
-        if (!fila.isObject() || fila.objectValue().get() != d->filas[i].get() ||
-            d->filas[i]->count() != d->columnas[i])
+    for (std::size_t i = 0; i < d->filas.size(); ++i)
+        if (d->filas[i]->revision() != d->revisiones[i])
             return false;
-    }
     return true;
 }
 
@@ -350,6 +347,7 @@ std::shared_ptr<const clsDefinicionObjeto::Derivadas> clsDefinicionObjeto::deriv
     auto d = std::make_shared<Derivadas>();
     d->propiedades = Propiedades;
     if (Propiedades) {
+        d->revisionPropiedades = Propiedades->revision();
         bool filas = true;
         for (const auto& elemento : *Propiedades) {
             auto fila = elemento.as<rt::Collection>();
@@ -357,7 +355,7 @@ std::shared_ptr<const clsDefinicionObjeto::Derivadas> clsDefinicionObjeto::deriv
                 filas = false;
                 break;
             }
-            d->columnas.push_back(fila->count());
+            d->revisiones.push_back(fila->revision());
             d->filas.push_back(std::move(fila));
         }
         if (filas) {
@@ -367,7 +365,7 @@ std::shared_ptr<const clsDefinicionObjeto::Derivadas> clsDefinicionObjeto::deriv
                 try {
                     const rt::Collection& fila = *d->filas[i];
                     d->tipos.insert(&fila, {rt::UCase(rt::Trim(rt::CStr(fila.item(nombreColumna("TIPO"))))),
-                                            d->columnas[i]});
+                                            d->revisiones[i]});
                 } catch (const rt::Error&) {
                     // Read from the row, with its box, on every call.
                 }

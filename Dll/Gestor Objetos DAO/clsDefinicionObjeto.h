@@ -92,15 +92,16 @@ private:
     // The rows' derived forms, made once for the rows they were derived from; a part is
     // used only when every row derived cleanly, otherwise the members read the rows again
     // and show their boxes. The rows count as unchanged while Propiedades is the same
-    // collection holding the same row collections, each with the same number of columns.
+    // collection, unchanged, holding the same row collections, each unchanged.
     struct Derivadas {
         rt::CollectionPtr propiedades;
+        std::uint64_t revisionPropiedades = 0;
         std::vector<rt::CollectionPtr> filas;
-        std::vector<int> columnas;
+        std::vector<std::uint64_t> revisiones;
         std::optional<std::vector<Mapa>> mapas;
         std::optional<std::vector<Campo>> campos;
-        // The memory type of each row that has one, by row, with the row's number of columns.
-        QHash<const rt::Object*, std::pair<QString, int>> tipos;
+        // The memory type of each row that has one, by row, with the row's revision.
+        QHash<const rt::Object*, std::pair<QString, std::uint64_t>> tipos;
     };
     mutable std::shared_ptr<const Derivadas> m_derivadas;
     std::shared_ptr<const Derivadas> derivadas() const;

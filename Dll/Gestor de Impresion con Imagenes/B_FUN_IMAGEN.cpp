@@ -262,9 +262,11 @@ bool booGenerarRegistro(const FicheroImagen& p_Fichero, const QString& p_strTipo
                 item.isObject() ? dynamic_cast<const Collection*>(item.objectValue().get()) : nullptr;
             if (!propiedad)
                 rt::raise(rt::err::ObjectRequired);
+            // The value is read first: a list damaged in both gives the value's error.
+            const QString strValor = rt::CStr(propiedad->item(VALOR));
             strLinea.append(u' ').append(rt::CStr(propiedad->item(PROPIEDAD))).append(u"='");
             const qsizetype valor = strLinea.size();
-            strLinea.append(rt::CStr(propiedad->item(VALOR)));
+            strLinea.append(strValor);
             // The value's quotes and line breaks would end the record: they become blanks.
             for (qsizetype i = valor; i < strLinea.size(); ++i) {
                 const char16_t c = strLinea[i].unicode();
@@ -325,7 +327,7 @@ CollectionPtr colObtenerValoresRegistro(const QString& p_strResto)
             const qsizetype cierre = p_strResto.indexOf(p_strResto[j], j + 1);
             if (cierre < 0)
                 break;
-            const QString strValor = p_strResto.sliced(j + 1, cierre - j - 1);
+            const QString strValor = cierre > j + 1 ? p_strResto.sliced(j + 1, cierre - j - 1) : QString();
             AgregarPropiedadConClave(*lista, strNombre, strNombre, strValor,
                                      booNormalizado ? strNombre : rt::UCase(rt::Trim(strNombre)));
             strNombre.clear();

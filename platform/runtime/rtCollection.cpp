@@ -4,6 +4,7 @@
 #include "rtError.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace rt {
 
@@ -111,6 +112,7 @@ void Collection::remove(int position)
         m_keys.remove(Key{m_items[static_cast<size_t>(index)].key});
     m_items.erase(m_items.begin() + index);
     reindexFrom(index);
+    changed();
 }
 
 void Collection::remove(const QString& key)
@@ -123,6 +125,13 @@ void Collection::clear()
     m_items.clear();
     m_keys.clear();
     m_indexed = false;
+    changed();
+}
+
+void Collection::changed()
+{
+    static std::atomic<std::uint64_t> last{0};
+    m_revision = ++last;
 }
 
 bool Collection::contains(const QString& key) const
@@ -200,6 +209,7 @@ void Collection::insertAt(int index, const Variant& item, const QString& key)
     } else {
         reindexFrom(index);
     }
+    changed();
 }
 
 void Collection::reindexFrom(int index)

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
     void clear();
 
     bool contains(const QString& key) const;
+    // A number that changes with every change of the items or keys, and that no other
+    // state of any collection has had (a copy takes its source's): a reader that derived
+    // something from the items knows them unchanged while it stays the same.
+    std::uint64_t revision() const { return m_revision; }
     // Key of the item at a position; "" for an item added without a key.
     QString keyAt(int position) const;
 
@@ -80,7 +85,9 @@ private:
     std::vector<Entry> m_items;
     QHash<Key, int> m_keys;  // key -> 0-based index (rebuilt when positions shift), once indexed
     bool m_indexed = false;
+    std::uint64_t m_revision = 0;
     void reindexFrom(int index);
+    void changed();
 
 public:
     class const_iterator {

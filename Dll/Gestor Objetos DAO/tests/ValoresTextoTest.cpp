@@ -350,6 +350,23 @@ TEST(MapasDeValores, MapsTablesAndNewRecordsFollowTheRowsWhenTheyChange)
     filaC->remove(QStringLiteral("TIPO"));
     EXPECT_EQ(d->strTipoMemoria(QStringLiteral("C")), "");
     EXPECT_EQ(boxes->titles(), QStringList({"Valor FIC", "Tipo Memoria"}));
+
+    // A row edited in place with as many columns as before, and a column swapped for another.
+    d->Propiedades = rt::Collection::create();
+    d->booCargarPropiedad(FilasObjetos::Fila({{"CAMPO", "B"}, {"TIPO", "LNG"}, {"TIPO_DATO", "ENTERO"}, {"CONTADOR", "2"}}));
+    EXPECT_EQ(Mapa(*d, r), QStringList({"K_2=7"}));
+    const auto filaB = d->Propiedades->item(1).as<rt::Collection>();
+    filaB->remove(QStringLiteral("CONTADOR"));
+    filaB->add(QStringLiteral("8"), QStringLiteral("CONTADOR"));
+    filaB->remove(QStringLiteral("TIPO"));
+    filaB->add(QStringLiteral("CUR"), QStringLiteral("TIPO"));
+    EXPECT_EQ(d->strTipoMemoria(QStringLiteral("B")), "CUR");
+    EXPECT_EQ(Mapa(*d, r).front().left(4), "K_8=");
+    filaB->remove(QStringLiteral("TIPO_DATO"));
+    filaB->add(QStringLiteral("x"), QStringLiteral("OTRA"));
+    mapa = rt::Collection::create();
+    EXPECT_FALSE(d->booObtenerMAC_FIC(r, mapa, false));
+    EXPECT_EQ(boxes->titles().size(), 3);
 }
 
 TEST(MapasDeValores, DamagedRowsGiveTheirBoxesOnEveryCall)

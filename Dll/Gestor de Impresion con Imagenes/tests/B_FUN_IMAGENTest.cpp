@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace B_FUN_IMAGEN;
 
@@ -194,6 +195,37 @@ TEST(FicheroImagen, RecordPropertiesAsTheyAreRead)
     for (const auto& c : casos)
         EXPECT_EQ(leer(c.resto), c.propiedades) << c.resto;
     EXPECT_TRUE(boxes->calls().empty());
+    // An empty value reads as no text at all.
+    EXPECT_TRUE(colObtenerValoresRegistro("A=''")->item(1).as<rt::Collection>()->item("VALOR").toString().isNull());
+}
+
+TEST(FicheroImagen, ADamagedPropertyListGivesTheErrorOfItsValueFirst)
+{
+    // Each list lacks its name or holds a value that is no text; the value is read first.
+    const auto propiedad = [](std::optional<rt::Variant> nombre, const rt::Variant& valor) {
+        auto p = rt::Collection::create();
+        if (nombre)
+            p->add(*nombre, "PROPIEDAD");
+        p->add(QString("d"), "DESCRIPCION_PROPIEDAD");
+        p->add(valor, "VALOR");
+        auto lista = rt::Collection::create();
+        lista->add(rt::Variant(p));
+        return lista;
+    };
+    const struct {
+        rt::CollectionPtr lista;
+        const char* mensaje;
+    } casos[] = {
+        {propiedad(std::nullopt, rt::Variant(rt::Null)), "Uso no válido de Null"},
+        {propiedad(rt::Variant(rt::Null), rt::Variant(rt::Collection::create())), "No coinciden los tipos"},
+    };
+    for (const auto& c : casos) {
+        rt::ScopedMsgBoxRecorder boxes;
+        QStringList salida;
+        EXPECT_FALSE(booGenerarRegistro({}, "CAM", c.lista, &salida));
+        ASSERT_EQ(boxes->calls().size(), 1u);
+        EXPECT_TRUE(boxes->prompts().front().contains(QString::fromUtf8(c.mensaje))) << boxes->prompts().front().toStdString();
+    }
 }
 
 TEST_F(FicheroImagenTest, SplittingRecordLines)
