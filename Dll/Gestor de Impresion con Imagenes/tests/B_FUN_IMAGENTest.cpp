@@ -312,3 +312,13 @@ TEST_F(FicheroImagenTest, BenchmarkThousandPages)
 }
 
 }  // namespace
+
+TEST(FicheroImagen, AFieldOnAPageWithoutAFieldListGivesItsBox)
+{
+    auto pagina = rt::Collection::create();
+    pagina->add(QString("no es una lista"), "CAMPOS");
+    rt::ScopedMsgBoxRecorder boxes;
+    AgregarCampo(pagina, 700, 100, QStringLiteral("1"), QStringLiteral("TXT"));
+    EXPECT_EQ(boxes->titles(), QStringList{"AgregarCampo"});
+    EXPECT_EQ(pagina->item("CAMPOS").toString(), "no es una lista");
+}
