@@ -15,13 +15,12 @@
 #include "rtMsgBox.h"
 #include "rtStrings.h"
 #include "rtTrap.h"
+#include "TempFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -738,30 +737,6 @@ bool clsProcesadorFicheros::booGenerarFichero(const QString& p_strFichero, const
     return booCOL_FTX(p_strFichero, p_Datos, false);
 }
 
-namespace {
-
-// Opens for appending an empty plain file of this user's alone (no link, no other name)
-// in a folder where it could also be replaced, checked again once open; false for any
-// other file, which is then replaced whole.
-bool booAbrirVacioPropio(QFile& fichero)
-{
-    struct stat nombre {};
-    const QByteArray carpeta = QFile::encodeName(QFileInfo(fichero.fileName()).absolutePath());
-    if (::access(carpeta.constData(), W_OK | X_OK) != 0 ||
-        ::lstat(QFile::encodeName(fichero.fileName()).constData(), &nombre) != 0 || !S_ISREG(nombre.st_mode) ||
-        nombre.st_nlink != 1 || nombre.st_uid != ::geteuid() || nombre.st_size != 0 ||
-        !fichero.open(QIODevice::Append))
-        return false;
-    struct stat abierto {};
-    if (::fstat(fichero.handle(), &abierto) == 0 && abierto.st_dev == nombre.st_dev && abierto.st_ino == nombre.st_ino &&
-        abierto.st_size == 0)
-        return true;
-    fichero.close();
-    return false;
-}
-
-}  // namespace
-
 bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::CollectionPtr& p_Datos,
                                        bool p_booSinSaltoL)
 {
@@ -778,13 +753,10 @@ bool clsProcesadorFicheros::booCOL_FTX(const QString& p_strFichero, const rt::Co
             }
             return rt::toCp1252(lineas);
         };
-        // An empty plain file of this user's alone, as the working file reserved for the
-        // payload, has nothing to keep while it is rewritten: it is written in place, and
-        // emptied again if that fails.
-        // It is appended to, not truncated: the file system flushes a file truncated to
-        // nothing when it is closed.
+        // The working file reserved empty for the payload is written in place, and emptied
+        // again if that fails.
         QFile fichero(p_strFichero);
-        if (booAbrirVacioPropio(fichero)) {
+        if (win::openReservedEmptyFile(fichero)) {
             const QByteArray bytes = texto();
             if (fichero.write(bytes) != bytes.size() || !fichero.flush()) {
                 fichero.resize(0);

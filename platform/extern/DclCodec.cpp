@@ -1,6 +1,7 @@
 #include "DclCodec.h"
 
 #include "SpecialFolders.h"
+#include "TempFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -553,12 +554,8 @@ int toWorkingFile(QFile& in, const QFileInfo& target, Step&& step)
             out.remove();
         return result;
     }
-    // An empty one this user can write is appended to rather than truncated, as the file
-    // system flushes a file truncated to nothing when it is closed; an empty one this user
-    // cannot write (read-only) is replaced by the rename below.
-    if (QFile out(target.absoluteFilePath());
-        target.isFile() && !target.isSymLink() && target.size() == 0 &&
-        out.open(QIODevice::Append | QIODevice::ExistingOnly) && out.size() == 0) {
+    // An empty one this user cannot write (read-only) is replaced by the rename below.
+    if (QFile out(target.absoluteFilePath()); win::openReservedEmptyFile(out)) {
         int result = step(in, out);
         if (result == Ok && !out.flush())
             result = WriteError;

@@ -1,7 +1,8 @@
 #include "DibFile.h"
 
+#include "TempFiles.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -81,15 +82,9 @@ bool writeMonochrome(const QString& path, int width, int height, const unsigned 
         previous = line;
     }
     // Written in place: the file may be a temporary file reserved for it, with its own rights.
-    // An empty file is appended to rather than truncated, as the file system flushes a file
-    // truncated to nothing when it is closed.
     QFile file(path);
-    const bool vacio = QFileInfo(path).size() == 0;
-    if (!(vacio && file.open(QIODevice::Append) && file.size() == 0)) {
-        file.close();
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-    }
+    if (!win::openReservedEmptyFile(file) && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
     return file.write(out) == out.size() && file.flush();
 }
 

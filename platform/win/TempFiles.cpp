@@ -4,10 +4,12 @@
 #include "rtError.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -58,6 +60,22 @@ QString createTempFile(const QString& folder, const QString& prefix)
         number = number % HighestNumber + 1;
     }
     rt::raise(rt::err::FileExists);
+}
+
+bool openReservedEmptyFile(QFile& file)
+{
+    struct stat named {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(file.fileName()).absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0 ||
+        ::lstat(QFile::encodeName(file.fileName()).constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_nlink != 1 || named.st_uid != ::geteuid() || named.st_size != 0 || !file.open(QIODevice::Append))
+        return false;
+    struct stat opened {};
+    if (::fstat(file.handle(), &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
+        opened.st_size == 0)
+        return true;
+    file.close();
+    return false;
 }
 
 }  // namespace win

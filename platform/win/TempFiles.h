@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QString>
 #include <cstdint>
 
@@ -15,5 +16,12 @@ QString tempFileName(const QString& folder, const QString& prefix, std::uint16_t
 // process holds (or takes at the same moment) is never reused. Raises rt::Error when
 // no file can be created.
 QString createTempFile(const QString& folder, const QString& prefix);
+
+// Opens for appending a file that is empty, plain and this user's alone (no link, no
+// other name) in a folder where it could also be replaced, as such a file made
+// beforehand is: it can be written in place, with nothing to keep, and it is appended
+// to rather than truncated, as the file system flushes a file truncated to nothing when
+// it is closed. False, with the file closed, for any other file.
+bool openReservedEmptyFile(QFile& file);
 
 }  // namespace win
