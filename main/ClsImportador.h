@@ -2,6 +2,7 @@
 #include "rtCollection.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class IDeclaranteImportacion;
@@ -36,12 +37,18 @@ public:
     bool booCargadeTablas(const rt::CollectionPtr& p_Datos);
     // Rewrites five province descriptions of the user database, once a source was found.
     bool booUpdateProvincias();
+    // The rows of the source left out because the declarant entry would refuse them (a NIF
+    // or a name empty or not text); the message that counts them, for the closing box.
+    std::int32_t lngFilasOmitidas() const { return m_lngFilasOmitidas; }
+    QString strMensajeFilasOmitidas() const;
 
 private:
     QString strTipoNormalizado() const;
     QString strBuscarOrigen() const;
-    bool booCopiarTablasAnteriores() const;
+    bool booCopiarTablasAnteriores();
+    void AvisarFilasOmitidas(const QString& p_strTitulo) const;
     bool booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>& p_Origen, const rt::CollectionPtr& p_Datos);
 
     QString strBaseOrigen;
+    std::int32_t m_lngFilasOmitidas = 0;
 };

@@ -553,8 +553,11 @@ void Mdi::Importar(const Importacion& p_Importacion)
             return;
         if (!objImportador.booCargadeTablas(colDatos))
             return;
-        rt::MsgBox(RALVO_MAIN::strObtenerMensaje(QStringLiteral("IMPORTAR"), p_Importacion.lngMensaje, m_strIdioma),
-                   rt::vbInformation, windowTitle());
+        QString strMensaje =
+            RALVO_MAIN::strObtenerMensaje(QStringLiteral("IMPORTAR"), p_Importacion.lngMensaje, m_strIdioma);
+        if (objImportador.lngFilasOmitidas() > 0)
+            strMensaje += QStringLiteral("\r\n") + objImportador.strMensajeFilasOmitidas();
+        rt::MsgBox(strMensaje, rt::vbInformation, windowTitle());
     });
 }
 

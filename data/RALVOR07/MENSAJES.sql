@@ -22,6 +22,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 7, '
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 8, 'Se han importado los declarantes del programa del IVA.', 'BEZaren programako aitortzaileak inportatu dira.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 9, 'Se han importado los declarantes del programa del modelo 190.', '190 ereduaren programako aitortzaileak inportatu dira.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 10, 'Archivos de Base de Datos', 'Datu-baseko fitxategiak');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('IMPORTAR', 11, 'Filas no importadas por tener el NIF o el nombre vacío o no válido:', 'IFZ edo izena hutsik edo baliogabea zutelako inportatu ez diren errenkadak:');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('NIF', 1, 'El nuevo NIF coincide con el de una persona ya registrada:', 'IFZ berria erregistratuta dagoen pertsona batena da:');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('NIF', 2, '¿Desea continuar?', 'Jarraitu nahi duzu?');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 1, '¿Desea borrar la declaración seleccionada?', 'Hautatutako aitorpena ezabatu nahi duzu?');

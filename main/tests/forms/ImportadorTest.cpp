@@ -8,6 +8,9 @@
 #include "daoEngine.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -82,6 +85,27 @@ protected:
             objImportador.strConsultaRecuperacion = "SELECT NIF, NOMBRE FROM PERSONAS ORDER BY NOMBRE";
         }
         return objImportador;
+    }
+    // Runs SQL on a source database through a connection of its own.
+    static void enOrigen(const QString& ruta, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(ruta).constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // Every file of the program folder with a digest of its bytes.
+    QStringList carpeta() const
+    {
+        QStringList ficheros;
+        for (QDirIterator it(prog(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile f(it.next());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+            ficheros << f.fileName() + u' ' +
+                            QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        ficheros.sort();
+        return ficheros;
     }
     void esperar(const GuionDialogos& guion)
     {
@@ -158,6 +182,85 @@ TEST_F(Importador, UnaCopiaQueFallaNoCopiaNadaYLoDice)
         EXPECT_EQ(m_cajas->titles().first(), "Recuperar todos los declarantes") << c.nombre;
         EXPECT_EQ(filas("PERSONAS"), *c.antes ? 1 : 0) << c.nombre;
         EXPECT_EQ(filas("DECLARANTES"), 0) << c.nombre;
+    }
+}
+
+// Crafted previous-year databases: each is refused as a whole, leaving the program folder
+// byte for byte as it was, or comes in with the rows the declarant entry would refuse left
+// out and counted, its texts cut to their fields' widths; none takes long.
+TEST_F(Importador, UnAñoAnteriorManipuladoSeRechazaEnteroOEntraRecortado)
+{
+    registrar("KQ06", otros("KQ06/RALVO_2006.EXE"));
+    struct Caso {
+        const char* nombre;
+        bool sinTipos;  // PERSONAS with columns of no type, that keep numbers and blobs as such
+        const char* preparar;
+        bool rechazado;
+        const char* personas;  // NIF:length(NOMBRE) of the persons that came in
+        const char* anchos;    // the longest CALLE, PRO_DES and ACT_PRAL
+        int omitidas;
+    } casos[] = {
+        {"a declarant without its person", false, "INSERT INTO DECLARANTES (NIF) VALUES ('99999999R')", true},
+        {"a sound file, after the refused one", false, "", false, "00000000T:14,12345678Z:8", "0 7 0", 0},
+        {"PERSONAS a view of 4 MB names", false,
+         "ALTER TABLE PERSONAS RENAME TO P2; CREATE VIEW PERSONAS AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+         "SELECT i + 1 FROM n WHERE i < 12) SELECT printf('%08dZ', i) AS NIF, hex(zeroblob(2000000)) AS NOMBRE FROM n;",
+         true},
+        {"a generated column", false,
+         "DROP TABLE PERSONAS; CREATE TABLE PERSONAS (NIF TEXT PRIMARY KEY, PRO_COD INTEGER, NOMBRE TEXT GENERATED "
+         "ALWAYS AS (hex(zeroblob(2000000))) VIRTUAL); INSERT INTO PERSONAS (NIF) VALUES ('12345678Z');",
+         true},
+        {"more rows than an import reads", false,
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= 100000) "
+         "INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dA', i), 'X' FROM n;",
+         true},
+        {"4 MB texts in a table", false,
+         "UPDATE PERSONAS SET NOMBRE = hex(zeroblob(2000000)), CALLE = hex(zeroblob(2000000)), "
+         "PRO_DES = hex(zeroblob(2000000)); UPDATE DECLARANTES SET ACT_PRAL = hex(zeroblob(2000000));",
+         false, "00000000T:60,12345678Z:60", "40 7 50", 0},
+        {"NIFs and names the entry would refuse", true,
+         "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES (12345, 'ENTERO'), (x'3132', 'BLOB'), ('', 'VACIO'), "
+         "('1'' OR ''1''=''1', 'SQL'), ('1234567890Z', 'LARGO'), ('33333333P', NULL), ('44444444A', 7), "
+         "('55555555K', x'41'), ('66666666Q', '  '); INSERT INTO DECLARANTES (NIF) VALUES ('33333333P'), ('');",
+         false, "00000000T:14,12345678Z:8", "0 7 0", 11},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString origen = otros("KQ06/RALVOW06.MDB");
+        QFile::remove(origen);
+        anterior(origen);
+        if (c.sinTipos)
+            enOrigen(origen, "ALTER TABLE PERSONAS RENAME TO VIEJA; CREATE TABLE PERSONAS (NIF PRIMARY KEY, NOMBRE, "
+                             "CALLE, PRO_COD, PRO_DES); INSERT INTO PERSONAS SELECT NIF, NOMBRE, CALLE, PRO_COD, "
+                             "PRO_DES FROM VIEJA; DROP TABLE VIEJA;");
+        if (*c.preparar)
+            enOrigen(origen, c.preparar);
+        m_cajas->clear();
+        const QStringList antes = carpeta();
+        QElapsedTimer reloj;
+        reloj.start();
+        ClsImportador objImportador = importador("ANTERIOR");
+        EXPECT_EQ(objImportador.booRecuperarDeclarantes(rt::Collection::create()), !c.rechazado)
+            << m_cajas->prompts().join("|").toStdString();
+        EXPECT_LT(reloj.elapsed(), 30000);
+        if (c.rechazado) {
+            EXPECT_EQ(m_cajas->titles().join("|"), "Recuperar todos los declarantes");
+            EXPECT_EQ(carpeta(), antes);
+            continue;
+        }
+        EXPECT_EQ(valor("SELECT group_concat(NIF || ':' || length(NOMBRE), ',') FROM (SELECT * FROM PERSONAS ORDER BY "
+                        "NIF)"),
+                  c.personas);
+        EXPECT_EQ(valor("SELECT ifnull(max(length(CALLE)), 0) || ' ' || max(length(PRO_DES)) || ' ' || "
+                        "(SELECT ifnull(max(length(ACT_PRAL)), 0) FROM DECLARANTES) FROM PERSONAS"),
+                  c.anchos);
+        EXPECT_EQ(filas("DECLARANTES"), 1);
+        EXPECT_LT(QFileInfo(prog("RALVOW07.MDB")).size(), 4'000'000);
+        EXPECT_EQ(m_cajas->prompts().join("|").toStdString(),
+                  c.omitidas ? "Filas no importadas por tener el NIF o el nombre vacío o no válido: " +
+                                   std::to_string(c.omitidas)
+                             : "");
+        ejecutar("DELETE FROM DECLARANTES; DELETE FROM PERSONAS;");
     }
 }
 
@@ -280,4 +383,25 @@ TEST_F(Importador, UnOrigenQueNoEsUnaBaseDeDatosFallaSinCambiarNada)
     EXPECT_GE(m_cajas->calls().size(), 1u);
     EXPECT_EQ(colDatos->count(), 0);
     EXPECT_EQ(filas("PERSONAS"), 0);
+}
+
+// A sibling program's PERSONAS that is a view, whose rows the file makes up as they are
+// read, is not read: no check list, a box, nothing read.
+TEST_F(Importador, UnOrigenDelIvaConUnaVistaPorPersonasNoSeLee)
+{
+    registrar("QF07", otros("TORNA/TORNA.EXE"));
+    hermana(otros("TORNA/TORNAW07.MDB"), false);
+    enOrigen(otros("TORNA/TORNAW07.MDB"),
+             "ALTER TABLE PERSONAS RENAME TO P2; CREATE VIEW PERSONAS AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+             "SELECT i + 1 FROM n WHERE i < 1000) SELECT printf('%08dZ', i) AS NIF, 'X' AS NOMBRE FROM n;");
+    GuionDialogos ningunDialogo{std::initializer_list<GuionDialogos::Paso>{}};
+    QElapsedTimer reloj;
+    reloj.start();
+    ClsImportador objImportador = importador("IVA");
+    auto colDatos = rt::Collection::create();
+    EXPECT_FALSE(objImportador.booRecuperarDeclarantes(colDatos));
+    EXPECT_LT(reloj.elapsed(), 30000);
+    ASSERT_EQ(m_cajas->calls().size(), 1u);
+    EXPECT_EQ(m_cajas->titles().first(), "Recuperar todos los declarantes");
+    EXPECT_EQ(colDatos->count(), 0);
 }

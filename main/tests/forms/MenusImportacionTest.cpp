@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 
@@ -112,6 +113,47 @@ TEST_F(MenusImportacion, SinElegidosOConUnoIlegibleNoEntraNinguno)
         EXPECT_EQ(m_cajas->calls().empty(), !c.avisos) << m_cajas->prompts().join("|").toStdString();
         EXPECT_FALSE(m_cajas->prompts().contains("Se han importado los declarantes del programa del IVA."));
         EXPECT_EQ(declarantes(), "");
+    }
+}
+
+// Rows the declarant entry would refuse are not offered, and the closing message counts
+// them, in the language of the window.
+TEST_F(MenusImportacion, LasFilasQueLaEntradaRechazariaQuedanFueraYSeCuentan)
+{
+    hermana("QF07", "TORNAW07.MDB");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(m_raiz.filePath("hermana/TORNAW07.MDB")).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('', 'SIN NIF'), ('22222222J', NULL), "
+                           "('1'' OR ''1''=''1', 'SQL'), ('33333333P', x'41')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    struct Caso {
+        const char* idioma;
+        const char* mensaje;
+    } casos[] = {
+        {"C", "Se han importado los declarantes del programa del IVA.\r\nFilas no importadas por tener el NIF o el "
+              "nombre vacío o no válido: 4"},
+        {"E", "BEZaren programako aitortzaileak inportatu dira.\r\nIFZ edo izena hutsik edo baliogabea zutelako "
+              "inportatu ez diren errenkadak: 4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        RALVO_MAIN::gobjBDEscritura->Dtb()->execute("DELETE FROM PERSONAS");
+        m_mdi->strIdioma(QString::fromLatin1(c.idioma));
+        m_cajas->clear();
+        int entradas = 0;
+        GuionDialogos guion{[&](QWidget* dlg) {
+            entradas = control<QListWidget>(dlg, "LstElegir")->count();
+            pulsar(dlg, "Cmd", 0);
+        }};
+        m_mdi->mnuImportarIVA_Click();
+        esperar(guion);
+        EXPECT_EQ(entradas, 3);
+        ASSERT_EQ(m_cajas->calls().size(), 1u) << m_cajas->prompts().join("|").toStdString();
+        EXPECT_EQ(m_cajas->prompts().first(), QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(declarantes(), "00000000T,11111111H,12345678Z");
     }
 }
 
