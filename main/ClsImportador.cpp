@@ -85,18 +85,20 @@ void ComprobarTablaOrigen(const dao::DatabasePtr& p_Dtb, const QString& p_strEsq
 {
     const QString strDefinicion =
         strPrimerValor(p_Dtb,
-                       QStringLiteral("SELECT sql FROM ") + p_strEsquema +
-                           QStringLiteral(".sqlite_master WHERE type = 'table' AND name = :tabla COLLATE NOCASE"),
+                       QStringLiteral("SELECT CASE type WHEN 'table' THEN sql ELSE 'VIEW' END FROM ") + p_strEsquema +
+                           QStringLiteral(".sqlite_master WHERE type IN ('table', 'view') AND name = :tabla "
+                                          "COLLATE NOCASE"),
                        {{"tabla", p_strTabla}});
     if (strDefinicion.isEmpty())
         rt::raise(dao::err::NoSuchTable, QStringLiteral("La base de datos de origen no tiene la tabla '") + p_strTabla +
                                              QStringLiteral("'."));
-    const bool booVirtual = strDefinicion.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+    const bool booCalculada = strDefinicion == QLatin1String("VIEW") ||
+                            strDefinicion.simplified().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
     const bool booGeneradas =
         strPrimerValor(p_Dtb,
                        QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(:tabla, :esquema) WHERE hidden <> 0"),
                        {{"tabla", p_strTabla}, {"esquema", p_strEsquema}}) != QLatin1String("0");
-    if (booVirtual || booGeneradas)
+    if (booCalculada || booGeneradas)
         rt::raise(rt::err::InvalidCall,
                   QStringLiteral("La tabla '") + p_strTabla +
                       QStringLiteral("' de la base de datos de origen no es una tabla de datos."));

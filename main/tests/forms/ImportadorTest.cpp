@@ -403,5 +403,7 @@ TEST_F(Importador, UnOrigenDelIvaConUnaVistaPorPersonasNoSeLee)
     EXPECT_LT(reloj.elapsed(), 30000);
     ASSERT_EQ(m_cajas->calls().size(), 1u);
     EXPECT_EQ(m_cajas->titles().first(), "Recuperar todos los declarantes");
+    EXPECT_EQ(m_cajas->prompts().first(),
+              "La tabla 'PERSONAS' de la base de datos de origen no es una tabla de datos.");
     EXPECT_EQ(colDatos->count(), 0);
 }
