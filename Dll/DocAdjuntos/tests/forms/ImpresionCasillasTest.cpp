@@ -221,9 +221,7 @@ TEST_F(ImpresionCasillas, EveryBoxOfEveryDialogPrintsBesideItsCaptionInBothLangu
             }
             EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
             const QString pdf = printer::currentPrinter().outputFile();
-            // With KQ_CAPTURAS set, the PDF is kept in that folder, to be looked at.
-            if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
-                QFile::copy(pdf, strCarpeta + QStringLiteral("/%1_%2.pdf").arg(doc.codigo, idioma));
+            Conservar(pdf, QStringLiteral("%1_%2").arg(doc.codigo, idioma));
             const QString pagina = Texto(pdf, 1);
             std::vector<Casilla> esperadas = doc.casillas;
             esperadas.push_back(C("FIRMA_FEC", "Bilbao 15/10/2008", "Lugar y fecha", "Tokia eta data"));

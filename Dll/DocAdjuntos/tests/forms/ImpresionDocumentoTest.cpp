@@ -84,6 +84,7 @@ TEST_F(ImpresionDocumento, LinesBeyondTheListContinueOnAsManyAnnexSheetsAsTheTot
     // documentation's 12 lines run over by one onto its own annex page.
     Textos(Parrafos(QString::fromUtf8("Alegación"), 76), Parrafos(QString::fromUtf8("Documentación"), 13));
     const QString pdf = Pdf();
+    Conservar(pdf, QStringLiteral("REQ_anexos"));
     ASSERT_EQ(Paginas(pdf), 4);
     const QString normal = Texto(pdf, 1);
     EXPECT_TRUE(normal.contains(QString::fromUtf8("ALEGACION NUMERO 001")));

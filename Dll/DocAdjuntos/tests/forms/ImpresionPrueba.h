@@ -91,6 +91,13 @@ inline int Paginas(const QString& p_strPdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+// With KQ_CAPTURAS set, keeps a copy of the printed PDF in that folder, to be looked at.
+inline void Conservar(const QString& p_strPdf, const QString& p_strNombre)
+{
+    if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
+        QFile::copy(p_strPdf, strCarpeta + QLatin1Char('/') + p_strNombre + QStringLiteral(".pdf"));
+}
+
 // The text of one page (from 1), laid out as printed.
 inline QString Texto(const QString& p_strPdf, int p_intPagina)
 {
