@@ -10,6 +10,8 @@
 #include "rtStrings.h"
 #include "rtTrap.h"
 
+#include <algorithm>
+
 using PRINCIPAL::goAlmacen;
 using PRINCIPAL::goConexiones;
 using PRINCIPAL::goMensajes;
@@ -176,20 +178,30 @@ bool clsDocumentoAdjunto::booBAS_MEM(const rt::CollectionPtr& p_Datos)
 
 void clsDocumentoAdjunto::Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma)
 {
-    for (const QString& strCasilla : m_Definicion.casillas)
-        rt::trapStep(QStringLiteral("BooleanToCheck"), [&] {
-            const auto registro = p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>();
-            rt::Variant valor{QString()};
-            goObjetos->RecuperarValor(m_Definicion.strObjeto, strCasilla, valor, registro);
-            const bool booMarcada = rt::UCase(rt::Trim(valor.toString())) == u"S";
-            goObjetos->AsignarValor(m_Definicion.strObjeto, strCasilla,
-                                    booMarcada ? QStringLiteral("X") : QString(), registro);
+    const QString& strObjeto = m_Definicion.strObjeto;
+    const auto valor = [&](const QString& p_strPropiedad) {
+        rt::Variant v{QString()};
+        goObjetos->RecuperarValor(strObjeto, p_strPropiedad, v, p_Datos->item(strObjeto).as<rt::Collection>());
+        return v.toString();
+    };
+    const auto asignar = [&](const QString& p_strPropiedad, const QString& p_strValor) {
+        goObjetos->AsignarValor(strObjeto, p_strPropiedad, p_strValor, p_Datos->item(strObjeto).as<rt::Collection>());
+    };
+    for (const auto* casillas : {&m_Definicion.actos, &m_Definicion.garantias})
+        for (const QString& strCasilla : *casillas)
+            rt::trapStep(QStringLiteral("BooleanToCheck"), [&] {
+                const bool booMarcada = rt::UCase(rt::Trim(valor(strCasilla))) == u"S";
+                asignar(strCasilla, booMarcada ? QStringLiteral("X") : QString());
+            });
+    if (!m_Definicion.strNombreActo.isEmpty())
+        rt::trapStep(m_Definicion.strTituloPeriodo, [&] {
+            // The first ticked kind: the validation that follows refuses more than one.
+            const auto acto = std::find_if(m_Definicion.actos.begin(), m_Definicion.actos.end(),
+                                           [&](const QString& p_strActo) { return valor(p_strActo) == u"X"; });
+            asignar(m_Definicion.strNombreActo,
+                    acto == m_Definicion.actos.end() ? QString() : goObjetos->strDescripcion(strObjeto, *acto, p_strIdioma));
         });
     rt::trapStep(m_Definicion.strTituloPeriodo, [&] {
-        const auto registro = p_Datos->item(m_Definicion.strObjeto).as<rt::Collection>();
-        rt::Variant periodo{QString()};
-        goObjetos->RecuperarValor(m_Definicion.strObjeto, strPropiedad("PERIODO"), periodo, registro);
-        goObjetos->AsignarValor(m_Definicion.strObjeto, strPropiedad("PER_DES"),
-                                PRINCIPAL::strDescripcionPeriodo(periodo.toString(), p_strIdioma), registro);
+        asignar(strPropiedad("PER_DES"), PRINCIPAL::strDescripcionPeriodo(valor(strPropiedad("PERIODO")), p_strIdioma));
     });
 }

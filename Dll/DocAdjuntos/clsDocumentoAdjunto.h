@@ -29,11 +29,13 @@ public:
         QString strTituloMostrar, strTituloNuevo, strTituloValidar, strTituloMEM_BAS, strTituloBAS_MEM,
             strTituloPeriodo;
         // The appeal's own rules: the bank account on the persons screen, the appealed act
-        // and the guarantee on their screens ("" when the document has none), and the
-        // check boxes ("S") printed as "X".
+        // and the guarantee on their screens ("" when the document has none); the check
+        // boxes of the act's kinds and of the guarantee's kinds ("S") printed as "X", and
+        // the property that prints the ticked act kind by its name.
         bool booCuentaBancaria = false;
         QString strPantallaActo, strPantallaGarantia;
-        std::vector<QString> casillas;
+        std::vector<QString> actos, garantias;
+        QString strNombreActo;
     };
     using CreadorVentana = std::function<std::unique_ptr<IVentanaDocumentoAux>()>;
 
@@ -67,7 +69,8 @@ public:
                     const QString& p_strForm) override;
     bool booBAS_MEM(const rt::CollectionPtr& p_Datos) override;
 
-    // Before printing: the check boxes as "X" or "" and the period's text in the language.
+    // Before printing: the check boxes as "X" or "", the ticked act kind's name and the
+    // period's text in the language.
     void Tratar(const rt::CollectionPtr& p_Datos, const QString& p_strIdioma);
 
     const Definicion& Definiciones() const { return m_Definicion; }

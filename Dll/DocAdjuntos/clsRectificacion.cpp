@@ -15,7 +15,7 @@ clsRectificacion::clsRectificacion()
            QStringLiteral("Mostrar Rectificación"), QStringLiteral("Nueva Rectificación"),
            QStringLiteral("VALIDAR Rectificación"), QStringLiteral("MEM->BAS"),
            QStringLiteral("(Rectificación) BAS->MEM"),
-           QStringLiteral("Obtener valores calculados"), false, {}, {}, {}},
+           QStringLiteral("Obtener valores calculados"), false, {}, {}, {}, {}, {}},
           [] { return gCrearVentana ? gCrearVentana() : nullptr; })
 {
 }

@@ -18,8 +18,10 @@ clsRecurso::clsRecurso()
            true, QStringLiteral("F_IDENTIFICACION"), QStringLiteral("F_SOL_SUSPENSION"),
            {QStringLiteral("RECU_LIQ_ING_DEV"), QStringLiteral("RECU_PROV_APRE"), QStringLiteral("RECU_EMBARGOS"),
             QStringLiteral("RECU_VALORACION"), QStringLiteral("RECU_COMPENSA"), QStringLiteral("RECU_SANCION"),
-            QStringLiteral("RECU_OTROS"), QStringLiteral("RECU_DEPOSITO"), QStringLiteral("RECU_AVAL"),
-            QStringLiteral("RECU_FIANZA"), QStringLiteral("RECU_SEGURO")}},
+            QStringLiteral("RECU_OTROS")},
+           {QStringLiteral("RECU_DEPOSITO"), QStringLiteral("RECU_AVAL"), QStringLiteral("RECU_FIANZA"),
+            QStringLiteral("RECU_SEGURO")},
+           QStringLiteral("RECU_ACTO_DES")},
           [] { return gCrearVentana ? gCrearVentana() : nullptr; })
 {
 }

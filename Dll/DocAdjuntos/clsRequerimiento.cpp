@@ -15,7 +15,7 @@ clsRequerimiento::clsRequerimiento()
            QStringLiteral("Mostrar Requerimiento"), QStringLiteral("Nuevo Requerimiento"),
            QStringLiteral("VALIDAR Requerimiento"), QStringLiteral("MEM->BAS"),
            QStringLiteral("(Requerimiento) BAS->MEM"),
-           QStringLiteral("Tratar"), false, {}, {}, {}},
+           QStringLiteral("Tratar"), false, {}, {}, {}, {}, {}},
           [] { return gCrearVentana ? gCrearVentana() : nullptr; })
 {
 }

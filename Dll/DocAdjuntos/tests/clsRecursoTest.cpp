@@ -298,6 +298,33 @@ TEST_F(Recurso, PrintingTicksTheBoxesAndWritesThePeriod)
     EXPECT_TRUE(m_cajas->calls().empty());
 }
 
+TEST_F(Recurso, PrintingNamesTheTickedActKindAsTheDialogCaptionsIt)
+{
+    const struct {
+        const char* acto;
+        const char* cas;
+        const char* eus;
+    } casos[] = {{"RECU_LIQ_ING_DEV", "Liquidación a ingresar o devolver", "Ordaindu edo itzuli beharreko likidazioa"},
+                 {"RECU_PROV_APRE", "Providencia de apremio", "Premiamendu-probidentzia"},
+                 {"RECU_EMBARGOS", "Embargos", "Enbargoak"},
+                 {"RECU_VALORACION", "Valoración", "Balorazioa"},
+                 {"RECU_COMPENSA", "Compensación", "Konpentsazioa"},
+                 {"RECU_SANCION", "Sanción", "Zehapena"},
+                 {"RECU_OTROS", "Otros", "Besteak"},
+                 {"", "", ""}};
+    for (const auto& caso : casos)
+        for (const char* idioma : {"C", "E"}) {
+            auto datos = DatosActo();
+            Poner(Registro(datos), {{"RECU_EMBARGOS", "N"}});
+            if (*caso.acto)
+                Poner(Registro(datos), {{caso.acto, "s"}});
+            m_doc.Tratar(datos, idioma);
+            EXPECT_EQ(Texto(datos, "RECU_ACTO_DES"), QString::fromUtf8(*idioma == 'E' ? caso.eus : caso.cas))
+                << caso.acto << " " << idioma;
+        }
+    EXPECT_TRUE(m_cajas->calls().empty());
+}
+
 TEST_F(Recurso, WholeAppealRunsEveryRuleAndAsksWhenBothTextsAreBlank)
 {
     auto datos = DatosActo();

@@ -1,27 +1,15 @@
 // An answer to a requirement printed with its long texts: the lines its lists cannot hold
 // continue on the annex page, whose sheets the list's total field counts; the page-image
 // file then goes to the virtual printer "PDF" and its text is read back.
-#include "EntornoDocumentos.h"
+#include "ImpresionPrueba.h"
 #include "ClsProcesadorImpresion.h"
-#include "QtPrinterDirectory.h"
 #include "TestApplication.h"
 #include "clsPaginaImpresion.h"
-
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
 using namespace PRINCIPAL;
-
-QString Poppler(const QString& herramienta, const QStringList& argumentos)
-{
-    QProcess proceso;
-    proceso.start(herramienta, argumentos);
-    EXPECT_TRUE(proceso.waitForFinished(120000));
-    return QString::fromUtf8(proceso.readAllStandardOutput());
-}
+using namespace ImpresionPrueba;
 
 // "Alegación número 1" .. n, one paragraph each.
 QString Parrafos(const QString& strInicio, int n)
@@ -32,17 +20,11 @@ QString Parrafos(const QString& strInicio, int n)
     return parrafos.join("\r\n");
 }
 
-class ImpresionDocumento : public EntornoDocumentos {
+class ImpresionDocumento : public EntornoImpresion {
 protected:
     void SetUp() override
     {
-        EntornoDocumentos::SetUp();
-        ASSERT_TRUE(m_salida.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_salida.path()));
-        qputenv("KQ_PDF_DIR", QFile::encodeName(m_salida.filePath("pdf")));
-        printer::useSystemPrinters();
-        for (const QString& fondo : QDir(DA07_FONDOS).entryList({"*.PNG"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(DA07_FONDOS).filePath(fondo), m_carpeta.filePath("_DA/_WMF/" + fondo)));
+        EntornoImpresion::SetUp();
         ASSERT_TRUE(booInicializarSesion(false, "REQ", "C"));
         m_registro = Registro("CONTESTACION");
         Asignar(m_registro, "CONTESTACION", "CONT_SECUENCIA", std::int32_t(1));
@@ -51,15 +33,6 @@ protected:
         Asignar(m_registro, "CONTESTACION", "CONT_CON_NIF", "12345678Z");
         Asignar(m_registro, "CONTESTACION", "CONT_CON_NOM", QString::fromUtf8("IBAÑEZ GARCIA JOSU"));
         Asignar(m_registro, "CONTESTACION", "CONT_FIRMA_FEC", "Bilbao 15/10/2008");
-    }
-    void TearDown() override
-    {
-        if (goImpresion)
-            goImpresion->DestruirCarpetasTemporales();
-        printer::setPrinterDirectory(nullptr);
-        qunsetenv("KQ_PDF_DIR");
-        qunsetenv("TMPDIR");
-        EntornoDocumentos::TearDown();
     }
     void Textos(const QString& strAlegaciones, const QString& strDocumentacion)
     {
@@ -84,23 +57,6 @@ protected:
         EXPECT_TRUE(goImpresion->booImprimir_DocFichero(copia->strFicheroDOC(), "PDF", true));
         return printer::currentPrinter().outputFile();
     }
-    static int Paginas(const QString& pdf)
-    {
-        const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Poppler("pdfinfo", {pdf}));
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-    static QString Texto(const QString& pdf, int pagina)
-    {
-        const QString n = QString::number(pagina);
-        return Poppler("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"});
-    }
-    static bool HayPoppler()
-    {
-        return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
-               !QStandardPaths::findExecutable("pdfinfo").isEmpty();
-    }
-
-    QTemporaryDir m_salida;
     rt::CollectionPtr m_registro;
 };
 
@@ -128,6 +84,7 @@ TEST_F(ImpresionDocumento, LinesBeyondTheListContinueOnAsManyAnnexSheetsAsTheTot
     // documentation's 12 lines run over by one onto its own annex page.
     Textos(Parrafos(QString::fromUtf8("Alegación"), 76), Parrafos(QString::fromUtf8("Documentación"), 13));
     const QString pdf = Pdf();
+    Conservar(pdf, QStringLiteral("REQ_anexos"));
     ASSERT_EQ(Paginas(pdf), 4);
     const QString normal = Texto(pdf, 1);
     EXPECT_TRUE(normal.contains(QString::fromUtf8("ALEGACION NUMERO 001")));

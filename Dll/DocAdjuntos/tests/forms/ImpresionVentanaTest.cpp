@@ -3,7 +3,7 @@
 #include "EntornoDocumentos.h"
 #include "ClsProcesadorImpresion.h"
 #include "F_RECURSO.h"
-#include "IOpcionesImpresion.h"
+#include "ImpresionPrueba.h"
 #include "RecordingPrinterDirectory.h"
 #include "TestApplication.h"
 #include "clsRecurso.h"
@@ -11,33 +11,7 @@
 namespace {
 
 using namespace PRINCIPAL;
-
-// The options dialog answered with a place, a date and the copies, on printer "IMPRESORA".
-class OpcionesFijas : public IOpcionesImpresion {
-public:
-    OpcionesFijas(QString p_strLocalidad, int p_intCopias)
-        : m_strLocalidad(std::move(p_strLocalidad)), m_intCopias(p_intCopias)
-    {
-    }
-    void setStrIdioma(const QString&) override {}
-    void setBooAdministracion(bool) override {}
-    void MostrarModal() override {}
-    bool booAceptarPulsado() const override { return true; }
-    QString strValorParametro(const QString& p_strClave) const override
-    {
-        if (p_strClave == "LOC")
-            return m_strLocalidad;
-        if (p_strClave == "FEC")
-            return QStringLiteral("15/10/2008");
-        if (p_strClave == "IMP")
-            return QStringLiteral("IMPRESORA");
-        return QString::number(m_intCopias);
-    }
-
-private:
-    QString m_strLocalidad;
-    int m_intCopias;
-};
+using namespace ImpresionPrueba;
 
 class ImpresionVentana : public EntornoDocumentos {
 protected:
