@@ -1,6 +1,7 @@
 // Stored pages drawn on a picture box, as the on-screen preview shows them.
 #include "B_FUN_IMAGEN.h"
 
+#include "B_PRINTER.h"
 #include "FilePaths.h"
 #include "ZRG_FIC.h"
 #include "rtConvert.h"
@@ -16,8 +17,6 @@ namespace B_FUN_IMAGEN {
 
 namespace {
 
-// Values drawn on screen stand this many twips above their place on paper.
-constexpr std::int32_t DESFASE_PANTALLA = 40;
 // The pitch of the fixed-width print font on screen.
 constexpr std::int32_t PASO_CARACTER = 96;
 
@@ -33,25 +32,25 @@ void EscribirValorEnPicBox(printer::PictureBox& p_picBox, std::int32_t p_lngX, s
 {
     rt::trapStep(QStringLiteral("EscribirValorEnPicBox"), [&] {
         const QString strTipo = rt::UCase(rt::Trim(p_strTipo));
-        const std::int32_t lngY = rt::CLng(static_cast<double>(p_lngY) - DESFASE_PANTALLA);
+        // The line is placed in the print font, as on paper, whatever font the value takes.
+        p_picBox.setFontName(QStringLiteral("Courier New"));
+        p_picBox.setFontSize(8);
+        p_picBox.setFontBold(false);
+        const double dblY = B_PRINTER::dblArribaValor(p_picBox, p_lngY);
         if (strTipo == u"MBO") {
             p_picBox.setFontName(QStringLiteral("Impact"));
             p_picBox.setFontSize(14);
             p_picBox.setForeColor(printer::rgb(128, 128, 128));
-            p_picBox.setFontBold(false);
             p_picBox.setCurrentX(p_lngX);
-            p_picBox.setCurrentY(lngY);
+            p_picBox.setCurrentY(dblY);
             p_picBox.print(p_strValor);
         } else {
-            p_picBox.setFontName(QStringLiteral("Courier New"));
-            p_picBox.setFontSize(8);
             p_picBox.setForeColor(printer::Black);
             p_picBox.setFontTransparent(true);
-            p_picBox.setFontBold(false);
             const QString strValor = QString(p_strValor).replace(u'#', u'\'');
             for (int i = 0; i < strValor.size(); ++i) {
                 p_picBox.setCurrentX(static_cast<double>(p_lngX) + static_cast<double>(PASO_CARACTER) * i);
-                p_picBox.setCurrentY(lngY);
+                p_picBox.setCurrentY(dblY);
                 p_picBox.print(strValor.mid(i, 1));
             }
         }

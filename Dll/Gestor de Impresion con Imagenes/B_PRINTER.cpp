@@ -121,6 +121,12 @@ void Impresora_ImprimirPictureConTransparencia(const printer::Picture& p_Picture
     });
 }
 
+double dblArribaValor(printer::Printer& p_Superficie, std::int32_t p_lngPy)
+{
+    const double dblAlto = p_Superficie.textHeight(QStringLiteral("["));
+    return p_lngPy + 10 + rt::roundHalfEven(161 - dblAlto);
+}
+
 void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, std::int32_t p_lngPx, std::int32_t p_lngPy,
                              const QString& p_strTipo, const QString& p_strValor)
 {
@@ -142,12 +148,9 @@ void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, std::int32_t
             impresora().setFontName(QStringLiteral("COURIER"));
         }
     });
-    // The bottom of the text line falls at PY + 171 twips whatever the font's height.
     paso(operacion, [&] {
-        const double dblAlto = impresora().textHeight(QStringLiteral("["));
-        const double dblDesplazamiento = rt::roundHalfEven(161 - dblAlto);
         impresora().setCurrentX(p_lngPx);
-        impresora().setCurrentY(p_lngPy + 10 + dblDesplazamiento);
+        impresora().setCurrentY(dblArribaValor(impresora(), p_lngPy));
     });
     if (strTipo == u"MBO")
         paso(operacion, [&] {

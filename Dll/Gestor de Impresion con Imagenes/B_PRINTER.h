@@ -1,5 +1,6 @@
 #pragma once
 #include "Picture.h"
+#include "Printer.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,8 +26,12 @@ void Impresora_ImprimirImagen(const QString& p_strFichero, std::int32_t p_lngX, 
 // A picture ANDed with the page: its white parts leave the page as it was.
 void Impresora_ImprimirPictureConTransparencia(const printer::Picture& p_Picture, std::int32_t p_lngX,
                                                std::int32_t p_lngY);
-// One value in the engine's font, the bottom of its line at PY + 171 twips: "BMP" a
-// picture file, "MBO" a grey mark, any other type text with "#" printed as "'".
+// The top of a value's line of text on that surface in its present font: the line's bottom
+// falls at PY + 171 twips whatever the font's height. The printer and the on-screen
+// preview both place their values by it, so that the screen shows them where paper has them.
+double dblArribaValor(printer::Printer& p_Superficie, std::int32_t p_lngPy);
+// One value in the engine's font, its line placed by dblArribaValor: "BMP" a picture
+// file, "MBO" a grey mark, any other type text with "#" printed as "'".
 void Impresora_ImprimirValor(const ClsProcesadorImpresion& p_objPi, std::int32_t p_lngPx, std::int32_t p_lngPy,
                              const QString& p_strTipo, const QString& p_strValor);
 void Impresora_NuevaPagina();

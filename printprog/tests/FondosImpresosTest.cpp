@@ -181,8 +181,7 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
                 if (!v.primeraLinea)
                     continue;
                 // A box of the liquidation has its number at its left; any other value a
-                // caption over its left end (but the copy's name and the texts that say
-                // what they are: the complementary return, the deferral or the debt).
+                // caption over its left end (but the copy's name).
                 const auto partida = partidas.find(v.contador);
                 if (partida != partidas.end() && partida->second > 0) {
                     const QString n = QStringLiteral("%1").arg(partida->second, 2, 10, QLatin1Char('0'));
@@ -191,7 +190,7 @@ TEST_F(FondosImpresos, CadaValorTieneSuCasillaYSuRotuloYNadaPisaElCodigoDeBarras
                                r.base.y() > v.linea.top() && r.base.y() < v.linea.bottom();
                     });
                     EXPECT_TRUE(numerada) << "box " << n.toStdString();
-                } else if (v.contador != 220 && v.contador != 239 && v.contador != 240) {
+                } else if (v.contador != 220) {
                     const bool rotulada = std::any_of(d.rotulos.begin(), d.rotulos.end(), [&](const Rotulo& r) {
                         return !r.texto.trimmed().isEmpty() && r.ancla.isEmpty() &&
                                r.base.x() >= v.linea.left() - 400 && r.base.x() <= v.linea.left() + 100 &&
@@ -348,11 +347,14 @@ TEST_F(ImpresosEnPdf, ElCientoDiezYElCientoOnceEnLosDosIdiomasLeenSusConceptosYC
         QStringList declarante;
     } casos[] = {
         {"110", "3T ", false, {"NIF", "Apellidos y nombre o razón social", "Código postal", "Municipio", "Provincia",
-                               "Sección", "Epígrafe", "Ejercicio", "Periodo", "Lugar y fecha de firma", "Ingreso"}},
+                               "Sección", "Epígrafe", "Ejercicio", "Periodo", "Complementaria", "Aplazamiento o deuda",
+                               "Lugar y fecha de firma", "Ingreso"}},
         {"110", "3T ", true, {"IFZ", "Posta-kodea", "Udalerria", "Probintzia", "Atala", "Epigrafea", "Ekitaldia",
-                              "Aldia", "Sinadura-lekua eta -data", "Diru-sarrera"}},
-        {"111", "01 ", false, {"NIF", "Municipio", "Sección", "Epígrafe", "Ejercicio", "Periodo"}},
-        {"111", "01 ", true, {"IFZ", "Udalerria", "Atala", "Epigrafea", "Ekitaldia", "Aldia"}},
+                              "Aldia", "Osagarria", "Geroratzea edo zorra", "Sinadura-lekua eta -data", "Diru-sarrera"}},
+        {"111", "01 ", false, {"NIF", "Municipio", "Sección", "Epígrafe", "Ejercicio", "Periodo", "Complementaria",
+                               "Aplazamiento o deuda"}},
+        {"111", "01 ", true, {"IFZ", "Udalerria", "Atala", "Epigrafea", "Ekitaldia", "Aldia", "Osagarria",
+                              "Geroratzea edo zorra"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.modelo) + (c.euskera ? " E" : " C"));

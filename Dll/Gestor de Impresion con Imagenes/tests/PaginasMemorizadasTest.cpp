@@ -215,15 +215,16 @@ TEST_F(MemorizadasTest, AnInvalidCopyPageIsItsOwnJobWithTheStampUnderTheValues)
     EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
 }
 
-TEST_F(MemorizadasTest, ValuesOnAPictureBoxKeepTheFixedPitchAboveTheirPlace)
+TEST_F(MemorizadasTest, ValuesOnAPictureBoxKeepTheFixedPitchOnThePrintersLine)
 {
+    // The box's 8-point line is 192 twips high: its top at 500 + 10 + (161 - 192), as on paper.
     printer::RecordingPictureBox caja;
     B_FUN_IMAGEN::EscribirValorEnPicBox(caja, 100, 500, "L#ESTRADA", "TXT");
     ASSERT_EQ(caja.drawn().size(), 9u);
     EXPECT_EQ(caja.drawn()[0].text, "L");
     EXPECT_EQ(caja.drawn()[1].text, "'");
-    EXPECT_EQ(QPointF(caja.drawn()[0].x, caja.drawn()[0].y), QPointF(100, 460));
-    EXPECT_EQ(QPointF(caja.drawn()[8].x, caja.drawn()[8].y), QPointF(868, 460));
+    EXPECT_EQ(QPointF(caja.drawn()[0].x, caja.drawn()[0].y), QPointF(100, 479));
+    EXPECT_EQ(QPointF(caja.drawn()[8].x, caja.drawn()[8].y), QPointF(868, 479));
     EXPECT_EQ(caja.drawn()[8].fontName, "Courier New");
     EXPECT_EQ(caja.drawn()[8].fontSize, 8);
     B_FUN_IMAGEN::EscribirValorEnPicBox(caja, 10, 50, "Marca", " mbo ");
@@ -232,7 +233,7 @@ TEST_F(MemorizadasTest, ValuesOnAPictureBoxKeepTheFixedPitchAboveTheirPlace)
     EXPECT_EQ(caja.drawn()[9].fontName, "Impact");
     EXPECT_EQ(caja.drawn()[9].fontSize, 14);
     EXPECT_EQ(caja.drawn()[9].color, printer::rgb(128, 128, 128));
-    EXPECT_EQ(caja.drawn()[9].y, 10);
+    EXPECT_EQ(caja.drawn()[9].y, 29);  // the line of the print font, not of the mark's
     caja.clear();
     EXPECT_EQ(caja.drawn().size(), 10u);
 }
@@ -249,7 +250,8 @@ TEST_F(MemorizadasTest, AStampOnAPictureBoxIsKeptWhenTheBoxIsRedrawn)
         EXPECT_TRUE(caja.drawn()[i].kept);
     }
     EXPECT_EQ(QPointF(caja.drawn()[2].x, caja.drawn()[2].y), QPointF(4000, 7000));
-    EXPECT_EQ(QPointF(caja.drawn()[3].x, caja.drawn()[3].y), QPointF(0, -40));
+    // The text on the line the printer gives (0, 0): 10 + (161 - 192) twips.
+    EXPECT_EQ(QPointF(caja.drawn()[3].x, caja.drawn()[3].y), QPointF(0, -21));
     B_Impresion::ImprimirMarcarEjemplarNoValido(pi, 3, &caja, pi.picEjemplarNoValido());
     EXPECT_EQ(caja.drawn().size(), 3u + B_Impresion::TEXTO_EJEMPLAR_NO_VALIDO.size());
     EXPECT_TRUE(boxes->calls().empty());

@@ -828,7 +828,7 @@ TEST_F(Camino, EnEuskeraLaSeleccionYElImpresoHablanEuskera)
 // filing file; the monthly return left out keeps no stamp.
 TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
 {
-    QStringList filas;
+    QStringList filas, recargadas;
     {
         GuionDialogos guion{aceptarInternetEnPdf};
         // The on-line filing service is offered at the end: "No".
@@ -836,10 +836,15 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
                          [](QWidget* w) { DisenoTwips::buscar<QPushButton>(w, "cmd", 1)->click(); });
         Seleccion([&](QWidget* w) {
             auto* lista = control<QTreeWidget>(w, "lstPresentacion");
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                filas << lista->topLevelItem(i)->text(0) + " " + lista->topLevelItem(i)->text(4);
+            const auto leer = [lista](QStringList& p_Filas) {
+                for (int i = 0; i < lista->topLevelItemCount(); ++i)
+                    p_Filas << lista->topLevelItem(i)->text(0) + " " + lista->topLevelItem(i)->text(4);
+            };
+            leer(filas);
             seleccionar(w, [](QTreeWidgetItem* fila) { return fila->text(4) == "110"; });
             control<QPushButton>(w, "cmd", 2)->click();
+            // The list reloaded after the job: each return with its own model.
+            leer(recargadas);
         });
         EXPECT_TRUE(guion.terminado());
         EXPECT_TRUE(zerbinet.hecho());
@@ -851,6 +856,7 @@ TEST_F(Camino, DosDeclaracionesSePresentanPorInternetDesdeLaSeleccion)
               QStringList({QString::fromUtf8("Declaraciones con domiciliación bancaria: 1"),
                            "Declaraciones con carta de pago: 1"}));
     EXPECT_EQ(filas, QStringList({"12345678Z 110", "B95000006 111", "B95000006 110"}));
+    EXPECT_EQ(recargadas, filas);
     EXPECT_EQ(sellos(), QStringList({"12345678Z 1T I", "B95000006 1M -", "B95000006 1T I"}))
         << m_cajas->prompts().join("|").toStdString();
 

@@ -71,7 +71,8 @@ protected:
     }
 
     // A declarant that passes the rules (or, with sinNombre, fails them) and one return
-    // of form 110 of 2008 with the result and surcharge given; the return's counter.
+    // of 2008 with the result and surcharge given, of form 111 for a month and 110 for a
+    // quarter; the return's counter.
     std::int32_t alta(const char* nif, const char* periodo, double resultado, bool sinNombre = false,
                       const char* entidad = "")
     {
@@ -92,7 +93,7 @@ protected:
         EXPECT_TRUE(objDeclaracion.booNueva(declaracion));
         poner("DEC110", declaracion, "EJERCICIO", std::int32_t(2008));
         poner("DEC110", declaracion, "PERIODO", periodo);
-        poner("DEC110", declaracion, "MODELO", "110");
+        poner("DEC110", declaracion, "MODELO", QString::fromLatin1(periodo).endsWith(u'M') ? "111" : "110");
         poner("DEC110", declaracion, "PARTIDA39", rt::Currency::fromDouble(resultado));
         EXPECT_TRUE(objDeclaracion.booMEM_BAS(datos(declarante, declaracion), true, "C"));
         return leer(declaracion, "CONTADOR").toLong();
@@ -433,6 +434,45 @@ TEST_F(Presentacion, TrabajoDeInternetDeDosDeclaracionesDeLaSeleccion)
     // The selection screen's manager is left open.
     EXPECT_TRUE(gestor->objArbolErrores);
     EXPECT_FALSE(m_puente.booZerbinetMostrado);
+    gestor->Cerrar();
+}
+
+TEST_F(Presentacion, TrasPresentarDosCientoDiezLaListaRecargadaTraeElModeloDeCadaDeclaracion)
+{
+    const std::int32_t c1 = alta("12345678Z", "1T", 10);
+    const std::int32_t c2 = alta("87654321X", "1T", 20);
+    const std::int32_t c3 = alta("11111111H", "2M", 30);
+    const std::int32_t c4 = alta("11111111H", "3M", 40);
+    auto gestor = gestorSeleccion();
+    const auto modelos = [&] {
+        std::map<QString, QString> porContador;
+        for (const rt::Variant& fila : *gestor->colDeclaraciones)
+            porContador[fila.as<rt::Collection>()->item("CONTADOR").toString()] =
+                fila.as<rt::Collection>()->item("MODELO").toString();
+        return porContador;
+    };
+    const std::map<QString, QString> esperados = {{QString::number(c1), "110"}, {QString::number(c2), "110"},
+                                                  {QString::number(c3), "111"}, {QString::number(c4), "111"}};
+    ASSERT_TRUE(gestor->booCargarDeclaraciones());
+    ASSERT_EQ(modelos(), esperados);
+    auto filas = rt::Collection::create();
+    for (const rt::Variant& fila : *gestor->colDeclaraciones)
+        if (fila.as<rt::Collection>()->item("MODELO").toString() == u"110")
+            filas->add(fila);
+    ASSERT_EQ(filas->count(), 2);
+    m_cajas->clear();
+    bool booRefresh = false;
+    {
+        GuionDialogos guion{aceptarInternet};
+        EXPECT_TRUE(m_puente.booValidarSeleccion(filas, "I", rt::Collection::create()));
+        EXPECT_TRUE(m_puente.booRealizarPresentacion(filas, "I", booRefresh, gestor));
+        EXPECT_TRUE(guion.terminado());
+    }
+    ASSERT_TRUE(booRefresh);
+    EXPECT_TRUE(sello(c1).endsWith("|I"));
+    EXPECT_TRUE(sello(c3).endsWith("||"));
+    ASSERT_TRUE(gestor->booCargarDeclaraciones());
+    EXPECT_EQ(modelos(), esperados);
     gestor->Cerrar();
 }
 

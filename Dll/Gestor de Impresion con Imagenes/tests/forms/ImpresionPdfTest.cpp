@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,62 @@ QString textoPagina(const QString& pdf, int pagina)
 QImage imagen(const QString& pdf)
 {
     return QImage::fromData(poppler("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", pdf}));
+}
+
+// The page at the screen's scale: 96 dpi, 15 twips a pixel.
+QImage imagenComoPantalla(const QString& pdf)
+{
+    return QImage::fromData(poppler("pdftoppm", {"-r", "96", "-f", "1", "-l", "1", "-png", pdf}));
+}
+
+// How much of the pixel a colour's ink covers (0 to 255): the values print in black, the
+// form's frame, bands and texts in blue.
+int tinta(const QImage& pagina, int x, int y, bool azul)
+{
+    if (!pagina.rect().contains(x, y))
+        return 0;
+    const QColor c = pagina.pixelColor(x, y);
+    return (c.blue() - c.red() > 30) == azul ? 255 - qGray(c.rgb()) : 0;
+}
+
+// The mean row of the black ink of that part of the page, each pixel weighted by its ink.
+double filaDeTinta(const QImage& pagina, const QRect& zona)
+{
+    double peso = 0, suma = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y)
+        for (int x = zona.left(); x <= zona.right(); ++x)
+            if (const int t = tinta(pagina, x, y, false); t > 95) {
+                peso += t;
+                suma += t * (y + 0.5);
+            }
+    return peso > 0 ? suma / peso : -1;
+}
+
+// The mean rows of the bands' bars of a page of form 110 drawn at 96 dpi, edges and all,
+// down the column 5000 twips right of the frame's left line: paper has the printer's
+// margins, the screen none.
+std::vector<double> barrasDe(const QImage& pagina)
+{
+    int x = 0;
+    while (x < pagina.width() / 2 && tinta(pagina, x, pagina.height() / 2, true) < 95)
+        ++x;
+    const int columna = x + 4700 / 15;
+    std::vector<double> barras;
+    for (int y = 0; y < pagina.height(); ++y) {
+        int fin = y;
+        while (tinta(pagina, columna, fin, true) >= 95)
+            ++fin;
+        if (fin - y >= 9) {  // a bar is 150 twips high; no text stands so tall
+            double peso = 0, suma = 0;
+            for (int fila = y - 1; fila <= fin; ++fila) {
+                peso += tinta(pagina, columna, fila, true);
+                suma += tinta(pagina, columna, fila, true) * (fila + 0.5);
+            }
+            barras.push_back(suma / peso);
+        }
+        y = fin;
+    }
+    return barras;
 }
 
 class PdfTest : public ::testing::Test {
@@ -195,7 +252,7 @@ TEST_F(PdfTest, AStoredPageIsDrawnOnScreenWithTheStampUnderItsValues)
         conSello.save(capturas + "/pagina-en-pantalla.png");
     EXPECT_EQ(conSello.size(), QSize(794, 1123));
     EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
-    // The NIF at (700, 2000) twips stands 40 twips higher on screen: pixels from (46, 130).
+    // The NIF at (700, 2000) twips: pixels from (46, 130).
     int oscuras = 0;
     for (int y = 130; y < 142; ++y)
         for (int x = 46; x < 100; ++x)
@@ -207,6 +264,57 @@ TEST_F(PdfTest, AStoredPageIsDrawnOnScreenWithTheStampUnderItsValues)
         for (int x = 267; x < 475; ++x)
             selladas += qGray(sinSello.pixel(x, y)) > 240 && qGray(conSello.pixel(x, y)) < 240;
     EXPECT_GT(selladas, 50);
+}
+
+TEST_F(PdfTest, TheScreenDrawsEveryValueOfAPageWhereThePaperPrintsIt)
+{
+    datos->remove("K_206");
+    datos->add(QStringLiteral("2095-0611-21-1234567890"), "K_206");
+    const auto copia = pi.objProcesadorImpresion_ModoFichero("A", "", true);
+    ejemplar(*copia, "Ejemplar para la Administración");
+    copia->FinalizarDocumento();
+    rt::CollectionPtr colDOC;
+    const auto indice = B_FUN_IMAGEN::colCargarIndicePaginas(copia->strFicheroDOC(), colDOC);
+    const auto pagina = B_FUN_IMAGEN::colCargarPagina_PorIndice(copia->strFicheroDOC(), indice->item(1).as<rt::Collection>());
+    ASSERT_TRUE(pagina);
+    printer::ImagePictureBox caja;
+    ASSERT_TRUE(B_FUN_IMAGEN::booCargarImpresoEnPictureBox(caja, colDOC, "", pagina, "", false));
+    const QImage pantalla = caja.image();
+    B_Impresion::ImprimirPaginaIndependiente(pi, colDOC, pagina, "PDF", false, "");
+    const QImage papel = imagenComoPantalla(printer::currentPrinter().outputFile());
+    ASSERT_EQ(papel.size(), pantalla.size());
+    if (const QString capturas = qEnvironmentVariable("KQ_CAPTURAS"); !capturas.isEmpty()) {
+        pantalla.save(capturas + "/valores-en-pantalla.png");
+        papel.save(capturas + "/valores-en-papel.png");
+    }
+    // Each value's ink, in the rows its line can take, at the same height on both once the
+    // paper's margins (the same on every side) are taken off: within half a pixel (7,5
+    // twips). The margins are measured on the five bands' bars, which the PDF's rendering
+    // puts on whole pixels.
+    const std::vector<double> barrasPantalla = barrasDe(pantalla), barrasPapel = barrasDe(papel);
+    ASSERT_EQ(barrasPantalla.size(), 5u);
+    ASSERT_EQ(barrasPapel.size(), barrasPantalla.size());
+    double margen = 0;
+    for (std::size_t i = 0; i < barrasPantalla.size(); ++i)
+        margen += (barrasPapel[i] - barrasPantalla[i]) / double(barrasPantalla.size());
+    const QPoint desplazamiento(qRound(margen), qRound(margen));
+    int medidos = 0;
+    for (const rt::Variant& item : *pagina->item("CAMPOS").as<rt::Collection>()) {
+        const auto campo = item.as<rt::Collection>();
+        const QString valor = B_FUN_IMAGEN::strPropiedadObjeto(campo, "VALOR");
+        if (B_FUN_IMAGEN::strPropiedadObjeto(campo, "TIPO") != u"TXT" || valor.trimmed().isEmpty())
+            continue;
+        const int px = B_FUN_IMAGEN::strPropiedadObjeto(campo, "PX").toInt();
+        const int py = B_FUN_IMAGEN::strPropiedadObjeto(campo, "PY").toInt();
+        const QRect zona(px / 15, (py - 60) / 15, valor.size() * 96 / 15, 260 / 15);
+        const double enPantalla = filaDeTinta(pantalla, zona);
+        const double enPapel = filaDeTinta(papel, zona.translated(desplazamiento));
+        ASSERT_GT(enPapel, 0) << valor.toStdString();
+        EXPECT_NEAR(enPantalla, enPapel - margen, 0.5) << valor.toStdString() << " at " << px << "," << py;
+        ++medidos;
+    }
+    EXPECT_GE(medidos, 10);
+    EXPECT_TRUE(boxes->calls().empty()) << boxes->prompts().join("|").toStdString();
 }
 
 TEST_F(PdfTest, BenchmarkAHundredPageFileToPdf)
