@@ -24,6 +24,22 @@ qsizetype longitudGuardada(const QString& p_strTexto)
     return p_strTexto.size() + p_strTexto.count(QLatin1Char('\n'));
 }
 
+// Takes the NUL characters out of the text, in one edit; true when there were any. A NUL
+// is no text (typing gives none; a paste may bring it) and would cut the stored text short.
+bool booQuitarNulos(QPlainTextEdit* p_txt)
+{
+    const QString strNulo(QChar(0));
+    QTextCursor nulo = p_txt->document()->find(strNulo);
+    if (nulo.isNull())
+        return false;
+    QTextCursor edicion(p_txt->document());
+    edicion.beginEditBlock();
+    for (; !nulo.isNull(); nulo = p_txt->document()->find(strNulo, nulo))
+        nulo.removeSelectedText();
+    edicion.endEditBlock();
+    return true;
+}
+
 }  // namespace
 
 F_ALEG_DOCU::~F_ALEG_DOCU() { delete m_Ventana.data(); }
@@ -90,7 +106,7 @@ void F_ALEG_DOCU::LimitarTexto()
     // What the user types or pastes beyond the limit is dropped. A text given
     // longer than the limit stays whole: it only refuses to grow.
     QPlainTextEdit* txt = memo(m_Ventana.data());
-    if (m_booCargando || !txt)
+    if (m_booCargando || !txt || booQuitarNulos(txt))  // the text without them comes back here
         return;
     const QString strActual = txt->toPlainText();
     const qsizetype lngPermitida = std::max<qsizetype>(LongitudMaxima, m_lngLongitudAnterior);

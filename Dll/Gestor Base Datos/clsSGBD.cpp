@@ -173,8 +173,9 @@ bool clsSGBD::booEjecutarSQL(const QString& p_strSQL, bool p_booMensajeError, bo
     } catch (const rt::Error& e) {
         m_lngErrorNumero = e.number();
         m_strErrorTexto = e.description();
+        // The box tells the failure in the engine's words; the statement is no text for the user.
         if (p_booMensajeError && (p_booMensajeSiDuplicado || m_lngErrorNumero != ErrorClaveDuplicada))
-            rt::MsgBox(m_strErrorTexto + rt::vbCrLf + rt::vbCrLf + p_strSQL, rt::vbInformation,
+            rt::MsgBox(m_strErrorTexto, rt::vbInformation,
                        QStringLiteral("Error de grabación en Base de Datos "));
         return false;
     }

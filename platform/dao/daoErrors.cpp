@@ -142,7 +142,9 @@ void raiseSqlite(sqlite3* db, int rc, const QString& statement)
     else if ((number == err::Corrupted || number == err::UnrecognisedFormat) && db)
         name = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     QString text = errorText(number, name);
-    if (number == err::Generic || number == err::SyntaxError || number == err::TooFewParameters)
+    // SQLite's own words help where the catalogue's are vague; a syntax error's words are
+    // a piece of the statement, which the text never carries.
+    if (number == err::Generic || number == err::TooFewParameters)
         text += QStringLiteral(" (") + message + u')';
     rt::raise(number, text);
 }

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace forms {
 
@@ -72,7 +73,8 @@ void ButtonKeys::setWithoutCancel(QWidget* form)
 
 bool ButtonKeys::takesEnter(const QWidget* receiver)
 {
-    return qobject_cast<const QPushButton*>(receiver) && receiver->isEnabled();
+    return (qobject_cast<const QPushButton*>(receiver) || qobject_cast<const QToolButton*>(receiver)) &&
+           receiver->isEnabled();
 }
 
 QWidget* ButtonKeys::formOf(QWidget* widget)
@@ -100,10 +102,10 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
     if (!w || (focus ? w != focus : w != QApplication::activeWindow()))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    QPushButton* button = nullptr;
+    QAbstractButton* button = nullptr;
     if (isEnter(key)) {
         if (takesEnter(w))
-            button = static_cast<QPushButton*>(w);
+            button = static_cast<QAbstractButton*>(w);
         else if (!keepsEnter(w))
             button = buttonOf(formOf(w), DefaultRole);
     } else if (isEscape(key)) {

@@ -7,7 +7,8 @@ class QWidget;
 namespace forms {
 
 // The keys of the original's command buttons, for every window of the program:
-// - Enter on a push button that has the focus presses that button;
+// - Enter on a command button that has the focus presses that button, with a text or a
+//   picture (a push button or a tool button);
 // - Enter in another control presses the form's default button, when the form has one
 //   and nothing before (a key preview of the form) took the key;
 // - Esc presses the form's cancel button, when it has one; on a form marked as having
@@ -25,7 +26,7 @@ public:
     // The form has no cancel button: Esc is dropped there (its close box still closes it).
     static void setWithoutCancel(QWidget* form);
 
-    // Whether an Enter reaching this widget presses it (a push button with the focus);
+    // Whether an Enter reaching this widget presses it (a command button with the focus);
     // a form's key preview leaves such an Enter to the button.
     static bool takesEnter(const QWidget* receiver);
 

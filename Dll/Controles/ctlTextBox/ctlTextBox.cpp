@@ -36,10 +36,10 @@ QColor Color(std::int32_t p_lngColor)
 }  // namespace
 
 // Every edit of the inner box passes here, typed or pasted: the text it adds goes through
-// the box's character filter, so a paste keeps only what could have been typed; an edit
-// that would pass the maximum length is refused. Text set by the program stays as set (a
-// longer one can still be shortened). The box's text is already changed when an edit is
-// checked, so the text before it is kept here.
+// the box's character filter, so a paste keeps only what could have been typed, and only
+// as much of it as fits in the maximum length. Text set by the program stays as set (a
+// longer one can still be shortened, never lengthened). The box's text is already changed
+// when an edit is checked, so the text before it is kept here.
 class ctlTextBox::FiltroEdicion : public QValidator {
 public:
     explicit FiltroEdicion(ctlTextBox* p_Caja) : QValidator(p_Caja->m_txt), m_Caja(p_Caja)
@@ -63,11 +63,10 @@ public:
         const qsizetype lngInsertado = p_strTexto.size() - lngInicio - lngFinal;
         if (lngInsertado <= 0)
             return Acceptable;
-        const QString strAceptado = m_Caja->strFiltrarInsercion(p_strTexto.mid(lngInicio, lngInsertado));
-        const qsizetype lngNueva = p_strTexto.size() - lngInsertado + strAceptado.size();
-        const std::int32_t lngMaxima = m_Caja->m_lngMaxLength;
-        if (lngMaxima > 0 && lngNueva > m_strAnterior.size() && lngNueva > lngMaxima)
-            return Invalid;
+        QString strAceptado = m_Caja->strFiltrarInsercion(p_strTexto.mid(lngInicio, lngInsertado));
+        const qsizetype lngResto = p_strTexto.size() - lngInsertado;
+        if (const std::int32_t lngMaxima = m_Caja->m_lngMaxLength; lngMaxima > 0)
+            strAceptado.truncate(std::max<qsizetype>(std::max<qsizetype>(lngMaxima, m_strAnterior.size()) - lngResto, 0));
         p_strTexto.replace(lngInicio, lngInsertado, strAceptado);
         p_lngPosicion = static_cast<int>(lngInicio + strAceptado.size());
         return Acceptable;
@@ -132,7 +131,16 @@ ctlTextBox::ctlTextBox(QWidget* p_Padre) : QWidget(p_Padre), m_txt(new QLineEdit
     });
 }
 
-ctlTextBox::~ctlTextBox() { disconnect(m_VigilanciaFoco); }
+// The inner box goes after this object, with the widget's children, and still gets a
+// focus-out then when it has the focus: nothing of this object may be reached from it.
+ctlTextBox::~ctlTextBox()
+{
+    disconnect(m_VigilanciaFoco);
+    m_txt->removeEventFilter(this);
+    disconnect(m_txt, nullptr, this, nullptr);
+    delete m_txt->validator();
+    m_txt->setValidator(nullptr);
+}
 
 bool ctlTextBox::booTabStop() const { return m_txt->focusPolicy() & Qt::TabFocus; }
 
@@ -240,12 +248,22 @@ bool ctlTextBox::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
     switch (p_Evento->type()) {
     case QEvent::KeyPress:
         return booFiltrarTecla(static_cast<QKeyEvent*>(p_Evento));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        // The click that gave the box the focus leaves the whole text selected: the inner
+        // box never sees it, up to its release.
+        if (!m_booClicDeEntrada)
+            return false;
+        m_booClicDeEntrada = p_Evento->type() != QEvent::MouseButtonRelease;
+        return true;
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // The inner box takes the event first; a change of the active window or a pop-up
         // is no focus change of the form: the box keeps the form's focus meanwhile.
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(p_Evento)->reason();
         static_cast<QObject*>(m_txt)->event(p_Evento);
+        m_booClicDeEntrada = p_Evento->type() == QEvent::FocusIn && razon == Qt::MouseFocusReason;
         if (p_Evento->type() == QEvent::FocusIn)
             Entrar();
         else if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)

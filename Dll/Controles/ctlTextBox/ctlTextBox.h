@@ -103,6 +103,8 @@ private:
     // Whether the box holds the focus of its form (also while another window is active).
     bool m_booConFoco = false;
     QMetaObject::Connection m_VigilanciaFoco;
+    // The focus came with a mouse press, whose release has not come yet.
+    bool m_booClicDeEntrada = false;
     // The program sets the text (Text): no filter applies.
     bool m_booFijandoTexto = false;
 

@@ -137,14 +137,21 @@ TEST_F(InterfazTest, DuplicateKeyIsReportedAndFailingStatementsChangeNothing)
     ASSERT_EQ(cajas->calls().size(), 1u);
     EXPECT_EQ(cajas->calls()[0].title, "Error de grabación en Base de Datos ");
     EXPECT_EQ(cajas->calls()[0].icon(), rt::vbInformation);
-    EXPECT_TRUE(cajas->calls()[0].prompt.endsWith("\r\n\r\n" + sql));
+    // The box tells the failure in plain words, never the statement.
+    EXPECT_TRUE(cajas->calls()[0].prompt.startsWith("Los cambios solicitados en la tabla no se realizaron"));
+    EXPECT_FALSE(cajas->calls()[0].prompt.contains("UPDATE"));
+    // Nor a piece of it from the engine's report of a syntax error.
+    EXPECT_FALSE(bd.booEjecutarSQL("UPDATE DECLARANTES SET NOMBRE = 'a" + QString(QChar(0)) + "b'", true, true));
+    ASSERT_EQ(cajas->calls().size(), 2u);
+    EXPECT_EQ(cajas->calls()[1].prompt, "Error de sintaxis en la instrucción SQL.");
+    cajas->clear();
 
     EXPECT_FALSE(bd.booEjecutarSQL("INSERT INTO DECLARANTES SELECT NIF || 'X', 1, NOMBRE FROM DECLARANTES "
                                    "UNION ALL SELECT 'A1', 1, 'x'", false, true));
     EXPECT_TRUE(bd.booClaveDuplicada());
     EXPECT_FALSE(bd.booEjecutarSQL("DELETE FROM NO_EXISTE", false, false));
     EXPECT_FALSE(bd.booClaveDuplicada());
-    EXPECT_EQ(cajas->calls().size(), 1u);
+    EXPECT_TRUE(cajas->calls().empty());
     EXPECT_EQ(cuantasFilas("SELECT COUNT(*) FROM DECLARANTES"), 3);
 }
 

@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <cmath>
 #include <map>
 
@@ -95,17 +96,17 @@ std::string nombreFila(const Ventana& v) { return v.strFila ? v.strFila : v.strN
 
 void PrintTo(const Ventana& v, std::ostream* os) { *os << nombreFila(v); }
 
-// Watches the shown windows: the wanted one is measured and closed once it is up; the
+// Watches the shown windows: the wanted one is looked at and closed once it is up; the
 // dialogs on the way are answered or closed.
 class Medidor : public QObject {
 public:
-    explicit Medidor(const Ventana& p_Ventana) : m_Ventana(p_Ventana)
+    using Mirada = std::function<void(QWidget*)>;
+    Medidor(const Ventana& p_Ventana, Mirada p_Mirada) : m_Ventana(p_Ventana), m_Mirada(std::move(p_Mirada))
     {
         connect(&m_reloj, &QTimer::timeout, this, [this] { Mirar(); });
         m_reloj.start(10);
     }
     bool booMedida() const { return m_booMedida; }
-    const std::vector<forms::UnfitText>& Cortados() const { return m_Cortados; }
 
 private:
     void Mirar()
@@ -153,15 +154,7 @@ private:
     void Medir(QWidget* p_Ventana)
     {
         m_booMedida = true;
-        if (m_Ventana.Preparar)
-            m_Ventana.Preparar(p_Ventana);
-        m_Cortados = forms::unfitTexts(p_Ventana, valorMasLargo);
-        std::erase_if(m_Cortados, [this](const forms::UnfitText& t) {
-            return m_Ventana.DeLaMaquina.contains(t.control) || m_Ventana.TextoLibre.contains(t.control);
-        });
-        if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
-            p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_Ventana->objectName() + QLatin1Char('_') +
-                                   m_strIdioma + QStringLiteral(".png"));
+        m_Mirada(p_Ventana);
         QPointer<QWidget> ventana = p_Ventana;
         const auto respuesta = m_Ventana.Respuestas.find(p_Ventana->objectName());
         QTimer::singleShot(0, this, [ventana, respuesta, this] {
@@ -186,16 +179,12 @@ private:
         });
     }
 
-public:
-    QString m_strIdioma;
-
-private:
     const Ventana& m_Ventana;
+    Mirada m_Mirada;
     QTimer m_reloj;
     QPointer<QWidget> m_Vista;
     QList<QPointer<QWidget>> m_Respondidos;
     bool m_booMedida = false;
-    std::vector<forms::UnfitText> m_Cortados;
 };
 
 class AjusteTextos : public PantallasDeclaracion,
@@ -212,6 +201,17 @@ public:
         PRINCIPAL::gCrearListaDocumentos = nullptr;
         clsGestorCopiaSeguridad::setFabricaDialogoGuardarDefecto({});
         clsGestorCopiaSeguridad::setFabricaDialogoElegirDefecto({});
+    }
+    // Opens the window of the row and hands it to `p_Mirada` once it is up.
+    void mirar(const Medidor::Mirada& p_Mirada)
+    {
+        const Ventana& ventana = std::get<0>(GetParam());
+        principal();
+        Medidor medidor(ventana, p_Mirada);
+        ventana.Abrir(*this);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return medidor.booMedida(); }, 15000))
+            << ventana.strNombre << " did not come up: " << m_cajas->prompts().join("|").toStdString();
+        QTest::qWait(20);
     }
     using PantallasDeclaracion::declaracion;
     using PantallasDeclaracion::lista;
@@ -580,14 +580,42 @@ TEST_P(AjusteTextos, CadaTextoSeVeEntero)
 {
     forms::useInstalledScreenFonts();
     const Ventana& ventana = std::get<0>(GetParam());
-    principal();
-    Medidor medidor(ventana);
-    medidor.m_strIdioma = strIdioma();
-    ventana.Abrir(*this);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return medidor.booMedida(); }, 15000)) << ventana.strNombre << " did not come up: "
-                                                                               << m_cajas->prompts().join("|").toStdString();
-    EXPECT_TRUE(medidor.Cortados().empty()) << forms::describe(medidor.Cortados()).toStdString();
-    QTest::qWait(20);
+    std::vector<forms::UnfitText> cortados;
+    mirar([&](QWidget* p_Ventana) {
+        if (ventana.Preparar)
+            ventana.Preparar(p_Ventana);
+        cortados = forms::unfitTexts(p_Ventana, valorMasLargo);
+        std::erase_if(cortados, [&](const forms::UnfitText& t) {
+            return ventana.DeLaMaquina.contains(t.control) || ventana.TextoLibre.contains(t.control);
+        });
+        if (const QString strCarpeta = qEnvironmentVariable("KQ_CAPTURAS"); !strCarpeta.isEmpty())
+            p_Ventana->grab().save(strCarpeta + QLatin1Char('/') + p_Ventana->objectName() + QLatin1Char('_') +
+                                   strIdioma() + QStringLiteral(".png"));
+    });
+    EXPECT_TRUE(cortados.empty()) << forms::describe(cortados).toStdString();
+}
+
+// Enter on a button that shows a picture, with the focus on it, presses it, as on a
+// button with a text. What the buttons do is taken off first, so that only the press
+// counts; one the window holds disabled for now is enabled for the check.
+TEST_P(AjusteTextos, EnterPulsaCadaBotonConImagen)
+{
+    QStringList sinPulsar;
+    mirar([&](QWidget* p_Ventana) {
+        QApplication::setActiveWindow(p_Ventana->window());
+        for (QAbstractButton* boton : p_Ventana->findChildren<QAbstractButton*>()) {
+            if (boton->icon().isNull() || !boton->isVisibleTo(p_Ventana))
+                continue;
+            QObject::disconnect(boton, nullptr, nullptr, nullptr);
+            boton->setEnabled(true);
+            QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+            boton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(boton, Qt::Key_Return);
+            if (pulsado.count() != 1)
+                sinPulsar << forms::Control(boton).name();
+        }
+    });
+    EXPECT_TRUE(sinPulsar.isEmpty()) << sinPulsar.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, AjusteTextos, ::testing::Combine(::testing::ValuesIn(VENTANAS), ::testing::Values("C", "E")),

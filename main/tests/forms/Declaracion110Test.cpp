@@ -83,6 +83,32 @@ protected:
 
 }  // namespace
 
+// A click into a box selects what it shows, as Tab does: the digits typed replace the 0 of
+// a count and of an amount, with a real press and release on the box.
+TEST_F(Formulario, UnClicEnUnaCajaSeleccionaSuValor)
+{
+    F_DECLARACION110* f = abrir("1T");
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const auto clicYTeclas = [f](int p_intCasilla, const char* p_strTecleado) {
+        QWidget* interior = control<ctlTextBox>(f, "txt", p_intCasilla)->focusProxy();
+        const QPoint medio = interior->rect().center();
+        QTest::mousePress(interior, Qt::LeftButton, {}, medio);
+        QTest::mouseRelease(interior, Qt::LeftButton, {}, medio);
+        QTest::keyClicks(interior, p_strTecleado);
+    };
+    EXPECT_EQ(texto(f, "txt", 2), "0");
+    EXPECT_EQ(texto(f, "txt", 13), "0,00");
+    clicYTeclas(2, "3");
+    EXPECT_EQ(texto(f, "txt", 2), "3");
+    clicYTeclas(13, "5");
+    EXPECT_EQ(texto(f, "txt", 13), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(texto(f, "txt", 13), "5,00");
+    clicYTeclas(2, "12");
+    EXPECT_EQ(texto(f, "txt", 2), "12");
+}
+
 // Print works on the values on screen, never stored, with every control disabled while
 // the job runs and given back its own state afterwards.
 TEST_F(Formulario, ImprimirEntregaLosValoresDePantallaConLosControlesBloqueados)

@@ -162,7 +162,8 @@ TEST_F(Declarante, UnaEscrituraFallidaDevuelveFalsoConLaCajaDelAlmacen)
         m_cajas->clear();
         EXPECT_FALSE(m_declarante.booMEM_BAS(datos(nuevo()), true, "C", c.importacion)) << c.disparador;
         EXPECT_EQ(m_cajas->titles(), QStringList{"Error de grabación en Base de Datos "});
-        EXPECT_TRUE(m_cajas->prompts().value(0).contains("INSERT INTO")) << m_cajas->prompts().join("|").toStdString();
+        // The box tells the engine's failure, never the statement.
+        EXPECT_EQ(m_cajas->prompts(), QStringList{"Uno o más valores no cumplen la regla de validación."});
         EXPECT_EQ(filas("PERSONAS"), 0);
         EXPECT_EQ(filas("DECLARANTES"), 0);
         ejecutar("DROP TRIGGER lleno");

@@ -138,13 +138,41 @@ TEST_F(TeclasYFoco, EntrarConTabSeleccionaElContenido)
     EXPECT_EQ(caja(1)->Text(), "3");
 }
 
-// What is pasted into the name is what could have been typed into it.
+// Entering a box by a click selects what it holds too, whatever the press and release.
+TEST_F(TeclasYFoco, EntrarConUnClicSeleccionaElContenido)
+{
+    caja(1)->Text(QStringLiteral("ZUBIRI ETXEBERRIA JON"));
+    caja(13)->Text(QStringLiteral("1"));
+    for (int i : {1, 13, 1}) {
+        const QPoint medio = interior(i)->rect().center();
+        QTest::mousePress(interior(i), Qt::LeftButton, {}, medio);
+        ASSERT_EQ(enfocado(), interior(i));
+        QTest::mouseRelease(interior(i), Qt::LeftButton, {}, medio);
+        EXPECT_EQ(interior(i)->selectedText(), interior(i)->text()) << i;
+        EXPECT_EQ(azules(), QList<int>{i});
+    }
+    QTest::keyClicks(enfocado(), QStringLiteral("ARANA ANE"));
+    EXPECT_EQ(caja(1)->Text(), "ARANA ANE");
+    QTest::mouseClick(interior(13), Qt::LeftButton, {}, interior(13)->rect().center());
+    QTest::keyClicks(enfocado(), QStringLiteral("2"));
+    EXPECT_EQ(caja(13)->Text(), "2");
+}
+
+// What is pasted into the name is what could have been typed into it, and of a longer
+// text its first characters up to the name's length.
 TEST_F(TeclasYFoco, PegarEnElNombrePasaPorElFiltro)
 {
     interior(1)->setFocus(Qt::TabFocusReason);
     QApplication::clipboard()->setText(QStringLiteral("O'BRIEN <X> \"Y\""));
     QTest::keyClick(enfocado(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(caja(1)->Text(), "OBRIEN X Y");
+
+    const QString strLargo = QStringLiteral("ZUBIRI ETXEBERRIA GOIKOETXEA ARANA ").repeated(4).left(140);
+    interior(1)->selectAll();
+    QApplication::clipboard()->setText(strLargo);
+    QTest::keyClick(enfocado(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(caja(1)->Text(), strLargo.left(60).trimmed());
+    EXPECT_EQ(caja(1)->lngMaxLength(), 60);
 }
 
 // A validation message may name a property that this window shows in no control (an

@@ -2,6 +2,7 @@
 #include "KeyPreview.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -9,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,49 @@ TEST(ButtonKeys, EnterAndEscapeOnTheFormsButtons)
         const std::string where = std::string(c.focus) + " key " + std::to_string(c.key);
         EXPECT_EQ(f.pressed, QString::fromUtf8(c.pressed)) << where;
         EXPECT_EQ(QApplication::focusWidget(), f.named(c.focusAfter)) << where;
+    }
+}
+
+// A button that shows a picture (a tool button, a push button without a text) takes its
+// Enter as a text button does: the form's preview and default button leave it alone.
+TEST(ButtonKeys, EnterPressesAPictureButtonWithTheFocus)
+{
+    for (bool preview : {false, true}) {
+        ButtonForm f;
+        QPixmap picture(16, 16);
+        picture.fill(Qt::blue);
+        auto* tool = new QToolButton(&f.form);
+        auto* print = new QPushButton(&f.form);
+        auto* check = new QCheckBox(QStringLiteral("Marca"), &f.form);
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{tool, print}) {
+            b->setIcon(QIcon(picture));
+            b->setObjectName(b == tool ? "tool" : "print");
+            QObject::connect(b, &QAbstractButton::clicked, &f.form, [&f, b] { f.pressed += b->objectName(); });
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{tool, print, check}) {
+            f.form.layout()->addWidget(w);
+            w->setFocusPolicy(Qt::StrongFocus);
+            w->show();
+        }
+        forms::ButtonKeys::setDefaultButton(f.accept);
+        if (preview)
+            forms::KeyPreview::install(&f.form, [](std::int16_t& key) {
+                if (key == 13) {
+                    forms::sendTabKey();
+                    key = 0;
+                }
+            });
+        for (QWidget* w : std::initializer_list<QWidget*>{tool, print}) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), w) << preview;
+        }
+        EXPECT_EQ(f.pressed, "toolprint") << preview;
+        // A check box is no command button: Enter goes on as in a box.
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Return);
+        EXPECT_EQ(f.pressed, preview ? "toolprint" : "toolprint&Aceptar");
+        EXPECT_FALSE(check->isChecked());
     }
 }
 

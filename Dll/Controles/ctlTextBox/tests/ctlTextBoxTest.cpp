@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -167,16 +168,18 @@ TEST_F(CajaTipada, UnaCajaLlenaSoloAdmiteLoSeleccionado)
     teclear("q");
     EXPECT_EQ(interior()->text(), "q");
 
-    // A longer text set by the program stays whole; a paste that does not fit is refused.
+    // A longer text set by the program stays whole; a paste that does not fit puts in
+    // what fits.
     m_caja->Text(QStringLiteral("123456"));
     EXPECT_EQ(m_caja->Text(), "123456");
     QApplication::clipboard()->setText(QStringLiteral("zzzz"));
     m_caja->Text(QString());
     QTest::keyClick(interior(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(interior()->text(), "");
+    EXPECT_EQ(interior()->text(), "zzz");
 
     // A maximum length of 0 sets no limit.
     m_caja->lngMaxLength(0);
+    m_caja->Text(QString());
     teclear("abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(interior()->text().size(), 26);
 }
@@ -315,36 +318,107 @@ TEST_F(CajaTipada, ElGestorDePantallasLaConfigura)
     }
 }
 
-// A paste passes the same filter as typing: what a box refuses to be typed never gets in.
+// A paste passes the same filter as typing: what a box refuses to be typed never gets in,
+// and of what passes, as much as fits in the maximum length.
 TEST_F(CajaTipada, LoPegadoPasaPorElFiltroDeTeclas)
 {
     struct Caso {
         Formato formato;
         std::int32_t longitud;
+        QString habia;
+        QString pegado;
+        QString queda;
+    };
+    const QString strLargo = QString::fromUtf8("ZUBIRIKOA ETA BESTEAK S.L. ").repeated(6).left(140);
+    const Caso casos[] = {
+        {{.mayusculas = true}, 0, "", "O'BRIEN <X> \"Y\"", "OBRIEN X Y"},
+        {{.mayusculas = true}, 0, "", QString::fromUtf8("peña*[ñu]|é\tfin\n"), QString::fromUtf8("PEÑAÑUFIN")},
+        {{.formato = "IMPORTE"}, 0, "", QString::fromUtf8("1.234,56 €"), "1.234,56"},
+        {{.cualquiera = false, .digitos = true}, 0, "12", "3a4", "1234"},
+        {{.prohibidos = "#"}, 0, "", "a#b", "ab"},
+        {{}, 0, "", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), "ab"},
+        {{}, 4, "ab", "cde", "abcd"},  // what passes the maximum length is left out
+        {{}, 4, "ab", "c'd", "abcd"},
+        {{.mayusculas = true}, 5, "", "o'brien", "OBRIE"},
+        {{}, 60, "", strLargo, strLargo.left(60)},
+        {{}, 4, "abcdef", "x", "abcdef"},  // a longer text set by the program does not grow
+    };
+    for (const Caso& c : casos) {
+        aplicar(*m_caja, c.formato);
+        m_caja->lngMaxLength(c.longitud);
+        m_caja->Text(c.habia);
+        interior()->end(false);
+        QApplication::clipboard()->setText(c.pegado);
+        QTest::keyClick(interior(), Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(interior()->text(), c.queda) << c.pegado.toStdString();
+        m_caja->Text(c.habia);
+        interior()->end(false);
+        interior()->paste();  // the context menu's Paste
+        EXPECT_EQ(interior()->text(), c.queda) << "menu " << c.pegado.toStdString();
+    }
+}
+
+// A click into the box selects its whole text, as entering it by Tab does, and the first
+// key typed replaces it; the press, a drag and the release of that click leave the
+// selection as it is. A click into the box that has the focus places the cursor.
+TEST_F(CajaTipada, EntrarConUnClicSeleccionaTodoElTexto)
+{
+    m_ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_ventana));
+    struct Caso {
+        Formato formato;
+        std::int32_t longitud;
         const char* habia;
-        const char* pegado;
+        const char* tecleado;
         const char* queda;
     };
     const Caso casos[] = {
-        {{.mayusculas = true}, 0, "", "O'BRIEN <X> \"Y\"", "OBRIEN X Y"},
-        {{.mayusculas = true}, 0, "", "peña*[ñu]|é\tfin\n", "PEÑAÑUFIN"},
-        {{.formato = "IMPORTE"}, 0, "", "1.234,56 €", "1.234,56"},
-        {{.cualquiera = false, .digitos = true}, 0, "12", "3a4", "1234"},
-        {{.prohibidos = "#"}, 0, "", "a#b", "ab"},
-        {{}, 4, "ab", "cde", "ab"},  // would pass the maximum length
-        {{}, 4, "ab", "c'd", "abcd"},
+        {{.formato = "NUMERO"}, 3, "0", "3", "3"},
+        {{.formato = "IMPORTE"}, 14, "0,00", "5", "5"},
+        {{.mayusculas = true}, 6, "ZUBIRI", "ane", "ANE"},  // a full box too
     };
     for (const Caso& c : casos) {
         aplicar(*m_caja, c.formato);
         m_caja->lngMaxLength(c.longitud);
         m_caja->Text(QString::fromUtf8(c.habia));
-        interior()->end(false);
-        QApplication::clipboard()->setText(QString::fromUtf8(c.pegado));
-        QTest::keyClick(interior(), Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(interior()->text(), QString::fromUtf8(c.queda)) << c.pegado;
-        m_caja->Text(QString::fromUtf8(c.habia));
-        interior()->end(false);
-        interior()->paste();  // the context menu's Paste
-        EXPECT_EQ(interior()->text(), QString::fromUtf8(c.queda)) << "menu " << c.pegado;
+        m_otra->setFocus(Qt::TabFocusReason);
+        const int y = interior()->height() / 2;
+        QTest::mousePress(interior(), Qt::LeftButton, {}, QPoint(2, y));
+        QTest::mouseMove(interior(), QPoint(4, y));
+        QTest::mouseRelease(interior(), Qt::LeftButton, {}, QPoint(4, y));
+        ASSERT_EQ(QApplication::focusWidget(), interior()) << c.habia;
+        EXPECT_EQ(interior()->selectedText(), QString::fromUtf8(c.habia));
+        teclear(QString::fromUtf8(c.tecleado));
+        EXPECT_EQ(m_caja->Text(), QString::fromUtf8(c.queda)) << c.habia;
+    }
+    QTest::mouseClick(interior(), Qt::LeftButton, {}, QPoint(2, interior()->height() / 2));
+    EXPECT_FALSE(interior()->hasSelectedText());
+    EXPECT_EQ(interior()->cursorPosition(), 0);
+}
+
+// A dialog destroyed while its box has the focus, as a window destroys a dialog it has
+// just closed, or a box destroyed alone: the box lets its inner box go without reaching
+// into itself any more (the sanitizers watch the focus-out that comes then).
+TEST_F(CajaTipada, UnDialogoSeDestruyeConElFocoEnSuCaja)
+{
+    for (bool booCerrado : {true, false}) {
+        auto* dialogo = new QDialog(&m_ventana);
+        auto* caja = new ctlTextBox(dialogo);
+        caja->lngMaxLength(5);
+        caja->Text(QStringLiteral("12"));
+        dialogo->show();
+        dialogo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+        caja->Enfocar();
+        ASSERT_EQ(QApplication::focusWidget(), caja->focusProxy());
+        if (booCerrado) {
+            dialogo->hide();
+            delete dialogo;
+        } else {
+            delete caja;
+            delete dialogo;
+        }
+        QWidget* foco = QApplication::focusWidget();
+        EXPECT_TRUE(!foco || foco->window() == &m_ventana) << booCerrado;
     }
 }

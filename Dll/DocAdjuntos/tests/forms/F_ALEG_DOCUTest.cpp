@@ -4,6 +4,8 @@
 #include "rtMsgBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +106,26 @@ TEST_F(EditorTexto, TypingStopsAtTheLimitCountingLineBreaksAsTwo)
         boton(w, 0)->click();
     });
     EXPECT_EQ(frm.strTexto.size(), F_ALEG_DOCU::LongitudMaxima);
+}
+
+// A NUL character typed or pasted never gets into the text: the rest of it does, with the
+// cursor after what was pasted.
+TEST_F(EditorTexto, ANulTypedOrPastedIsDropped)
+{
+    const QString strNulo(QChar(0));
+    mostrar([&](QWidget* w) {
+        memo(w)->setPlainText("ab");
+        memo(w)->setFocus();
+        memo(w)->moveCursor(QTextCursor::End);
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier, strNulo);
+        QApplication::sendEvent(memo(w), &pulsada);
+        QApplication::clipboard()->setText("c" + strNulo + "d" + strNulo + strNulo + "\ne");
+        QTest::keyClick(memo(w), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(memo(w), "f");
+        EXPECT_EQ(memo(w)->toPlainText(), "abcd\nef");
+        boton(w, 0)->click();
+    });
+    EXPECT_EQ(frm.strTexto, "abcd\r\nef");
 }
 
 TEST_F(EditorTexto, AStoredTextOverTheLimitIsKeptWholeAndOnlyTypingIsRefused)
