@@ -16,6 +16,7 @@
 #include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
 #include "RegistroVentanas.h"
+#include "clsDeclarante.h"
 #include "SpecialFolders.h"
 #include "WhenReady.h"
 #include "ZRG_FINI.h"
@@ -37,6 +38,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QPointer>
@@ -699,6 +702,69 @@ TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
     m_cajas->clear();
     m_mdi->mnuRecuperarCS_Click();
     EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    Mdi::setCreadorListaDeclaraciones({});
+}
+
+// A return list waits for the return form it opened. A restore asked for meanwhile is
+// refused, so the form stays in front with its change and the list waits on; once the
+// form is closed the list answers its buttons again. A restore with only lists open then
+// takes the return list of a declarant the archive lacks away, and the declarant list in
+// its place answers its keys.
+TEST_F(Copias, TrasUnaRecuperacionRechazadaOHechaLasListasResponden)
+{
+    F_DECLARACION_LISTA::Registrar();
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NUEVO');"
+             "INSERT INTO DECLARANTES (NIF) VALUES ('11111111H');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (1, '11111111H', 2008, '1T');");
+    auto declarante = rt::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(declarante, "11111111H"));
+    m_mdi->ListaDeclaraciones(declarante, rt::Collection::create());
+    QPointer<F_DECLARACION_LISTA> declaraciones = abierta<F_DECLARACION_LISTA>(m_mdi);
+    ASSERT_TRUE(declaraciones);
+    auto* area = m_mdi->findChild<QMdiArea*>();
+    auto* grid = declaraciones->findChild<forms::FlexGrid*>("grdDeclaraciones");
+    grid->setCurrentCell(1 - grid->fixedRows(), 0);
+
+    bool booProbado = false;
+    alAbrir<F_DECLARACION110>(m_mdi, [&](F_DECLARACION110* f) {
+        m_cajas->clear();
+        m_mdi->mnuRecuperarCS_Click();
+        EXPECT_EQ(m_cajas->prompts(),
+                  QStringList{"Cierre antes las ventanas de declarantes, declaraciones y documentos abiertas."});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(area->currentSubWindow());
+        EXPECT_EQ(area->currentSubWindow()->widget(), f) << "the form stays in front";
+        f->cmd_Click(1);
+        booProbado = true;
+    });
+    declaraciones->cmd_Click(1);
+    ASSERT_TRUE(booProbado);
+    ASSERT_TRUE(declaraciones);
+    // Nueva asks for the period again; the question is cancelled.
+    GuionDialogos periodo{[](QWidget* d) { pulsar(d, "Cmd", 1); }};
+    declaraciones->cmd_Click(0);
+    EXPECT_TRUE(periodo.terminado()) << "Nueva answers";
+
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(declaraciones) << "no list of a declarant the archive lacks";
+    F_DECLARANTE_LISTA* declarantes = abierta<F_DECLARANTE_LISTA>(m_mdi);
+    ASSERT_TRUE(declarantes);
+    EXPECT_EQ(declarantes->grdDeclarantes()->lngNumRegistros(), 1);
+    m_mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return declarantes->isAncestorOf(QApplication::focusWidget()); }, 2000));
+    booProbado = false;
+    alAbrir<F_DECLARANTE>(m_mdi, [&](F_DECLARANTE* f) {
+        booProbado = true;
+        f->Cmd_Click(1);
+    });
+    QTest::keyClick(m_mdi->windowHandle(), Qt::Key_M, Qt::AltModifier);  // Modificar
+    EXPECT_TRUE(QTest::qWaitFor([&] { return booProbado; }, 5000)) << "Alt+M opens the declarant";
     Mdi::setCreadorListaDeclaraciones({});
 }
 
