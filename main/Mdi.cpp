@@ -7,10 +7,13 @@
 #include "Control.h"
 #include "DocumentosAuxiliares.h"
 #include "F_ATTCON.h"
+#include "F_DECLARACION110.h"
+#include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_ESCUDO.h"
 #include "IGestorPresentacion.h"
 #include "IListaDatos.h"
+#include "IVentanaDocumentoAux.h"
 #include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
 #include "SpecialFolders.h"
@@ -28,6 +31,7 @@
 #include "rtTrap.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +44,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 using FormasInstalacion::Nombrar;
 
@@ -120,6 +125,14 @@ void SinErrores(F&& p_paso)
         std::forward<F>(p_paso)();
     } catch (...) {
     }
+}
+
+// A window that holds values read from the user database and writes them back when it is
+// accepted: a declarant or return form, or an auxiliary document's window.
+bool booFormulario(const QWidget* p_Ventana)
+{
+    return qobject_cast<const F_DECLARANTE*>(p_Ventana) || qobject_cast<const F_DECLARACION110*>(p_Ventana) ||
+           dynamic_cast<const IVentanaDocumentoAux*>(p_Ventana);
 }
 
 QMenu* Menu(QWidget* p_Padre, const QString& p_strNombre, const QString& p_strCaption)
@@ -346,7 +359,7 @@ void Mdi::mnuHacerCS_Click()
 void Mdi::mnuRecuperarCS_Click()
 {
     using namespace RALVO_MAIN;
-    if (!booAccesoExclusivo())
+    if (!booFormulariosCerrados() || !booAccesoExclusivo())
         return;
     const QString TITULO = QStringLiteral("Recuperar Copia");
     bool booFallo = false;
@@ -395,6 +408,23 @@ void Mdi::mnuRecuperarCS_Click()
         });
     if (booReabierta)
         RecargarListas();
+}
+
+// A form left open across a command that replaces the user database, or writes into it
+// from outside, would write the values it was opened with over the new rows: such a
+// command runs only once every form is closed, and otherwise says so and touches nothing.
+bool Mdi::booFormulariosCerrados()
+{
+    const QList<QMdiSubWindow*> colHijas = m_mdiArea->subWindowList();
+    const QList<QWidget*> colVentanas = QApplication::topLevelWidgets();
+    const bool booAbierto =
+        std::any_of(colHijas.begin(), colHijas.end(),
+                    [](const QMdiSubWindow* sub) { return !sub->isHidden() && booFormulario(sub->widget()); }) ||
+        std::any_of(colVentanas.begin(), colVentanas.end(),
+                    [](const QWidget* w) { return w->isVisible() && booFormulario(w); });
+    if (booAbierto)
+        Avisar(RALVO_MAIN::strObtenerMensaje(QStringLiteral("PAN"), 21, m_strIdioma));
+    return !booAbierto;
 }
 
 // The open lists read the user database again: a restore replaced the rows they show.
@@ -537,6 +567,8 @@ void Mdi::mnuImportarIVA_Click()
 // no open window is refreshed.
 void Mdi::Importar(const Importacion& p_Importacion)
 {
+    if (!booFormulariosCerrados())
+        return;
     rt::trapStep(p_Importacion.strTitulo, [&] {
         auto colDatos = rt::Collection::create();
         ClsImportador objImportador;

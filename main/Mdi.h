@@ -86,6 +86,7 @@ private:
 
     void CrearMenus();
     void Importar(const Importacion& p_Importacion);
+    bool booFormulariosCerrados();
     bool booAccesoExclusivo();
     void Avisar(const QString& p_strTexto);
     bool booReabrirBD();

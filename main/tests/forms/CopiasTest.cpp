@@ -1,7 +1,10 @@
 // The backup, restore and print commands of the main window, run in the started program with
 // the real backup manager behind doubles of its file dialogs and contents report.
 #include "F_DECLARACION110.h"
+#include "F_DECLARACION_LISTA.h"
+#include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "FlexGrid.h"
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
@@ -12,11 +15,18 @@
 #include "PuentePresentacionDeclaracion.h"
 #include "PrintedFiles.h"
 #include "RALVO_MAIN.h"
+#include "RegistroVentanas.h"
+#include "clsDeclarante.h"
 #include "SpecialFolders.h"
 #include "WhenReady.h"
 #include "ZRG_FINI.h"
+#include "IVentanaDocumentoAux.h"
+#include "PRINCIPAL.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "clsGestorRed.h"
+#include "clsRectificacion.h"
+#include "clsRecurso.h"
+#include "clsRequerimiento.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "ctrlLista.h"
 #include "daoDatabase.h"
@@ -24,8 +34,12 @@
 #include "rtMsgBox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QPointer>
@@ -43,6 +57,7 @@ struct Usuario {
     std::function<void()> alMostrar;  // runs while the dialog is up (the user database closed)
     bool ventanaHabilitada = true;
     QString carpetaGuardar, carpetaElegir;  // where each dialog was told to start
+    int elegidos = 0;                        // times the restore dialog came up
 };
 
 class Guardar : public IDialogoGuardar {
@@ -71,6 +86,7 @@ public:
     void AddExtension(const QString&, const QString&, const QString&) override {}
     void Mostrar() override
     {
+        ++m_u.elegidos;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* mdi = qobject_cast<Mdi*>(w))
                 m_u.ventanaHabilitada = mdi->isEnabled();
@@ -185,7 +201,58 @@ protected:
         return corto + "/" + nombre;
     }
 
+    // Every file of the data folder with its bytes.
+    QMap<QString, QByteArray> carpetaDatos()
+    {
+        QMap<QString, QByteArray> ficheros;
+        for (QDirIterator it(datos(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile fichero(it.next());
+            ficheros.insert(it.filePath(), fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : "<ilegible>");
+        }
+        return ficheros;
+    }
+
     Usuario m_u;
+};
+
+// The window of class T that is up, among the main window's children and the windows of
+// their own.
+template <class T>
+T* abierta(Mdi* mdi)
+{
+    for (QWidget* w : mdi->findChildren<QWidget*>() + QApplication::topLevelWidgets())
+        if (auto* ventana = dynamic_cast<T*>(w); ventana && w->isVisible())
+            return ventana;
+    return nullptr;
+}
+
+// Runs the action inside the loop in which the window's opener waits, once it is up.
+template <class T>
+void alAbrir(Mdi* mdi, std::function<void(T*)> accion)
+{
+    forms::whenReady([mdi] { return abierta<T>(mdi) != nullptr; }, [mdi, accion] { accion(abierta<T>(mdi)); });
+}
+
+// Every modal dialog that comes up while it lives is turned down and its name kept; the
+// one up when it starts is left alone.
+class Rechazados {
+public:
+    Rechazados() : m_Abierto(QApplication::activeModalWidget())
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialogo || dialogo == m_Abierto || !dialogo->isVisible())
+                return;
+            nombres << dialogo->objectName();
+            dialogo->reject();
+        });
+        m_reloj.start(5);
+    }
+    QStringList nombres;
+
+private:
+    QPointer<QWidget> m_Abierto;
+    QTimer m_reloj;
 };
 
 TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)
@@ -536,6 +603,169 @@ TEST_F(Copias, SinBaseDeDatosAlReabrirElProgramaTermina)
     EXPECT_TRUE(!lista || !lista->isVisible()) << "an open list is closed with the program";
     EXPECT_FALSE(RALVO_MAIN::gobjBDEscritura) << "the program's objects were released";
     compartidoDevuelto();
+}
+
+// A form open across a command that replaces the user database, or writes into it from
+// outside, would write the values it was opened with over the new rows. While a declarant
+// form, a return form or a document window is open, the restore and both imports say so in
+// the program's language and touch nothing: no dialog comes up, and the data folder keeps
+// every byte. Once the window is closed the restore runs again.
+TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
+{
+    ejecutar("INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (1, '12345678Z', 2008, '1T');");
+    // The documents' own database, as the program folder holds it.
+    const QDir origen(QStringLiteral(KQ_CARPETA_PROGRAMA "/_DA"));
+    ASSERT_TRUE(QDir().mkpath(prog("_DA/_WMF")));
+    ASSERT_TRUE(QFile::copy(origen.filePath("DA07.MDB"), prog("_DA/DA07.MDB")));
+    RegistroVentanas::Registrar();
+    F_DECLARACION_LISTA::Registrar();
+    const QString AVISO[2] = {"Cierre antes las ventanas de declarantes, declaraciones y documentos abiertas.",
+                              "Itxi lehenik irekita dauden aitortzaile, aitorpen eta dokumentuen leihoak."};
+    const std::pair<const char*, void (Mdi::*)()> ORDENES[] = {{"restore", &Mdi::mnuRecuperarCS_Click},
+                                                              {"190", &Mdi::mnuImportar190_Click},
+                                                              {"IVA", &Mdi::mnuImportarIVA_Click}};
+    // Each command run under the window, which is closed afterwards.
+    const auto probar = [&](QWidget* ventana, int idioma, const std::function<void()>& cerrar) {
+        ASSERT_TRUE(ventana);
+        for (const auto& [strOrden, orden] : ORDENES) {
+            SCOPED_TRACE(strOrden);
+            const QMap<QString, QByteArray> antes = carpetaDatos();
+            m_u.archivo = archivo();
+            m_u.elegidos = 0;
+            m_cajas->clear();
+            Rechazados rechazados;
+            (m_mdi->*orden)();
+            EXPECT_EQ(m_cajas->prompts(), QStringList{AVISO[idioma]}) << m_cajas->prompts().join("|").toStdString();
+            EXPECT_EQ(m_cajas->titles(), QStringList{m_mdi->windowTitle()});
+            EXPECT_EQ(m_u.elegidos, 0) << "no archive asked for";
+            EXPECT_TRUE(rechazados.nombres.isEmpty()) << "no import dialog: " << rechazados.nombres.join("|").toStdString();
+            EXPECT_TRUE(carpetaDatos() == antes) << "the data folder as it was";
+            EXPECT_TRUE(m_mdi->isEnabled());
+        }
+        cerrar();
+    };
+    const auto lista = [&] {
+        m_mdi->MnuDec_Click(1);
+        return abierta<F_DECLARANTE_LISTA>(m_mdi);
+    };
+
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    ASSERT_TRUE(QFile::exists(archivo()));
+
+    F_DECLARANTE_LISTA* declarantes = lista();
+    ASSERT_TRUE(declarantes);
+    bool booProbado = false;
+    {
+        SCOPED_TRACE("declarant form");
+        alAbrir<F_DECLARANTE>(m_mdi, [&](F_DECLARANTE* f) {
+            probar(f, 0, [f] { f->Cmd_Click(1); });
+            booProbado = true;
+        });
+        declarantes->cmd_Click(1);
+        EXPECT_TRUE(booProbado);
+    }
+    {
+        SCOPED_TRACE("return form, in Basque");
+        m_mdi->mnuIdEus_Click();
+        declarantes->cmd_Click(3);  // its returns, in place of the declarant list
+        auto* declaraciones = abierta<F_DECLARACION_LISTA>(m_mdi);
+        ASSERT_TRUE(declaraciones);
+        auto* grid = declaraciones->findChild<forms::FlexGrid*>("grdDeclaraciones");
+        grid->setCurrentCell(1 - grid->fixedRows(), 0);
+        booProbado = false;
+        alAbrir<F_DECLARACION110>(m_mdi, [&](F_DECLARACION110* f) {
+            probar(f, 1, [f] { f->cmd_Click(1); });
+            booProbado = true;
+        });
+        declaraciones->cmd_Click(1);
+        EXPECT_TRUE(booProbado);
+        m_mdi->mnuIdCas_Click();
+    }
+    {
+        SCOPED_TRACE("document window");
+        booProbado = false;
+        alAbrir<IVentanaDocumentoAux>(m_mdi, [&](IVentanaDocumentoAux* d) {
+            auto* dialogo = dynamic_cast<QDialog*>(d);
+            probar(dialogo, 0, [dialogo] { dialogo->reject(); });
+            booProbado = true;
+        });
+        m_mdi->mnuEscribir_Click();
+        EXPECT_TRUE(booProbado);
+        clsRequerimiento::gCrearVentana = nullptr;
+        clsRectificacion::gCrearVentana = nullptr;
+        clsRecurso::gCrearVentana = nullptr;
+        PRINCIPAL::gCrearListaDocumentos = nullptr;
+    }
+
+    // With only a list open the restore runs.
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    Mdi::setCreadorListaDeclaraciones({});
+}
+
+// A return list waits for the return form it opened. A restore asked for meanwhile is
+// refused, so the form stays in front with its change and the list waits on; once the
+// form is closed the list answers its buttons again. A restore with only lists open then
+// takes the return list of a declarant the archive lacks away, and the declarant list in
+// its place answers its keys.
+TEST_F(Copias, TrasUnaRecuperacionRechazadaOHechaLasListasResponden)
+{
+    F_DECLARACION_LISTA::Registrar();
+    m_u.archivo = archivo();
+    m_mdi->mnuHacerCS_Click();
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'NUEVO');"
+             "INSERT INTO DECLARANTES (NIF) VALUES ('11111111H');"
+             "INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (1, '11111111H', 2008, '1T');");
+    auto declarante = rt::Collection::create();
+    ASSERT_TRUE(clsDeclarante().booBAS_MEM(declarante, "11111111H"));
+    m_mdi->ListaDeclaraciones(declarante, rt::Collection::create());
+    QPointer<F_DECLARACION_LISTA> declaraciones = abierta<F_DECLARACION_LISTA>(m_mdi);
+    ASSERT_TRUE(declaraciones);
+    auto* area = m_mdi->findChild<QMdiArea*>();
+    auto* grid = declaraciones->findChild<forms::FlexGrid*>("grdDeclaraciones");
+    grid->setCurrentCell(1 - grid->fixedRows(), 0);
+
+    bool booProbado = false;
+    alAbrir<F_DECLARACION110>(m_mdi, [&](F_DECLARACION110* f) {
+        m_cajas->clear();
+        m_mdi->mnuRecuperarCS_Click();
+        EXPECT_EQ(m_cajas->prompts(),
+                  QStringList{"Cierre antes las ventanas de declarantes, declaraciones y documentos abiertas."});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(area->currentSubWindow());
+        EXPECT_EQ(area->currentSubWindow()->widget(), f) << "the form stays in front";
+        f->cmd_Click(1);
+        booProbado = true;
+    });
+    declaraciones->cmd_Click(1);
+    ASSERT_TRUE(booProbado);
+    ASSERT_TRUE(declaraciones);
+    // Nueva asks for the period again; the question is cancelled.
+    GuionDialogos periodo{[](QWidget* d) { pulsar(d, "Cmd", 1); }};
+    declaraciones->cmd_Click(0);
+    EXPECT_TRUE(periodo.terminado()) << "Nueva answers";
+
+    m_cajas->clear();
+    m_mdi->mnuRecuperarCS_Click();
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(declaraciones) << "no list of a declarant the archive lacks";
+    F_DECLARANTE_LISTA* declarantes = abierta<F_DECLARANTE_LISTA>(m_mdi);
+    ASSERT_TRUE(declarantes);
+    EXPECT_EQ(declarantes->grdDeclarantes()->lngNumRegistros(), 1);
+    m_mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return declarantes->isAncestorOf(QApplication::focusWidget()); }, 2000));
+    booProbado = false;
+    alAbrir<F_DECLARANTE>(m_mdi, [&](F_DECLARANTE* f) {
+        booProbado = true;
+        f->Cmd_Click(1);
+    });
+    QTest::keyClick(m_mdi->windowHandle(), Qt::Key_M, Qt::AltModifier);  // Modificar
+    EXPECT_TRUE(QTest::qWaitFor([&] { return booProbado; }, 5000)) << "Alt+M opens the declarant";
+    Mdi::setCreadorListaDeclaraciones({});
 }
 
 }  // namespace
