@@ -4,10 +4,9 @@
 #include "daoDatabase.h"
 #include "daoErrors.h"
 #include "daoPagedRows.h"
+#include "daoSelectList.h"
 #include "daoStatement.h"
 #include "rtError.h"
-
-#include <QRegularExpression>
 
 namespace dao {
 
@@ -19,20 +18,6 @@ void bindAll(Statement& statement, const Parameters& parameters)
 {
     for (const auto& [name, value] : parameters)
         statement.bind(name, value);
-}
-
-// Where the select list starts ("SELECT" and its blank); -1 for a DISTINCT query or a
-// text that is no plain SELECT.
-int selectListStart(const QString& sql)
-{
-    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression distinct(QStringLiteral(R"(^(DISTINCT|DISTINCTROW|ALL)\b)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const auto match = select.match(sql);
-    if (!match.hasMatch() || distinct.match(sql.mid(match.capturedEnd())).hasMatch())
-        return -1;
-    return int(match.capturedEnd());
 }
 
 }  // namespace

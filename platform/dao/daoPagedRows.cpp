@@ -3,7 +3,9 @@
 #include "daoConstants.h"
 #include "daoDatabase.h"
 #include "daoErrors.h"
+#include "daoSelectList.h"
 #include "daoStatement.h"
+#include "rtError.h"
 
 #include <algorithm>
 
@@ -13,6 +15,7 @@ namespace {
 
 const QString WindowStart = QStringLiteral("dao_window_start");
 const QString WindowRows = QStringLiteral("dao_window_rows");
+const QString Key = QStringLiteral("dao_key");
 
 void bindAll(Statement& statement, const Parameters& parameters)
 {
@@ -24,9 +27,11 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Where the words of the statement's own clauses stand: the positions, outside quotes,
 // comments and brackets, of the last "ORDER BY" and of any "LIMIT"; -1 where there is none.
+// Whether rows are grouped or sets combined, so that a row stands for no one table row.
 struct Clauses {
     qsizetype orderBy = -1;
     qsizetype limit = -1;
+    bool grouped = false;
 };
 
 Clauses topLevelClauses(const QString& sql)
@@ -66,6 +71,9 @@ Clauses topLevelClauses(const QString& sql)
                 clauses.orderBy = i;
         } else if (depth == 0 && wordAt(i, QLatin1StringView("LIMIT"))) {
             clauses.limit = i;
+        } else if (depth == 0 && (wordAt(i, QLatin1StringView("GROUP")) || wordAt(i, QLatin1StringView("UNION")) ||
+                                  wordAt(i, QLatin1StringView("INTERSECT")) || wordAt(i, QLatin1StringView("EXCEPT")))) {
+            clauses.grouped = true;
         }
     }
     return clauses;
@@ -78,6 +86,48 @@ QString withoutTrailingSemicolons(QString sql)
     return sql;
 }
 
+QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// How the rows of a query are told apart: by the id of its one table's row, put first in the
+// query as dao_key, or by a column read from a table's one-column primary key (as a view's
+// can be). Empty for a query whose rows are not each one row of a table.
+struct RowKey {
+    QString query;
+    QString column;
+    bool isId = false;
+};
+
+RowKey rowKey(sqlite3* db, const QString& sql, const QStringList& fieldNames)
+{
+    const int select = selectListStart(sql);
+    const Clauses clauses = topLevelClauses(sql);
+    if (select < 0 || clauses.limit >= 0 || clauses.grouped)
+        return {};
+    const QString withId = QString(sql).insert(select, QStringLiteral("rowid AS ") + Key + QStringLiteral(", "));
+    try {
+        // A table's own ids; never the empty rowid of a view.
+        if (!Statement(db, withId).originTable(0).isEmpty())
+            return {withId, Key, true};
+    } catch (const rt::Error&) {
+        // Two tables, or a subquery: "rowid" names none.
+    }
+    const Statement statement(db, sql);
+    Statement primaryKey(db, QStringLiteral("SELECT SUM(pk > 0), MAX(pk > 0 AND name = :column COLLATE NOCASE) "
+                                            "FROM pragma_table_info(:table)"));
+    for (int i = 0; i < int(fieldNames.size()); ++i) {
+        const QString table = statement.originTable(i);
+        if (table.isEmpty() || fieldNames.count(fieldNames[i]) != 1)
+            continue;
+        primaryKey.bind(QStringLiteral("table"), table);
+        primaryKey.bind(QStringLiteral("column"), statement.originColumn(i));
+        const bool isKey = primaryKey.step() && primaryKey.column(0).toDouble() == 1 && primaryKey.column(1).toDouble() == 1;
+        primaryKey.reset();
+        if (isKey)
+            return {sql, fieldNames[i], false};
+    }
+    return {};
+}
+
 }  // namespace
 
 PagedRows::PagedRows(std::shared_ptr<Database> database, QString sql, Parameters parameters)
@@ -88,6 +138,21 @@ PagedRows::PagedRows(std::shared_ptr<Database> database, QString sql, Parameters
     if (!statement.returnsRows())
         raiseError(err::InvalidOperation);
     m_fieldNames = statement.columnNames();
+    // On a line of its own, after any comment that ends the text.
+    const QString window = QStringLiteral("\nLIMIT :") + WindowRows + QStringLiteral(" OFFSET :") + WindowStart;
+    m_windowSql = topLevelClauses(m_sql).limit < 0 ? m_sql + window
+                                                   : QStringLiteral("SELECT * FROM (") + m_sql + QStringLiteral("\n)") + window;
+    const RowKey key = rowKey(m_database->handle(), m_sql, m_fieldNames);
+    if (!key.query.isEmpty()) {
+        // Only the keys are worked out: the engine leaves the query's other columns aside.
+        m_keysSql = QStringLiteral("SELECT ") + quotedName(key.column) + QStringLiteral(" FROM (") + key.query +
+                    QStringLiteral("\n)");
+        // The query without its order, the row asked for by its key: the engine seeks it.
+        const qsizetype orderBy = topLevelClauses(key.query).orderBy;
+        m_rowSql = QStringLiteral("SELECT * FROM (") + (orderBy >= 0 ? key.query.left(orderBy) : key.query) +
+                   QStringLiteral("\n) WHERE ") + quotedName(key.column) + QStringLiteral(" = :") + Key;
+        m_keyIsId = key.isId;
+    }
     count();
 }
 
@@ -107,40 +172,70 @@ void PagedRows::count()
     m_windowStart = 0;
     m_windowRows = FirstWindow;
     m_lastRow = -1;
+    m_keysRead = false;
+    m_keyText = QByteArray();
+    m_keyEnds = {};
+    m_keyedRowNumber = -1;
 }
 
 void PagedRows::requery()
 {
-    m_reader.reset();
+    m_windowReader.reset();
+    m_keyReader.reset();
+    m_rowReader.reset();
     count();
 }
 
-Statement& PagedRows::windowReader() const
+Statement& PagedRows::prepared(std::unique_ptr<Statement>& statement, const QString& sql) const
 {
-    // A statement of a connection the database has since replaced is made again.
-    if (!m_reader || m_readerConnection != m_database->connectionNumber()) {
-        // On a line of its own, after any comment that ends the text.
-        const QString window = QStringLiteral("\nLIMIT :") + WindowRows + QStringLiteral(" OFFSET :") + WindowStart;
-        const QString sql = topLevelClauses(m_sql).limit < 0 ? m_sql + window
-                                                             : QStringLiteral("SELECT * FROM (") + m_sql +
-                                                                   QStringLiteral("\n)") + window;
-        m_reader = std::make_unique<Statement>(m_database->handle(), sql);
-        m_readerConnection = m_database->connectionNumber();
-        bindAll(*m_reader, m_parameters);
+    // Statements of a connection the database has since replaced are made again.
+    if (m_readersConnection != m_database->connectionNumber()) {
+        m_windowReader.reset();
+        m_keyReader.reset();
+        m_rowReader.reset();
+        m_readersConnection = m_database->connectionNumber();
     }
-    return *m_reader;
+    if (!statement) {
+        statement = std::make_unique<Statement>(m_database->handle(), sql);
+        bindAll(*statement, m_parameters);
+    }
+    return *statement;
 }
 
-void PagedRows::read(int row) const
+// A row that neither the window nor the window after it holds, past the first window: the
+// engine would step over every row before it.
+bool PagedRows::isJump(int row) const
 {
-    const bool following = !m_window.empty() && row == m_windowStart + int(m_window.size()) &&
-                           int(m_window.size()) == m_windowRows;
-    m_windowRows = following ? std::min(m_windowRows * 2, LargestWindow) : FirstWindow;
+    const int end = m_windowStart + int(m_window.size());
+    const bool inWindow = !m_window.empty() && row >= m_windowStart && row < end;
+    const bool following = !m_window.empty() && row == end && int(m_window.size()) == m_windowRows;
+    return !m_keysSql.isEmpty() && row >= FirstWindow && !inWindow && !following;
+}
+
+const std::vector<rt::Variant>& PagedRows::windowRow(int row) const
+{
+    const int end = m_windowStart + int(m_window.size());
+    // Going back reads the window again, so that a page read again shows what changed.
+    if (!m_window.empty() && row >= m_windowStart && row < end) {
+        if (row < m_lastRow)
+            readWindow(m_windowStart, m_windowRows);
+    } else {
+        const bool following = !m_window.empty() && row == end && int(m_window.size()) == m_windowRows;
+        m_windowRows = following ? std::min(m_windowRows * 2, LargestWindow) : FirstWindow;
+        readWindow(row, m_windowRows);
+    }
+    if (row - m_windowStart >= int(m_window.size()))
+        raiseError(err::RecordDeleted);
+    return m_window[std::size_t(row - m_windowStart)];
+}
+
+void PagedRows::readWindow(int start, int rows) const
+{
     m_window.clear();
-    m_windowStart = row;
-    Statement& statement = windowReader();
-    statement.bind(WindowStart, row);
-    statement.bind(WindowRows, m_windowRows);
+    m_windowStart = start;
+    Statement& statement = prepared(m_windowReader, m_windowSql);
+    statement.bind(WindowStart, start);
+    statement.bind(WindowRows, rows);
     const int fields = int(m_fieldNames.size());
     while (statement.step()) {
         std::vector<rt::Variant> values;
@@ -152,16 +247,77 @@ void PagedRows::read(int row) const
     statement.reset();  // gives up the read lock at once
 }
 
+void PagedRows::readKeys() const
+{
+    Statement& statement = prepared(m_keyReader, m_keysSql);
+    m_keyText.clear();
+    m_keyEnds.clear();
+    m_keyEnds.reserve(std::size_t(m_rowCount));
+    bool keyed = true;
+    while (keyed && statement.step()) {
+        const rt::Variant key = statement.column(0);
+        keyed = !key.isNull();
+        m_keyText += key.toString().toUtf8();
+        m_keyEnds.push_back(quint32(m_keyText.size()));
+    }
+    statement.reset();
+    if (!keyed) {
+        // A key left empty tells no row: the rows go on being read a window at a time.
+        m_keysSql.clear();
+        m_keyText = QByteArray();
+        m_keyEnds = {};
+        return;
+    }
+    m_keyText.squeeze();
+    m_keysRead = true;
+    m_window.clear();
+}
+
+rt::Variant PagedRows::key(int row) const
+{
+    const quint32 start = row == 0 ? 0 : m_keyEnds[std::size_t(row) - 1];
+    const QString text = QString::fromUtf8(m_keyText.constData() + start, qsizetype(m_keyEnds[std::size_t(row)] - start));
+    return m_keyIsId ? rt::Variant(text.toDouble()) : rt::Variant(text);
+}
+
+const std::vector<rt::Variant>& PagedRows::keyedRow(int row) const
+{
+    if (row == m_keyedRowNumber && row == m_lastRow)
+        return m_keyedRow;
+    if (row >= int(m_keyEnds.size()))
+        raiseError(err::RecordDeleted);
+    Statement& statement = prepared(m_rowReader, m_rowSql);
+    statement.bind(Key, key(row));
+    m_keyedRowNumber = -1;
+    m_keyedRow.clear();
+    const int first = m_keyIsId ? 1 : 0;
+    if (statement.step())
+        for (int i = first; i < first + int(m_fieldNames.size()); ++i)
+            m_keyedRow.push_back(statement.column(i));
+    // A key that a second row shares tells no one row: windows again, from this one on.
+    const bool shared = !m_keyedRow.empty() && statement.step();
+    statement.reset();  // gives up the read lock at once
+    if (shared) {
+        m_keysSql.clear();
+        m_keysRead = false;
+        m_keyText = QByteArray();
+        m_keyEnds = {};
+        return windowRow(row);
+    }
+    if (m_keyedRow.empty())
+        raiseError(err::RecordDeleted);
+    m_keyedRowNumber = row;
+    return m_keyedRow;
+}
+
 rt::Variant PagedRows::value(int row, int field) const
 {
     m_database->handle();  // 3420 once the database is closed
-    // Going back reads the window again, so that a page read again shows what changed.
-    if (m_window.empty() || row < m_lastRow || row >= m_windowStart + int(m_window.size()))
-        read(row);
+    if (!m_keysRead && isJump(row))
+        readKeys();
+    const std::vector<rt::Variant>& values = m_keysRead ? keyedRow(row) : windowRow(row);
     m_lastRow = row;
-    if (row - m_windowStart >= int(m_window.size()))
-        raiseError(err::RecordDeleted);
-    return m_window[std::size_t(row - m_windowStart)][std::size_t(field)];
+    return values[std::size_t(field)];
 }
 
 }  // namespace dao

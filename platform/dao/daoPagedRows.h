@@ -1,6 +1,7 @@
 #pragma once
 #include "daoRowSource.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -18,8 +19,16 @@ using Parameters = std::vector<std::pair<QString, rt::Variant>>;
 // Only the window stays in memory, so a query of a million rows shows its first rows as
 // soon as they are counted. A window grows while the rows are reached one after another,
 // so that going through all of them reads the query a few times only; going back to an
-// earlier row reads the window again. A row that the count had but the query no longer
-// gives raises 3167; no read lock is kept between reads.
+// earlier row of the window reads the window again.
+//
+// Reaching a row elsewhere would have the engine step over every row before it. A query
+// whose rows have keys (the row ids of its one table, or a column read from a table's
+// one-column primary key, as a view's can be) reads the keys instead, in its order, once,
+// at the first such row (their text, and 4 bytes a row); from then on each row is read by
+// its key when it is reached, and again when it is reached again. Should a key turn out to
+// name two rows, the rows are read a window at a time again.
+// A row that the count had but the query no longer gives raises 3167; no read lock is
+// kept between reads.
 class PagedRows : public RowSource {
 public:
     PagedRows(std::shared_ptr<Database> database, QString sql, Parameters parameters);
@@ -36,20 +45,37 @@ public:
 
 private:
     void count();
-    void read(int row) const;
-    Statement& windowReader() const;
+    bool isJump(int row) const;
+    const std::vector<rt::Variant>& windowRow(int row) const;
+    void readWindow(int start, int rows) const;
+    void readKeys() const;
+    rt::Variant key(int row) const;
+    const std::vector<rt::Variant>& keyedRow(int row) const;
+    Statement& prepared(std::unique_ptr<Statement>& statement, const QString& sql) const;
 
     std::shared_ptr<Database> m_database;
     QString m_sql;
     Parameters m_parameters;
     QStringList m_fieldNames;
+    QString m_windowSql;  // a window of the query's rows
+    mutable QString m_keysSql;  // the keys of the query's rows in its order; empty without them
+    QString m_rowSql;           // one of its rows by its key
+    bool m_keyIsId = false;     // the key is the row id put first in the query
     int m_rowCount = 0;
     mutable int m_windowStart = 0;
     mutable int m_lastRow = -1;  // the row read last
     mutable int m_windowRows = FirstWindow;  // rows the next sequential read asks for
     mutable std::vector<std::vector<rt::Variant>> m_window;
-    mutable std::unique_ptr<Statement> m_reader;
-    mutable unsigned m_readerConnection = 0;
+    // The rows' keys in order, once read: their texts one after the other, and where each ends.
+    mutable bool m_keysRead = false;
+    mutable QByteArray m_keyText;
+    mutable std::vector<quint32> m_keyEnds;
+    mutable int m_keyedRowNumber = -1;  // the row read last by its id
+    mutable std::vector<rt::Variant> m_keyedRow;
+    mutable std::unique_ptr<Statement> m_windowReader;
+    mutable std::unique_ptr<Statement> m_keyReader;
+    mutable std::unique_ptr<Statement> m_rowReader;
+    mutable unsigned m_readersConnection = 0;
 };
 
 }  // namespace dao
