@@ -84,6 +84,7 @@ void DynasetRows::readKeys()
     m_rowCount = 0;
     if (!isKeyed() && m_paged) {
         m_window = std::make_unique<PagedRows>(m_database, m_sql, m_parameters);
+        m_window->setCacheSize(m_cacheSize);
         m_rowCount = m_window->rowCount();
         return;
     }
@@ -109,6 +110,13 @@ void DynasetRows::requery()
     m_readers.clear();
     m_readersConnection = m_database->connectionNumber();
     readKeys();
+}
+
+void DynasetRows::setCacheSize(int rows)
+{
+    m_cacheSize = rows;
+    if (m_window)
+        m_window->setCacheSize(rows);
 }
 
 Statement& DynasetRows::reader(int table) const

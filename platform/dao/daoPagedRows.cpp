@@ -93,7 +93,7 @@ QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiter
 // can be). Empty for a query whose rows are not each one row of a table.
 struct RowKey {
     QString query;
-    QString column;
+    int column = -1;  // its place in the query's columns
     bool isId = false;
 };
 
@@ -107,7 +107,7 @@ RowKey rowKey(sqlite3* db, const QString& sql, const QStringList& fieldNames)
     try {
         // A table's own ids; never the empty rowid of a view.
         if (!Statement(db, withId).originTable(0).isEmpty())
-            return {withId, Key, true};
+            return {withId, 0, true};
     } catch (const rt::Error&) {
         // Two tables, or a subquery: "rowid" names none.
     }
@@ -123,7 +123,7 @@ RowKey rowKey(sqlite3* db, const QString& sql, const QStringList& fieldNames)
         const bool isKey = primaryKey.step() && primaryKey.column(0).toDouble() == 1 && primaryKey.column(1).toDouble() == 1;
         primaryKey.reset();
         if (isKey)
-            return {sql, fieldNames[i], false};
+            return {sql, i, false};
     }
     return {};
 }
@@ -143,20 +143,23 @@ PagedRows::PagedRows(std::shared_ptr<Database> database, QString sql, Parameters
     m_windowSql = topLevelClauses(m_sql).limit < 0 ? m_sql + window
                                                    : QStringLiteral("SELECT * FROM (") + m_sql + QStringLiteral("\n)") + window;
     const RowKey key = rowKey(m_database->handle(), m_sql, m_fieldNames);
-    if (!key.query.isEmpty()) {
+    if (key.column >= 0) {
+        const QString column = quotedName(key.isId ? Key : m_fieldNames[key.column]);
         // Only the keys are worked out: the engine leaves the query's other columns aside.
-        m_keysSql = QStringLiteral("SELECT ") + quotedName(key.column) + QStringLiteral(" FROM (") + key.query +
-                    QStringLiteral("\n)");
-        // The query without its order, the row asked for by its key: the engine seeks it.
+        m_keysSql = QStringLiteral("SELECT ") + column + QStringLiteral(" FROM (") + key.query + QStringLiteral("\n)");
+        // The query without its order, the rows asked for by their keys: the engine seeks them.
         const qsizetype orderBy = topLevelClauses(key.query).orderBy;
-        m_rowSql = QStringLiteral("SELECT * FROM (") + (orderBy >= 0 ? key.query.left(orderBy) : key.query) +
-                   QStringLiteral("\n) WHERE ") + quotedName(key.column) + QStringLiteral(" = :") + Key;
+        m_keyedWindowSql = QStringLiteral("SELECT * FROM (") + (orderBy >= 0 ? key.query.left(orderBy) : key.query) +
+                           QStringLiteral("\n) WHERE ") + column + QStringLiteral(" IN (");
+        m_keyColumn = key.column;
         m_keyIsId = key.isId;
     }
     count();
 }
 
 PagedRows::~PagedRows() = default;
+
+void PagedRows::setCacheSize(int rows) { m_cacheSize = std::clamp(rows, 1, LargestWindow); }
 
 void PagedRows::count()
 {
@@ -172,17 +175,14 @@ void PagedRows::count()
     m_windowStart = 0;
     m_windowRows = FirstWindow;
     m_lastRow = -1;
-    m_keysRead = false;
-    m_keyText = QByteArray();
-    m_keyEnds = {};
-    m_keyedRowNumber = -1;
+    dropKeys();
 }
 
 void PagedRows::requery()
 {
     m_windowReader.reset();
     m_keyReader.reset();
-    m_rowReader.reset();
+    m_keyedReader.reset();
     count();
 }
 
@@ -192,7 +192,7 @@ Statement& PagedRows::prepared(std::unique_ptr<Statement>& statement, const QStr
     if (m_readersConnection != m_database->connectionNumber()) {
         m_windowReader.reset();
         m_keyReader.reset();
-        m_rowReader.reset();
+        m_keyedReader.reset();
         m_readersConnection = m_database->connectionNumber();
     }
     if (!statement) {
@@ -219,39 +219,47 @@ const std::vector<rt::Variant>& PagedRows::windowRow(int row) const
     if (!m_window.empty() && row >= m_windowStart && row < end) {
         if (row < m_lastRow)
             readWindow(m_windowStart, m_windowRows);
+    } else if (m_keysRead) {
+        m_windowRows = m_cacheSize;
+        readWindow(row, m_windowRows);
     } else {
         const bool following = !m_window.empty() && row == end && int(m_window.size()) == m_windowRows;
         m_windowRows = following ? std::min(m_windowRows * 2, LargestWindow) : FirstWindow;
         readWindow(row, m_windowRows);
     }
-    if (row - m_windowStart >= int(m_window.size()))
+    // A row the window lacks, or holds without values, is one the query no longer gives.
+    const std::size_t at = std::size_t(row - m_windowStart);
+    if (at >= m_window.size() || m_window[at].empty())
         raiseError(err::RecordDeleted);
-    return m_window[std::size_t(row - m_windowStart)];
+    return m_window[at];
 }
 
 void PagedRows::readWindow(int start, int rows) const
 {
     m_window.clear();
     m_windowStart = start;
+    if (m_keysRead && readKeyedWindow(start, rows))
+        return;
     Statement& statement = prepared(m_windowReader, m_windowSql);
     statement.bind(WindowStart, start);
     statement.bind(WindowRows, rows);
-    const int fields = int(m_fieldNames.size());
-    while (statement.step()) {
-        std::vector<rt::Variant> values;
-        values.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            values.push_back(statement.column(i));
-        m_window.push_back(std::move(values));
-    }
+    while (statement.step())
+        m_window.push_back(values(statement, 0));
     statement.reset();  // gives up the read lock at once
+}
+
+std::vector<rt::Variant> PagedRows::values(const Statement& statement, int first) const
+{
+    std::vector<rt::Variant> values;
+    values.reserve(m_fieldNames.size());
+    for (int i = first; i < first + int(m_fieldNames.size()); ++i)
+        values.push_back(statement.column(i));
+    return values;
 }
 
 void PagedRows::readKeys() const
 {
     Statement& statement = prepared(m_keyReader, m_keysSql);
-    m_keyText.clear();
-    m_keyEnds.clear();
     m_keyEnds.reserve(std::size_t(m_rowCount));
     bool keyed = true;
     while (keyed && statement.step()) {
@@ -264,8 +272,7 @@ void PagedRows::readKeys() const
     if (!keyed) {
         // A key left empty tells no row: the rows go on being read a window at a time.
         m_keysSql.clear();
-        m_keyText = QByteArray();
-        m_keyEnds = {};
+        dropKeys();
         return;
     }
     m_keyText.squeeze();
@@ -273,41 +280,57 @@ void PagedRows::readKeys() const
     m_window.clear();
 }
 
-rt::Variant PagedRows::key(int row) const
+void PagedRows::dropKeys() const
 {
-    const quint32 start = row == 0 ? 0 : m_keyEnds[std::size_t(row) - 1];
-    const QString text = QString::fromUtf8(m_keyText.constData() + start, qsizetype(m_keyEnds[std::size_t(row)] - start));
-    return m_keyIsId ? rt::Variant(text.toDouble()) : rt::Variant(text);
+    m_keysRead = false;
+    m_keyText = QByteArray();
+    m_keyEnds = {};
 }
 
-const std::vector<rt::Variant>& PagedRows::keyedRow(int row) const
+QString PagedRows::key(int row) const
 {
-    if (row == m_keyedRowNumber && row == m_lastRow)
-        return m_keyedRow;
-    if (row >= int(m_keyEnds.size()))
-        raiseError(err::RecordDeleted);
-    Statement& statement = prepared(m_rowReader, m_rowSql);
-    statement.bind(Key, key(row));
-    m_keyedRowNumber = -1;
-    m_keyedRow.clear();
-    const int first = m_keyIsId ? 1 : 0;
-    if (statement.step())
-        for (int i = first; i < first + int(m_fieldNames.size()); ++i)
-            m_keyedRow.push_back(statement.column(i));
-    // A key that a second row shares tells no one row: windows again, from this one on.
-    const bool shared = !m_keyedRow.empty() && statement.step();
-    statement.reset();  // gives up the read lock at once
-    if (shared) {
-        m_keysSql.clear();
-        m_keysRead = false;
-        m_keyText = QByteArray();
-        m_keyEnds = {};
-        return windowRow(row);
+    const quint32 start = row == 0 ? 0 : m_keyEnds[std::size_t(row) - 1];
+    return QString::fromUtf8(m_keyText.constData() + start, qsizetype(m_keyEnds[std::size_t(row)] - start));
+}
+
+bool PagedRows::readKeyedWindow(int start, int rows) const
+{
+    const int end = std::min(start + rows, int(m_keyEnds.size()));
+    if (!m_keyedReader || m_keyedReaderRows != rows) {
+        QStringList keys;
+        for (int i = 0; i < rows; ++i)
+            keys << u':' + Key + QString::number(i);
+        m_keyedReader.reset();
+        prepared(m_keyedReader, m_keyedWindowSql + keys.join(u',') + u')');
+        m_keyedReaderRows = rows;
     }
-    if (m_keyedRow.empty())
-        raiseError(err::RecordDeleted);
-    m_keyedRowNumber = row;
-    return m_keyedRow;
+    Statement& statement = *m_keyedReader;
+    QStringList keys;
+    for (int i = 0; i < rows; ++i) {
+        keys << (start + i < end ? key(start + i) : QString());
+        const rt::Variant value = start + i >= end ? rt::Variant(rt::Null)
+                                  : m_keyIsId      ? rt::Variant(keys.back().toDouble())
+                                                   : rt::Variant(keys.back());
+        statement.bind(Key + QString::number(i), value);
+    }
+    // The rows come in no order: each goes to its key's place; a place left empty is a row
+    // deleted meanwhile.
+    m_window.assign(std::size_t(std::max(end - start, 0)), {});
+    bool shared = false;
+    while (!shared && statement.step()) {
+        const qsizetype at = keys.indexOf(statement.column(m_keyColumn).toString());
+        shared = at < 0 || !m_window[std::size_t(at)].empty();
+        if (!shared)
+            m_window[std::size_t(at)] = values(statement, m_keyIsId ? 1 : 0);
+    }
+    statement.reset();  // gives up the read lock at once
+    if (!shared)
+        return true;
+    // A key that a second row shares tells no one row: windows by place from now on.
+    m_keysSql.clear();
+    dropKeys();
+    m_window.clear();
+    return false;
 }
 
 rt::Variant PagedRows::value(int row, int field) const
@@ -315,7 +338,7 @@ rt::Variant PagedRows::value(int row, int field) const
     m_database->handle();  // 3420 once the database is closed
     if (!m_keysRead && isJump(row))
         readKeys();
-    const std::vector<rt::Variant>& values = m_keysRead ? keyedRow(row) : windowRow(row);
+    const std::vector<rt::Variant>& values = windowRow(row);
     m_lastRow = row;
     return values[std::size_t(field)];
 }

@@ -294,13 +294,16 @@ TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
         "SELECT NIF, N FROM DOBLE ORDER BY NOMBRE COLLATE SPANISH, N",
     };
     constexpr int Page = 18;
+    for (const int cache : {1, Page})
     for (const char* sql : queries) {
         SCOPED_TRACE(sql);
+        SCOPED_TRACE(cache);
         QStringList whole;
         auto snapshot = db->openRecordset(QString::fromUtf8(sql), dbOpenSnapshot);
         for (; !snapshot->eof(); snapshot->moveNext())
             whole << rowText(*snapshot);
         auto rs = open(QString::fromUtf8(sql));
+        rs->setCacheSize(cache);
         ASSERT_EQ(rs->recordCount(), whole.size());
         const int last = (int(whole.size()) - 1) / Page;
         // A page typed in, the next and the previous, the last, the first, then others.
@@ -317,12 +320,14 @@ TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
     }
 }
 
-// Once a row far down has been reached, each row is read by its id: a row changed through
-// another connection shows when it is read again, a row deleted meanwhile is 3167 at its
-// own place and the rows after it stay where they were, until the set is queried again.
+// Once a row far down has been reached, the rows are read by their ids, a page's worth
+// together: a row changed through another connection shows when it is read again, a row
+// deleted meanwhile is 3167 at its own place and the rows after it stay where they were,
+// until the set is queried again.
 TEST_F(PagedTest, RowsReadByTheirIdsShowChangesAndADeletedRowAtItsPlace)
 {
     auto rs = open("SELECT N, UPPER(S) AS S FROM T ORDER BY N DESC");
+    rs->setCacheSize(18);
     rs->setAbsolutePosition(500);
     EXPECT_EQ(rs->field(0).value().toLong(), 500);
     other->execute("UPDATE T SET S = 'changed' WHERE N = 500");
