@@ -265,7 +265,11 @@ void PagedRows::readKeys() const
     while (keyed && statement.step()) {
         const rt::Variant key = statement.column(0);
         keyed = !key.isNull();
-        m_keyText += key.toString().toUtf8();
+        const QByteArray text = key.toString().toUtf8();
+        // Keys of one length, as NIFs, take the room of the first once.
+        if (m_keyText.isEmpty())
+            m_keyText.reserve(text.size() * qsizetype(m_rowCount));
+        m_keyText += text;
         m_keyEnds.push_back(quint32(m_keyText.size()));
     }
     statement.reset();
@@ -275,7 +279,6 @@ void PagedRows::readKeys() const
         dropKeys();
         return;
     }
-    m_keyText.squeeze();
     m_keysRead = true;
     m_window.clear();
 }
@@ -305,13 +308,15 @@ bool PagedRows::readKeyedWindow(int start, int rows) const
         m_keyedReaderRows = rows;
     }
     Statement& statement = *m_keyedReader;
+    // The keys follow the query's own parameters, one after the other.
+    const int first = statement.parameterPosition(Key + u'0');
     QStringList keys;
     for (int i = 0; i < rows; ++i) {
         keys << (start + i < end ? key(start + i) : QString());
         const rt::Variant value = start + i >= end ? rt::Variant(rt::Null)
                                   : m_keyIsId      ? rt::Variant(keys.back().toDouble())
                                                    : rt::Variant(keys.back());
-        statement.bind(Key + QString::number(i), value);
+        statement.bindAt(first + i, value);
     }
     // The rows come in no order: each goes to its key's place; a place left empty is a row
     // deleted meanwhile.

@@ -137,8 +137,9 @@ public:
                            -1, &m_row, nullptr);
     }
     ~RawPages() { sqlite3_finalize(m_row); }
-    void readKeys()
+    void readKeys(int count)
     {
+        m_keys.reserve(std::size_t(count));
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_db,
                            "SELECT P.rowid FROM DECLARANTES D JOIN PERSONAS P ON P.NIF = D.NIF "
@@ -271,7 +272,7 @@ int main(int argc, char** argv)
         const int pages = list->lngNumPaginas();
         const int middle = pages / 2;
         const Measure rawKeys = measure([&] {
-            rawPages.readKeys();
+            rawPages.readKeys(rawCount);
             rawPages.page(middle, shown);
         });
         const Measure listKeys = measure([&] { typePage(*list, middle); });
