@@ -202,14 +202,14 @@ Statement& PagedRows::prepared(std::unique_ptr<Statement>& statement, const QStr
     return *statement;
 }
 
-// A row that neither the window nor the window after it holds, past the first window: the
-// engine would step over every row before it.
+// A row that neither the window nor the window after it holds, so far down that stepping
+// over the rows before it would cost more than a sixteenth of reading every key.
 bool PagedRows::isJump(int row) const
 {
     const int end = m_windowStart + int(m_window.size());
     const bool inWindow = !m_window.empty() && row >= m_windowStart && row < end;
     const bool following = !m_window.empty() && row == end && int(m_window.size()) == m_windowRows;
-    return !m_keysSql.isEmpty() && row >= FirstWindow && !inWindow && !following;
+    return !m_keysSql.isEmpty() && row >= std::max(FirstWindow, m_rowCount / 16) && !inWindow && !following;
 }
 
 const std::vector<rt::Variant>& PagedRows::windowRow(int row) const

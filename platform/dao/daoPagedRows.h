@@ -21,14 +21,14 @@ using Parameters = std::vector<std::pair<QString, rt::Variant>>;
 // so that going through all of them reads the query a few times only; going back to an
 // earlier row of the window reads the window again.
 //
-// Reaching a row elsewhere would have the engine step over every row before it. A query
-// whose rows have keys (the row ids of its one table, or a column read from a table's
-// one-column primary key, as a view's can be) reads the keys instead, in its order, once,
-// at the first such row (their text, and 4 bytes a row); from then on the rows are read by
-// their keys, as many together as the cache size says, and again when they are reached
-// again. Should a key turn out to name two rows, the rows are read by their places again.
-// A row that the count had but the query no longer gives raises 3167; no read lock is
-// kept between reads.
+// Reaching a row elsewhere has the engine step over every row before it. Past a sixteenth
+// of the rows, a query whose rows have keys (the row ids of its one table, or a column read
+// from a table's one-column primary key, as a view's can be) reads the keys instead, in its
+// order, once, at the first such row (their text, and 4 bytes a row); from then on the rows
+// are read by their keys, as many together as the cache size says, and again when they are
+// reached again. Should a key turn out to name two rows, the rows are read by their places
+// again. A row that the count had but the query no longer gives raises 3167; no read lock
+// is kept between reads.
 class PagedRows : public RowSource {
 public:
     PagedRows(std::shared_ptr<Database> database, QString sql, Parameters parameters);

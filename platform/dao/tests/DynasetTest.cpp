@@ -306,8 +306,9 @@ TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
         rs->setCacheSize(cache);
         ASSERT_EQ(rs->recordCount(), whole.size());
         const int last = (int(whole.size()) - 1) / Page;
-        // A page typed in, the next and the previous, the last, the first, then others.
-        for (const int page : {40, 41, 40, last, last - 1, 0, 1, 2, 60, 3, 30}) {
+        // A page near the start, a page typed in far down, the next and the previous, the
+        // last, the first, then others.
+        for (const int page : {4, 40, 41, 40, last, last - 1, 0, 1, 2, 60, 3, 30}) {
             rs->moveFirst();
             rs->move(page * Page);
             for (int row = page * Page; row < std::min(int(whole.size()), page * Page + Page); ++row, rs->moveNext())
