@@ -4,10 +4,9 @@
 #include "daoDatabase.h"
 #include "daoErrors.h"
 #include "daoPagedRows.h"
+#include "daoSelectList.h"
 #include "daoStatement.h"
 #include "rtError.h"
-
-#include <QRegularExpression>
 
 namespace dao {
 
@@ -19,20 +18,6 @@ void bindAll(Statement& statement, const Parameters& parameters)
 {
     for (const auto& [name, value] : parameters)
         statement.bind(name, value);
-}
-
-// Where the select list starts ("SELECT" and its blank); -1 for a DISTINCT query or a
-// text that is no plain SELECT.
-int selectListStart(const QString& sql)
-{
-    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\s+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression distinct(QStringLiteral(R"(^(DISTINCT|DISTINCTROW|ALL)\b)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const auto match = select.match(sql);
-    if (!match.hasMatch() || distinct.match(sql.mid(match.capturedEnd())).hasMatch())
-        return -1;
-    return int(match.capturedEnd());
 }
 
 }  // namespace
@@ -99,6 +84,7 @@ void DynasetRows::readKeys()
     m_rowCount = 0;
     if (!isKeyed() && m_paged) {
         m_window = std::make_unique<PagedRows>(m_database, m_sql, m_parameters);
+        m_window->setCacheSize(m_cacheSize);
         m_rowCount = m_window->rowCount();
         return;
     }
@@ -124,6 +110,13 @@ void DynasetRows::requery()
     m_readers.clear();
     m_readersConnection = m_database->connectionNumber();
     readKeys();
+}
+
+void DynasetRows::setCacheSize(int rows)
+{
+    m_cacheSize = rows;
+    if (m_window)
+        m_window->setCacheSize(rows);
 }
 
 Statement& DynasetRows::reader(int table) const

@@ -28,6 +28,7 @@ public:
     int rowCount() const override { return m_rowCount; }
     rt::Variant value(int row, int field) const override;
     void requery() override;
+    void setCacheSize(int rows) override;
 
     QStringList fieldNames() const { return m_fieldNames; }
     bool isKeyed() const { return !m_tables.isEmpty(); }
@@ -53,6 +54,7 @@ private:
     std::vector<std::vector<rt::Variant>> m_values;  // the rows of a set that is not keyed
     bool m_paged = false;
     std::unique_ptr<PagedRows> m_window;  // instead of m_values when paged
+    int m_cacheSize = 1;
     mutable std::vector<std::unique_ptr<Statement>> m_readers;
     mutable unsigned m_readersConnection = 0;  // the database's connection they were made on
 };

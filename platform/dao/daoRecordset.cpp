@@ -104,6 +104,13 @@ void Recordset::requery()
     m_position = 0;
 }
 
+void Recordset::setCacheSize(int records)
+{
+    m_cacheSize = std::max(records, 1);
+    if (m_rows)
+        m_rows->setCacheSize(m_cacheSize);
+}
+
 int Recordset::fieldCount() const
 {
     rows();

@@ -42,6 +42,10 @@ public:
     bool noMatch() const { return m_noMatch; }
     // Runs the query again and goes to the first record.
     void requery();
+    // How many records a paged dynaset reads together once it reads them by their keys
+    // (one by default); a set that keeps its records has no use for it.
+    int cacheSize() const { return m_cacheSize; }
+    void setCacheSize(int records);
 
     int fieldCount() const;
     const QStringList& fieldNames() const { return m_names; }
@@ -62,6 +66,7 @@ private:
     int m_options;
     int m_position = 0;
     bool m_noMatch = false;
+    int m_cacheSize = 1;
 };
 
 }  // namespace dao

@@ -13,6 +13,8 @@ public:
     virtual rt::Variant value(int row, int field) const = 0;
     // Runs the query again.
     virtual void requery() = 0;
+    // How many rows a source that reads them when they are reached reads together.
+    virtual void setCacheSize(int) {}
 };
 
 }  // namespace dao

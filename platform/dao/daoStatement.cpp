@@ -116,6 +116,14 @@ QStringList Statement::parameterNames() const
     return names;
 }
 
+int Statement::parameterPosition(const QString& name) const
+{
+    for (int i = 1; i <= int(m_bound.size()); ++i)
+        if (parameterName(m_stmt, i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return 0;
+}
+
 void Statement::bind(const QString& name, const rt::Variant& value)
 {
     bool found = false;
@@ -123,43 +131,48 @@ void Statement::bind(const QString& name, const rt::Variant& value)
         if (parameterName(m_stmt, i).compare(name, Qt::CaseInsensitive) != 0)
             continue;
         found = true;
-        int rc = SQLITE_OK;
-        switch (value.type()) {
-        case rt::VarType::Empty:
-        case rt::VarType::Null:
-            rc = sqlite3_bind_null(m_stmt, i);
-            break;
-        case rt::VarType::Integer:
-        case rt::VarType::Long:
-            rc = sqlite3_bind_int64(m_stmt, i, value.toLong());
-            break;
-        case rt::VarType::Boolean:
-            rc = sqlite3_bind_int64(m_stmt, i, value.booleanValue() ? -1 : 0);
-            break;
-        case rt::VarType::Single:
-        case rt::VarType::Double:
-        case rt::VarType::Currency:
-            rc = sqlite3_bind_double(m_stmt, i, value.toDouble());
-            break;
-        case rt::VarType::Date: {
-            const QByteArray text = dateText(value.dateValue()).toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case rt::VarType::String: {
-            const QByteArray text = value.stringValue().toUtf8();
-            rc = sqlite3_bind_text(m_stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case rt::VarType::Object:
-            rt::raise(rt::err::TypeMismatch);
-        }
-        if (rc != SQLITE_OK)
-            raiseSqlite(m_db, rc, m_sql);
-        m_bound[i - 1] = true;
+        bindAt(i, value);
     }
     if (!found)
         raiseError(err::ItemNotFound);
+}
+
+void Statement::bindAt(int i, const rt::Variant& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.type()) {
+    case rt::VarType::Empty:
+    case rt::VarType::Null:
+        rc = sqlite3_bind_null(m_stmt, i);
+        break;
+    case rt::VarType::Integer:
+    case rt::VarType::Long:
+        rc = sqlite3_bind_int64(m_stmt, i, value.toLong());
+        break;
+    case rt::VarType::Boolean:
+        rc = sqlite3_bind_int64(m_stmt, i, value.booleanValue() ? -1 : 0);
+        break;
+    case rt::VarType::Single:
+    case rt::VarType::Double:
+    case rt::VarType::Currency:
+        rc = sqlite3_bind_double(m_stmt, i, value.toDouble());
+        break;
+    case rt::VarType::Date: {
+        const QByteArray text = dateText(value.dateValue()).toUtf8();
+        rc = sqlite3_bind_text(m_stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case rt::VarType::String: {
+        const QByteArray text = value.stringValue().toUtf8();
+        rc = sqlite3_bind_text(m_stmt, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case rt::VarType::Object:
+        rt::raise(rt::err::TypeMismatch);
+    }
+    if (rc != SQLITE_OK)
+        raiseSqlite(m_db, rc, m_sql);
+    m_bound[i - 1] = true;
 }
 
 void Statement::checkBound() const

@@ -33,6 +33,10 @@ public:
     // Parameter names without their prefix, each once, in the order of the text.
     QStringList parameterNames() const;
     void bind(const QString& name, const rt::Variant& value);
+    // The 1-based position of a parameter, for binding it without seeking its name; 0 when
+    // there is none.
+    int parameterPosition(const QString& name) const;
+    void bindAt(int position, const rt::Variant& value);
 
     // Steps once: true on a row, false when done. Raises the engine's error on failure.
     bool step();

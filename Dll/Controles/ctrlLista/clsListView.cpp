@@ -213,8 +213,6 @@ bool clsListView::booAgregarFilas(const std::vector<rt::Collection>& p_colFilas)
     return correcto;
 }
 
-// The row's item made from its values; `p_Colocar` puts it in the list as soon as it has
-// its first column, before the other columns are set.
 // Whether each column, in its order, is shown.
 std::vector<bool> clsListView::columnasVisibles() const
 {
@@ -224,19 +222,29 @@ std::vector<bool> clsListView::columnasVisibles() const
     return visibles;
 }
 
+// The row's item made from its values; `p_Colocar` puts it in the list once its columns are
+// set (the list then hears of it once), also when a value past the last column stops it.
 void clsListView::RellenarElemento(const rt::Collection& p_colFila, const std::vector<bool>& p_visibles,
                                    const QString& p_strkey, const QString& p_strIcono,
                                    bool p_booBold, const QString& p_strTag, bool p_booDetectarFtoNumerico,
                                    int p_lngForeColor, const std::function<void(QTreeWidgetItem*)>& p_Colocar)
 {
     QTreeWidgetItem* elemento = nullptr;
+    const auto colocar = [&] {
+        if (!elemento)
+            return;
+        p_Colocar(elemento);
+        elemento->setSelected(false);
+    };
     int columna = 0;
     for (int n = 1; n <= p_colFila.count(); ++n) {
         QString texto = p_colFila.item(n).isNull() ? QString() : p_colFila.item(n).toString();
         if (texto.isEmpty())
             texto = QStringLiteral(" ");
-        if (n > static_cast<int>(p_visibles.size()))
+        if (n > static_cast<int>(p_visibles.size())) {
+            colocar();
             rt::raise(rt::err::SubscriptOutOfRange);
+        }
         if (!p_visibles[std::size_t(n - 1)])
             continue;
         if (p_booDetectarFtoNumerico && rt::IsNumeric(texto) && rt::Val(texto) != 0)
@@ -253,8 +261,6 @@ void clsListView::RellenarElemento(const rt::Collection& p_colFila, const std::v
             elemento->setData(0, RolClave, p_strkey);
             if (!p_strIcono.isEmpty() && !(m_revision == Revision::Anterior && rt::Val(p_strIcono) < 0))
                 elemento->setIcon(0, imagen(p_strIcono));
-            p_Colocar(elemento);
-            elemento->setSelected(false);
             elemento->setData(0, RolTag, p_strTag);
         } else {
             elemento->setText(columna, texto);
@@ -272,6 +278,7 @@ void clsListView::RellenarElemento(const rt::Collection& p_colFila, const std::v
             elemento->setForeground(0, QColor(0, 0, 128));
         ++columna;
     }
+    colocar();
 }
 
 void clsListView::Clear()

@@ -921,6 +921,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                         rt::raise(rt::err::ObjectNotSet);
                     m_rsLista = m_BDWrite->createQueryDef(sql)->openRecordset(dao::dbOpenDynaset,
                                                                               dao::dbConsistent | dao::dbPaged);
+                    m_rsLista->setCacheSize(lngFilasPorPagina());
                 } catch (const rt::Error&) {
                     // The records opened before stay in use.
                 }
@@ -1487,10 +1488,13 @@ void ctrlLista::Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar)
         if (!m_BDWrite)
             rt::raise(rt::err::ObjectNotSet);
         const auto consulta = m_BDWrite->createQueryDef(m_strSQLSelect + condicion + QStringLiteral(" order by ") + texto);
-        // The rows are read a page's window at a time: a long list shows as soon as it is
-        // counted, and only the rows reached stay in memory.
-        if (p_booRecargar)
+        // The rows are read a window at a time, a page far down a page at a time by their
+        // keys: a long list shows as soon as it is counted, and only the rows reached and
+        // the keys stay in memory.
+        if (p_booRecargar) {
             m_rsLista = consulta->openRecordset(dao::dbOpenDynaset, dao::dbConsistent | dao::dbPaged);
+            m_rsLista->setCacheSize(lngFilasPorPagina());
+        }
     });
     paso(rutina, [&] {
         if (booHayRegistros())

@@ -243,3 +243,107 @@ TEST_F(PagedTest, ChangesShowWhenTheRowsAreReadAgainAndMissingRowsGive3167)
     other->execute("DELETE FROM T WHERE N = 1");
     EXPECT_DAO_ERROR(keyed->field(0), err::RecordDeleted);
 }
+
+namespace {
+
+// Every field of every row of a recordset, as text, row by row.
+QStringList rowText(Recordset& rs)
+{
+    QStringList fields;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        fields << (rs.field(i).value().isNull() ? QStringLiteral("(null)") : rs.field(i).text());
+    return {fields.join(u'|')};
+}
+
+}  // namespace
+
+// Rows reached anywhere and in any order are the rows of the query's own whole read at the
+// same places: read by their keys (a table's row ids, a view's, a view's column from a
+// primary key) or a window at a time (rows without a key, a key that two rows share), over
+// names that tie, NULL and empty names, accents, ñ, ch and ll, in an order the index gives
+// and one the engine sorts, under a condition.
+TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
+{
+    db->execute("CREATE TABLE P (NIF TEXT PRIMARY KEY, NOMBRE TEXT)");
+    db->execute("CREATE INDEX P_NOMBRE ON P (NOMBRE COLLATE SPANISH)");
+    db->execute("CREATE VIEW CON_ID AS SELECT P.rowid AS rowid, NIF, NOMBRE, "
+                "(SELECT COUNT(*) FROM T WHERE T.N < P.rowid % 10) AS ANTES FROM P");
+    db->execute("CREATE VIEW SIN_ID AS SELECT NIF, NOMBRE, LENGTH(NOMBRE) AS LARGO FROM P");
+    db->execute("CREATE VIEW DOBLE AS SELECT P.NIF, P.NOMBRE, T.N FROM P JOIN T ON T.N <= 2");
+    const char* const names[] = {"peña", "PENA", "Pena", "Ávila", "avila", "chico", "cuenca", "llanes",
+                                 "luna", nullptr, "",     "ñandú", "nz",    "Muñoz", "munoz"};
+    constexpr int Rows = 1500;
+    db->execute("BEGIN");
+    for (int i = 0; i < Rows; ++i) {
+        const char* name = names[i % std::size(names)];
+        // A third of the rows tie on the bare name; the others tie in smaller groups.
+        const QString value = !name ? QStringLiteral("NULL")
+                              : i % 3 == 0
+                                  ? QStringLiteral("'%1'").arg(QString::fromUtf8(name))
+                                  : QStringLiteral("'%1 %2'").arg(QString::fromUtf8(name)).arg((i * 31) % 40);
+        db->execute(QStringLiteral("INSERT INTO P VALUES ('%1', %2)").arg((i * 7919) % Rows).arg(value));
+    }
+    db->execute("COMMIT");
+    const char* const queries[] = {
+        "SELECT NIF, UPPER(NOMBRE) AS N FROM P ORDER BY NOMBRE COLLATE SPANISH",
+        "SELECT NIF, NOMBRE, ANTES FROM CON_ID WHERE NOMBRE IS NULL OR NOMBRE <> 'luna' "
+        "ORDER BY NOMBRE COLLATE SPANISH DESC",
+        "SELECT NIF, NOMBRE, ANTES FROM CON_ID ORDER BY ANTES, NOMBRE COLLATE SPANISH",
+        "SELECT NIF, LARGO FROM SIN_ID ORDER BY NOMBRE COLLATE SPANISH",
+        "SELECT NOMBRE, LARGO FROM SIN_ID ORDER BY NOMBRE COLLATE SPANISH DESC",
+        "SELECT NIF, N FROM DOBLE ORDER BY NOMBRE COLLATE SPANISH, N",
+    };
+    constexpr int Page = 18;
+    for (const int cache : {1, Page})
+    for (const char* sql : queries) {
+        SCOPED_TRACE(sql);
+        SCOPED_TRACE(cache);
+        QStringList whole;
+        auto snapshot = db->openRecordset(QString::fromUtf8(sql), dbOpenSnapshot);
+        for (; !snapshot->eof(); snapshot->moveNext())
+            whole << rowText(*snapshot);
+        auto rs = open(QString::fromUtf8(sql));
+        rs->setCacheSize(cache);
+        ASSERT_EQ(rs->recordCount(), whole.size());
+        const int last = (int(whole.size()) - 1) / Page;
+        // A page near the start, a page typed in far down, the next and the previous, the
+        // last, the first, then others.
+        for (const int page : {4, 40, 41, 40, last, last - 1, 0, 1, 2, 60, 3, 30}) {
+            rs->moveFirst();
+            rs->move(page * Page);
+            for (int row = page * Page; row < std::min(int(whole.size()), page * Page + Page); ++row, rs->moveNext())
+                ASSERT_EQ(rowText(*rs), QStringList(whole[row])) << "page " << page << " row " << row;
+        }
+        QStringList again;
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            again << rowText(*rs);
+        EXPECT_EQ(again, whole);
+    }
+}
+
+// Once a row far down has been reached, the rows are read by their ids, a page's worth
+// together: a row changed through another connection shows when it is read again, a row
+// deleted meanwhile is 3167 at its own place and the rows after it stay where they were,
+// until the set is queried again.
+TEST_F(PagedTest, RowsReadByTheirIdsShowChangesAndADeletedRowAtItsPlace)
+{
+    auto rs = open("SELECT N, UPPER(S) AS S FROM T ORDER BY N DESC");
+    rs->setCacheSize(18);
+    rs->setAbsolutePosition(500);
+    EXPECT_EQ(rs->field(0).value().toLong(), 500);
+    other->execute("UPDATE T SET S = 'changed' WHERE N = 500");
+    other->execute("DELETE FROM T WHERE N = 400");
+    EXPECT_EQ(rs->field("S").text(), "ORDER BY 500");  // the same row, not read again
+    rs->moveNext();
+    EXPECT_EQ(rs->field(0).value().toLong(), 499);
+    rs->move(-1);
+    EXPECT_EQ(rs->field("S").text(), "CHANGED");
+    rs->setAbsolutePosition(600);
+    EXPECT_DAO_ERROR(rs->field(0), err::RecordDeleted);
+    rs->moveNext();
+    EXPECT_EQ(rs->field(0).value().toLong(), 399);
+    rs->requery();
+    EXPECT_EQ(rs->recordCount(), 999);
+    rs->setAbsolutePosition(600);
+    EXPECT_EQ(rs->field(0).value().toLong(), 399);
+}

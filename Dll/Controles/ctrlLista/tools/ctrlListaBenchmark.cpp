@@ -1,9 +1,12 @@
-// The declarant list over many declarants of a copy of the built user database: its load
-// up to the first page shown, against raw SQLite counting the same rows and reading the
-// same first page off the same index, in interleaved rounds, each round on new connections
-// (their page caches empty, the file in the system's cache); and the memory each takes on
-// top of what the process held before (the peak of the resident set). Then pages through
-// the list. Not a test: run it by hand.
+// The declarant list over many declarants of a copy of the built user database, against
+// raw SQLite doing the same beside it, in interleaved rounds, each round on new connections
+// (their page caches empty, the file in the system's cache): the load up to the first page
+// shown, against counting the same rows and reading the same first page off the same index;
+// then the first page typed in, which reads the keys of the list's order, against reading
+// the row ids of that order and the page by them; then pages typed in, the next page and
+// the last page, against raw SQLite reading the same pages by those row ids. With the
+// memory each takes on top of what the process held before (the peak of the resident set).
+// Not a test: run it by hand.
 // Usage: ctrlLista_benchmark [declarants] [rounds]
 #include "ctrlLista.h"
 #include "daoEngine.h"
@@ -13,6 +16,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -119,11 +124,100 @@ long long cacheKiB(sqlite3* db)
     return pages < 0 ? -pages : pages * 4;
 }
 
+// Raw SQLite's pages by key: the row ids of the list's order read once and kept, a page then
+// read row by row by its ids, its values copied out.
+class RawPages {
+public:
+    explicit RawPages(sqlite3* db) : m_db(db)
+    {
+        sqlite3_prepare_v2(db,
+                           "SELECT P.NIF, P.NOMBRE, P.MUNICIPIO, "
+                           "(SELECT COUNT(*) FROM DECLARACION110 R WHERE R.NIF = D.NIF) "
+                           "FROM DECLARANTES D JOIN PERSONAS P ON P.NIF = D.NIF WHERE P.rowid = ?",
+                           -1, &m_row, nullptr);
+    }
+    ~RawPages() { sqlite3_finalize(m_row); }
+    void readKeys(int count)
+    {
+        m_keys.reserve(std::size_t(count));
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db,
+                           "SELECT P.rowid FROM DECLARANTES D JOIN PERSONAS P ON P.NIF = D.NIF "
+                           "ORDER BY P.NOMBRE COLLATE SPANISH",
+                           -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            m_keys.push_back(sqlite3_column_int64(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    int pages() const { return int(m_keys.size() + PageRows - 1) / PageRows; }
+    // Page p (from 1).
+    void page(int p, std::vector<QByteArray>& shown)
+    {
+        shown.clear();
+        const std::size_t end = std::min(m_keys.size(), std::size_t(p) * PageRows);
+        for (std::size_t row = std::size_t(p - 1) * PageRows; row < end; ++row) {
+            sqlite3_bind_int64(m_row, 1, m_keys[row]);
+            if (sqlite3_step(m_row) == SQLITE_ROW)
+                for (int i = 0; i < 4; ++i)
+                    shown.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(m_row, i)));
+            sqlite3_reset(m_row);
+        }
+    }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_row = nullptr;
+    std::vector<sqlite3_int64> m_keys;
+};
+
 void click(ctrlLista& list, const char* button)
 {
     QWidget* w = list.findChild<QWidget*>(button);
     w->metaObject()->invokeMethod(w, "click");
 }
+
+void typePage(ctrlLista& list, int page)
+{
+    list.txtPag()->setText(QString::number(page));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list.txtPag(), &enter);
+}
+
+// The NIFs of the page the list shows, and of the page raw SQLite read.
+QStringList listNifs(ctrlLista& list)
+{
+    QStringList nifs;
+    auto* tree = list.findChild<QTreeWidget*>();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        nifs << tree->topLevelItem(i)->text(0);
+    return nifs;
+}
+
+QStringList rawNifs(const std::vector<QByteArray>& shown)
+{
+    QStringList nifs;
+    for (std::size_t i = 0; i < shown.size(); i += 4)
+        nifs << QString::fromUtf8(shown[i]);
+    return nifs;
+}
+
+// A page action of the list against raw SQLite's reaching the same page, each timed on its
+// own, alternately, and summed over the pages.
+struct Paging {
+    double listMs = 0;
+    double rawMs = 0;
+    int pages = 0;
+    bool same = true;
+    void add(const std::function<void()>& listAction, const std::function<void()>& rawAction, ctrlLista& list,
+             const std::vector<QByteArray>& shown)
+    {
+        rawMs += measure(rawAction).ms;
+        listMs += measure(listAction).ms;
+        same = same && listNifs(list) == rawNifs(shown);
+        ++pages;
+    }
+    double ratio() const { return listMs / rawMs; }
+};
 
 }  // namespace
 
@@ -143,18 +237,18 @@ int main(int argc, char** argv)
     auto programDb = dao::Engine::instance().openDatabase(PROGRAM_DB, false, true);
     long long cache = 0;
 
-    std::vector<double> ratios, memoryRatios;
+    std::vector<double> ratios, memoryRatios, keyRatios, keyMemoryRatios, typedRatios, nextRatios, lastRatios;
     int rawCount = 0;
     int listCount = 0;
     QString firstName;
-    std::vector<QByteArray> shown;
+    std::vector<QByteArray> firstShown, shown;
+    bool samePages = true;
     for (int r = 0; r < rounds; ++r) {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(QFile::encodeName(user).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
         dao::registerSpanishCollation(raw);
-        const Measure base = measure([&] { rawCount = rawFirstPage(raw, shown); });
+        const Measure base = measure([&] { rawCount = rawFirstPage(raw, firstShown); });
         cache = cacheKiB(raw);
-        sqlite3_close(raw);
         auto db = dao::Engine::instance().openDatabase(user);
         auto list = std::make_unique<ctrlLista>();
         list->setBDRead(programDb);
@@ -171,28 +265,64 @@ int main(int argc, char** argv)
                     double(program.kib) / std::max(base.kib, 1L));
         ratios.push_back(program.ms / base.ms);
         memoryRatios.push_back(double(program.kib) / std::max(base.kib, 1L));
-        if (r + 1 == rounds) {
-            QElapsedTimer clock;
-            clock.start();
-            const int pages = std::min(200, list->lngNumPaginas() - 1);
-            for (int p = 0; p < pages; ++p)
-                click(*list, "cmdSiguiente");
-            const double paging = clock.nsecsElapsed() / 1e6;
-            clock.restart();
-            click(*list, "cmdUltimo");
-            std::printf("next page %.2f ms on average over %d; last page %.1f ms\n", paging / std::max(pages, 1), pages,
-                        clock.nsecsElapsed() / 1e6);
+
+        // The first page typed in reads the keys of the list's order; raw SQLite reads the
+        // row ids of that order and the same page by them.
+        RawPages rawPages(raw);
+        const int pages = list->lngNumPaginas();
+        const int middle = pages / 2;
+        const Measure rawKeys = measure([&] {
+            rawPages.readKeys(rawCount);
+            rawPages.page(middle, shown);
+        });
+        const Measure listKeys = measure([&] { typePage(*list, middle); });
+        samePages = samePages && rawPages.pages() == pages && listNifs(*list) == rawNifs(shown);
+        std::printf("  keys read with the first page typed in: list %.1f ms %ld KiB, raw SQLite %.1f ms %ld KiB: "
+                    "%.2fx time, %.2fx memory\n",
+                    listKeys.ms, listKeys.kib, rawKeys.ms, rawKeys.kib, listKeys.ms / rawKeys.ms,
+                    double(listKeys.kib) / std::max(rawKeys.kib, 1L));
+        keyRatios.push_back(listKeys.ms / rawKeys.ms);
+        keyMemoryRatios.push_back(double(listKeys.kib) / std::max(rawKeys.kib, 1L));
+
+        // Then pages typed in all over the list, the next page from each, and the last page.
+        Paging typed, next, last;
+        for (int i = 1; i <= 20; ++i) {
+            const int page = int(1 + (long long)(pages - 1) * ((i * 7) % 20) / 20);
+            typed.add([&] { typePage(*list, page); }, [&] { rawPages.page(page, shown); }, *list, shown);
+            next.add([&] { click(*list, "cmdSiguiente"); }, [&] { rawPages.page(page + 1, shown); }, *list, shown);
+            last.add([&] { click(*list, "cmdUltimo"); }, [&] { rawPages.page(pages, shown); }, *list, shown);
         }
+        samePages = samePages && typed.same && next.same && last.same;
+        std::printf("  a page typed in %.3f ms against %.3f ms (%.2fx), the next page %.3f ms against %.3f ms (%.2fx), "
+                    "the last page %.3f ms against %.3f ms (%.2fx), on average over %d\n",
+                    typed.listMs / typed.pages, typed.rawMs / typed.pages, typed.ratio(), next.listMs / next.pages,
+                    next.rawMs / next.pages, next.ratio(), last.listMs / last.pages, last.rawMs / last.pages,
+                    last.ratio(), typed.pages);
+        typedRatios.push_back(typed.ratio());
+        nextRatios.push_back(next.ratio());
+        lastRatios.push_back(last.ratio());
+        list.reset();
+        sqlite3_close(raw);
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::sort(memoryRatios.begin(), memoryRatios.end());
-    std::printf("declarants %d: first page %.2fx raw SQLite's indexed first page (median of %d, %.2f-%.2f), "
-                "memory %.2fx (%.2f-%.2f); SQLite cache %lld KiB a connection\n",
-                declarants, ratios[ratios.size() / 2], rounds, ratios.front(), ratios.back(),
-                memoryRatios[memoryRatios.size() / 2], memoryRatios.front(), memoryRatios.back(),
-                cache);
-    const bool same = rawCount == listCount && firstName == QString::fromUtf8(shown.size() > 1 ? shown[1] : "");
+    const auto range = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return QStringLiteral("%1x (%2-%3)")
+            .arg(values[values.size() / 2], 0, 'f', 2)
+            .arg(values.front(), 0, 'f', 2)
+            .arg(values.back(), 0, 'f', 2);
+    };
+    std::printf("declarants %d, medians of %d rounds (ranges):\n"
+                "  first page %s raw SQLite's indexed first page, memory %s; SQLite cache %lld KiB a connection\n"
+                "  keys read with the first page typed in %s raw SQLite reading the row ids and the page, "
+                "memory %s (the rows shown, the keys, SQLite's cache)\n"
+                "  a page typed in %s, the next page %s, the last page %s raw SQLite reading the same page by key\n",
+                declarants, rounds, qPrintable(range(ratios)), qPrintable(range(memoryRatios)), cache,
+                qPrintable(range(keyRatios)), qPrintable(range(keyMemoryRatios)), qPrintable(range(typedRatios)),
+                qPrintable(range(nextRatios)), qPrintable(range(lastRatios)));
+    const bool same = rawCount == listCount && firstName == QString::fromUtf8(firstShown.size() > 1 ? firstShown[1] : "");
     if (!same)
         std::printf("DIFFERENT: %d rows against %d, first %s\n", listCount, rawCount, qPrintable(firstName));
-    return same && boxes->calls().empty() ? 0 : 2;
+    if (!samePages)
+        std::printf("DIFFERENT: the list's pages are not raw SQLite's\n");
+    return same && samePages && boxes->calls().empty() ? 0 : 2;
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 // The main program's lists, read by the real loader from the built program database and
@@ -94,5 +96,128 @@ TEST(ListasDelPrograma, TheDeclarantListKeepsTheSpanishOrderWithAndWithoutTheInd
     EXPECT_EQ(orden(), esperado);
     escritura->execute("DROP INDEX PERSONAS_NOMBRE");
     EXPECT_EQ(orden(), esperado);
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+}
+
+// Every page of the declarant list, reached by the pager's buttons, a page typed in and
+// positioning on a declarant, is the page of the whole sorted read of its query: over names
+// that tie, NULL and empty names, accents, ñ, ch and ll, persons that are no declarants, in
+// the order by name, after a change to another order and under a condition.
+TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead)
+{
+    rt::ScopedMsgBoxRecorder cajas;
+    QTemporaryDir carpeta;
+    const QString usuario = carpeta.filePath("RALVOW07.MDB");
+    ASSERT_TRUE(QFile::copy(USER_DB, usuario));
+    QFile::setPermissions(usuario, QFile::ReadOwner | QFile::WriteOwner);
+    auto escritura = dao::Engine::instance().openDatabase(usuario);
+    const char* const nombres[] = {"peña", "PENA",  "Pena",  "Ávila", "avila", "chico", "cuenca", "llanes", "luna",
+                                   nullptr, "",     "ñandú", "nz",    "Muñoz", "munoz", "Çava",   "ch",     "ll"};
+    const char* const municipios[] = {"BILBAO", "Ávila", "getxo", nullptr};
+    constexpr int Personas = 1300;
+    escritura->execute("BEGIN");
+    for (int i = 0; i < Personas; ++i) {
+        const char* nombre = nombres[i % std::size(nombres)];
+        const auto texto = [](const QString& t) { return u'\'' + t + u'\''; };
+        // A third of the declarants tie on the bare name, the others in smaller groups.
+        const QString valor = !nombre      ? QStringLiteral("NULL")
+                              : i % 3 == 0 ? texto(QString::fromUtf8(nombre))
+                                           : texto(QString::fromUtf8(nombre) + QStringLiteral(" %1").arg(i * 31 % 40));
+        const char* municipio = municipios[i % std::size(municipios)];
+        const QString nif = QStringLiteral("N%1").arg(i * 7919 % Personas, 4, 10, QLatin1Char('0'));
+        escritura->execute(QStringLiteral("INSERT INTO PERSONAS (NIF, NOMBRE, MUNICIPIO) VALUES ('%1', %2, %3)")
+                               .arg(nif, valor, municipio ? texto(QString::fromUtf8(municipio)) : QStringLiteral("NULL")));
+        if (i % 13 != 5)
+            escritura->execute(QStringLiteral("INSERT INTO DECLARANTES (NIF) VALUES ('%1')").arg(nif));
+    }
+    escritura->execute("COMMIT");
+
+    const auto leidos = [&](const QString& sql) {
+        QStringList nifs;
+        for (auto rs = escritura->openRecordset(sql); !rs->eof(); rs->moveNext())
+            nifs << rs->field(0).text();
+        return nifs;
+    };
+    const struct {
+        const char* condicion;
+        std::vector<std::pair<const char*, const char*>> orden;
+        const char* consulta;  // the whole sorted read
+    } casos[] = {
+        {"", {{"C020_NOMBRE", "ASC"}}, "SELECT C010_NIF FROM LST01 ORDER BY C020_NOMBRE COLLATE SPANISH ASC"},
+        {"",
+         {{"C030_MUNICIPIO", "DESC"}, {"C020_NOMBRE", "ASC"}},
+         "SELECT C010_NIF FROM LST01 ORDER BY C030_MUNICIPIO COLLATE SPANISH DESC, C020_NOMBRE COLLATE SPANISH ASC"},
+        {"C020_NOMBRE IS NULL OR C020_NOMBRE NOT LIKE 'p%'",
+         {{"C020_NOMBRE", "DESC"}},
+         "SELECT C010_NIF FROM LST01 WHERE C020_NOMBRE IS NULL OR C020_NOMBRE NOT LIKE 'p%' "
+         "ORDER BY C020_NOMBRE COLLATE SPANISH DESC"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.consulta);
+        const QStringList todos = leidos(QString::fromUtf8(c.consulta));
+        ASSERT_GT(todos.size(), 18 * 40);
+        QFile::remove(carpeta.filePath("RALVO_2007.INI"));
+        ctrlLista lista;
+        lista.setBDRead(dao::Engine::instance().openDatabase(PROGRAM_DB, false, true));
+        lista.setBDWrite(escritura);
+        lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
+        lista.setFilasPagina(18);
+        lista.ConfigurarLista("LST01_ITEM");
+        lista.setStrSQLWhere(QString::fromUtf8(c.condicion));
+        auto orden = rt::Collection::create();
+        for (const auto& [campo, tipo] : c.orden)
+            ASSERT_TRUE(lista.booEstablecerOrden(campo, orden, tipo));
+        lista.CargarDatos(true, true);
+        const int paginas = int(todos.size() + 17) / 18;
+        const auto comprobar = [&](int pagina) {
+            ASSERT_EQ(lista.txtPag()->text(), QStringLiteral("%1 / %2").arg(pagina).arg(paginas));
+            QStringList vista;
+            for (int i = 0; i < lista.lsvLista()->topLevelItemCount(); ++i)
+                vista << lista.lsvLista()->topLevelItem(i)->text(0);
+            ASSERT_EQ(vista, todos.mid((pagina - 1) * 18, 18)) << "page " << pagina;
+        };
+        const auto pulsar = [&](const char* boton) { lista.findChild<QToolButton*>(boton)->click(); };
+        const auto escribir = [&](int pagina) {
+            lista.txtPag()->clear();
+            QTest::keyClicks(lista.txtPag(), QString::number(pagina));
+            QTest::keyClick(lista.txtPag(), Qt::Key_Return);
+        };
+        comprobar(1);
+        pulsar("cmdSiguiente");
+        comprobar(2);
+        escribir(40);
+        comprobar(40);
+        pulsar("cmdSiguiente");
+        comprobar(41);
+        pulsar("cmdAnterior");
+        pulsar("cmdAnterior");
+        comprobar(39);
+        pulsar("cmdUltimo");
+        comprobar(paginas);
+        pulsar("cmdAnterior");
+        comprobar(paginas - 1);
+        escribir(3);
+        comprobar(3);
+        pulsar("cmdPrimero");
+        comprobar(1);
+        // A declarant far down, found by its NIF: its page, with it selected.
+        const int buscado = 18 * 30 + 7;
+        auto clave = rt::Collection::create();
+        lista.InicializarColeccionSeleccion(clave);
+        ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", todos[buscado]);
+        lista.Posicionar(clave);
+        comprobar(31);
+        EXPECT_EQ(lista.colElementoSeleccionado()->item("C010_NIF").toString(), todos[buscado]);
+        EXPECT_EQ(lista.colElementoSiguiente()->item("C010_NIF").toString(), todos[buscado + 1]);
+        // Every page in turn, from the first to the last and back.
+        for (int pagina = 1; pagina <= paginas; ++pagina) {
+            escribir(pagina);
+            comprobar(pagina);
+        }
+        for (int pagina = paginas - 1; pagina >= 1; --pagina) {
+            pulsar("cmdAnterior");
+            comprobar(pagina);
+        }
+    }
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
 }
