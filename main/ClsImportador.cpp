@@ -125,9 +125,10 @@ QString strFilaAdmitida(const QString& p_strNif, const QString& p_strNombre, int
         .arg(strNifAdmitido(p_strNif, p_intAnchoNif), p_strNombre);
 }
 
-int intAnchoNif()
+// The width of a property of the declarant record.
+int intAncho(const QString& p_strPropiedad)
 {
-    return RALVO_MAIN::gobjGestorObjetos->lngNumero(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"));
+    return RALVO_MAIN::gobjGestorObjetos->lngNumero(QStringLiteral("DECLARANTE"), p_strPropiedad);
 }
 
 // A column of the user database as the declarant stores it: the memory type of its
@@ -323,15 +324,15 @@ bool ClsImportador::booCopiarTablasAnteriores()
             PrepararCopia(dtb, QStringLiteral("PERSONAS"), QStringLiteral("DATOS_PERSONA"), ORIGEN);
         const Copia declarantes =
             PrepararCopia(dtb, QStringLiteral("DECLARANTES"), QStringLiteral("DATOS_DECLARANTE"), ORIGEN);
-        const int intAncho = intAnchoNif();
+        const int intAnchoNif = intAncho(QStringLiteral("NIF"));
         m_lngFilasOmitidas = 0;
         dao::Transaction transaccion(dtb);
-        Copiar(dtb, personas, ORIGEN, strFilaAdmitida(QStringLiteral("o.NIF"), QStringLiteral("o.NOMBRE"), intAncho),
-               m_lngFilasOmitidas);
+        Copiar(dtb, personas, ORIGEN,
+               strFilaAdmitida(QStringLiteral("o.NIF"), QStringLiteral("o.NOMBRE"), intAnchoNif), m_lngFilasOmitidas);
         // A declarant whose person was left out is left out with it; one without any
         // person in the source fails on its relation.
         Copiar(dtb, declarantes, ORIGEN,
-               strNifAdmitido(QStringLiteral("o.NIF"), intAncho) +
+               strNifAdmitido(QStringLiteral("o.NIF"), intAnchoNif) +
                    QStringLiteral(" AND (EXISTS (SELECT 1 FROM main.PERSONAS AS m WHERE m.NIF = trim(o.NIF)) OR "
                                   "NOT EXISTS (SELECT 1 FROM ") +
                    ORIGEN + QStringLiteral(".PERSONAS AS p WHERE p.NIF = o.NIF))"),
@@ -358,13 +359,17 @@ QString ClsImportador::strMensajeFilasOmitidas() const
 }
 
 // The candidates are the rows of the candidate query that the declarant entry would
-// take, from tables the import may read; the others are counted.
+// take, from tables the import may read, their NIF and name as the declarant would store
+// them; the others are counted.
 bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>& p_Origen,
                                     const rt::CollectionPtr& p_Datos)
 {
     bool booFallo = false;
     const QString strClase = strTipoNormalizado();
-    const QString strAdmitida = strFilaAdmitida(QStringLiteral("c.NIF"), QStringLiteral("c.NOMBRE"), intAnchoNif());
+    const QString strAdmitida =
+        strFilaAdmitida(QStringLiteral("c.NIF"), QStringLiteral("c.NOMBRE"), intAncho(QStringLiteral("NIF")));
+    const QString strCandidato = QStringLiteral("SELECT trim(c.NIF) AS NIF, substr(trim(c.NOMBRE), 1, %1) AS NOMBRE")
+                                     .arg(intAncho(QStringLiteral("NOMBRE")));
     const QString strCandidatas = QStringLiteral(" FROM (") + strConsultaRecuperacion + QStringLiteral(") AS c WHERE ");
     m_lngFilasOmitidas = 0;
     const bool booComprobado = rt::trapStep(TITULO_RECUPERAR, [&] {
@@ -379,7 +384,7 @@ bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>
     });
     auto colCandidatos = rt::Collection::create();
     if (!booComprobado ||
-        !p_Origen->booCargarColeccion(colCandidatos, QStringLiteral("SELECT c.*") + strCandidatas + strAdmitida, 0))
+        !p_Origen->booCargarColeccion(colCandidatos, strCandidato + strCandidatas + strAdmitida, 0))
         return false;
     if (colCandidatos->count() == 0)
         return true;

@@ -407,3 +407,26 @@ TEST_F(Importador, UnOrigenDelIvaConUnaVistaPorPersonasNoSeLee)
               "La tabla 'PERSONAS' de la base de datos de origen no es una tabla de datos.");
     EXPECT_EQ(colDatos->count(), 0);
 }
+
+// A sibling program's persons with a NIF padded with blanks and a 4 MB name are offered
+// as the declarant would store them, which the check list shows at once.
+TEST_F(Importador, LaListaDelIvaMuestraElNifYElNombreAlAnchoDeSusCampos)
+{
+    registrar("QF07", otros("TORNA/TORNA.EXE"));
+    hermana(otros("TORNA/TORNAW07.MDB"), false);
+    enOrigen(otros("TORNA/TORNAW07.MDB"),
+             "UPDATE PERSONAS SET NOMBRE = 'LARGO' || hex(zeroblob(2000000)) WHERE NIF = '12345678Z';"
+             "UPDATE PERSONAS SET NIF = '  ' || NIF || printf('%1000000s', '') WHERE NIF = '00000000T';");
+    QStringList lista;
+    GuionDialogos guion{[&](QWidget* dlg) {
+        auto* lst = control<QListWidget>(dlg, "LstElegir");
+        for (int i = 0; i < lst->count(); ++i)
+            lista << lst->item(i)->text();
+        pulsar(dlg, "Cmd", 1);
+    }};
+    ClsImportador objImportador = importador("IVA");
+    EXPECT_TRUE(objImportador.booRecuperarDeclarantes(rt::Collection::create()));
+    esperar(guion);
+    EXPECT_EQ(lista.join('|'), "00000000T  ALFA|12345678Z  LARGO" + QString(55, u'0') + "|11111111H  MEDIO");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
