@@ -80,7 +80,7 @@ constexpr int MAXIMO_FILAS = 100000;
 
 // A source table the import reads must hold its own rows: a plain table (not a view, a
 // virtual table or one with generated columns, whose values the file could make up as they
-// are read) of no more than MAXIMO_FILAS rows.
+// are read).
 void ComprobarTablaOrigen(const dao::DatabasePtr& p_Dtb, const QString& p_strEsquema, const QString& p_strTabla)
 {
     const QString strDefinicion =
@@ -102,11 +102,17 @@ void ComprobarTablaOrigen(const dao::DatabasePtr& p_Dtb, const QString& p_strEsq
         rt::raise(rt::err::InvalidCall,
                   QStringLiteral("La tabla '") + p_strTabla +
                       QStringLiteral("' de la base de datos de origen no es una tabla de datos."));
-    if (strPrimerValor(p_Dtb, QStringLiteral("SELECT count(*) > ") + QString::number(MAXIMO_FILAS) +
-                                  QStringLiteral(" FROM ") + p_strEsquema + u'.' + strIdentificador(p_strTabla),
+}
+
+// The rows an import reads from a source (a table, or the candidate query) number no more
+// than MAXIMO_FILAS; `p_strQue` names them in the refusal.
+void ComprobarFilas(const dao::DatabasePtr& p_Dtb, const QString& p_strFuente, const QString& p_strQue)
+{
+    if (strPrimerValor(p_Dtb,
+                       QStringLiteral("SELECT count(*) > ") + QString::number(MAXIMO_FILAS) +
+                           QStringLiteral(" FROM ") + p_strFuente,
                        {}) != QLatin1String("0"))
-        rt::raise(rt::err::InvalidCall, QStringLiteral("La tabla '") + p_strTabla +
-                                            QStringLiteral("' de la base de datos de origen tiene más de ") +
+        rt::raise(rt::err::InvalidCall, p_strQue + QStringLiteral(" de la base de datos de origen tiene más de ") +
                                             QString::number(MAXIMO_FILAS) + QStringLiteral(" filas."));
 }
 
@@ -165,6 +171,8 @@ Copia PrepararCopia(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla, co
                     const QString& p_strOrigen)
 {
     ComprobarTablaOrigen(p_Dtb, p_strOrigen, p_strTabla);
+    ComprobarFilas(p_Dtb, p_strOrigen + u'.' + strIdentificador(p_strTabla),
+                   QStringLiteral("La tabla '") + p_strTabla + u'\'');
     const QStringList destino = Columnas(p_Dtb, p_strTabla, QStringLiteral("main"));
     const QHash<QString, Campo> campos = CamposDeConexion(p_strConexion);
     Copia copia{p_strTabla, {}, {}};
@@ -376,6 +384,8 @@ bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>
         ComprobarTablaOrigen(p_Origen->Dtb(), QStringLiteral("main"), QStringLiteral("PERSONAS"));
         if (strClase == QLatin1String("190"))
             ComprobarTablaOrigen(p_Origen->Dtb(), QStringLiteral("main"), QStringLiteral("RETENEDOR"));
+        ComprobarFilas(p_Origen->Dtb(), u'(' + strConsultaRecuperacion + u')',
+                       QStringLiteral("La lista de declarantes"));
         m_lngFilasOmitidas = strPrimerValor(p_Origen->Dtb(),
                                             QStringLiteral("SELECT count(*)") + strCandidatas +
                                                 QStringLiteral("NOT ") + strAdmitida,
