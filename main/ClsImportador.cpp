@@ -80,7 +80,7 @@ constexpr int MAXIMO_FILAS = 100000;
 
 // A source table the import reads must hold its own rows: a plain table (not a view, a
 // virtual table or one with generated columns, whose values the file could make up as they
-// are read) of no more than MAXIMO_FILAS rows.
+// are read).
 void ComprobarTablaOrigen(const dao::DatabasePtr& p_Dtb, const QString& p_strEsquema, const QString& p_strTabla)
 {
     const QString strDefinicion =
@@ -102,11 +102,17 @@ void ComprobarTablaOrigen(const dao::DatabasePtr& p_Dtb, const QString& p_strEsq
         rt::raise(rt::err::InvalidCall,
                   QStringLiteral("La tabla '") + p_strTabla +
                       QStringLiteral("' de la base de datos de origen no es una tabla de datos."));
-    if (strPrimerValor(p_Dtb, QStringLiteral("SELECT count(*) > ") + QString::number(MAXIMO_FILAS) +
-                                  QStringLiteral(" FROM ") + p_strEsquema + u'.' + strIdentificador(p_strTabla),
+}
+
+// The rows an import reads from a source (a table, or the candidate query) number no more
+// than MAXIMO_FILAS; `p_strQue` names them in the refusal.
+void ComprobarFilas(const dao::DatabasePtr& p_Dtb, const QString& p_strFuente, const QString& p_strQue)
+{
+    if (strPrimerValor(p_Dtb,
+                       QStringLiteral("SELECT count(*) > ") + QString::number(MAXIMO_FILAS) +
+                           QStringLiteral(" FROM ") + p_strFuente,
                        {}) != QLatin1String("0"))
-        rt::raise(rt::err::InvalidCall, QStringLiteral("La tabla '") + p_strTabla +
-                                            QStringLiteral("' de la base de datos de origen tiene más de ") +
+        rt::raise(rt::err::InvalidCall, p_strQue + QStringLiteral(" de la base de datos de origen tiene más de ") +
                                             QString::number(MAXIMO_FILAS) + QStringLiteral(" filas."));
 }
 
@@ -125,9 +131,10 @@ QString strFilaAdmitida(const QString& p_strNif, const QString& p_strNombre, int
         .arg(strNifAdmitido(p_strNif, p_intAnchoNif), p_strNombre);
 }
 
-int intAnchoNif()
+// The width of a property of the declarant record.
+int intAncho(const QString& p_strPropiedad)
 {
-    return RALVO_MAIN::gobjGestorObjetos->lngNumero(QStringLiteral("DECLARANTE"), QStringLiteral("NIF"));
+    return RALVO_MAIN::gobjGestorObjetos->lngNumero(QStringLiteral("DECLARANTE"), p_strPropiedad);
 }
 
 // A column of the user database as the declarant stores it: the memory type of its
@@ -164,6 +171,8 @@ Copia PrepararCopia(const dao::DatabasePtr& p_Dtb, const QString& p_strTabla, co
                     const QString& p_strOrigen)
 {
     ComprobarTablaOrigen(p_Dtb, p_strOrigen, p_strTabla);
+    ComprobarFilas(p_Dtb, p_strOrigen + u'.' + strIdentificador(p_strTabla),
+                   QStringLiteral("La tabla '") + p_strTabla + u'\'');
     const QStringList destino = Columnas(p_Dtb, p_strTabla, QStringLiteral("main"));
     const QHash<QString, Campo> campos = CamposDeConexion(p_strConexion);
     Copia copia{p_strTabla, {}, {}};
@@ -323,15 +332,15 @@ bool ClsImportador::booCopiarTablasAnteriores()
             PrepararCopia(dtb, QStringLiteral("PERSONAS"), QStringLiteral("DATOS_PERSONA"), ORIGEN);
         const Copia declarantes =
             PrepararCopia(dtb, QStringLiteral("DECLARANTES"), QStringLiteral("DATOS_DECLARANTE"), ORIGEN);
-        const int intAncho = intAnchoNif();
+        const int intAnchoNif = intAncho(QStringLiteral("NIF"));
         m_lngFilasOmitidas = 0;
         dao::Transaction transaccion(dtb);
-        Copiar(dtb, personas, ORIGEN, strFilaAdmitida(QStringLiteral("o.NIF"), QStringLiteral("o.NOMBRE"), intAncho),
-               m_lngFilasOmitidas);
+        Copiar(dtb, personas, ORIGEN,
+               strFilaAdmitida(QStringLiteral("o.NIF"), QStringLiteral("o.NOMBRE"), intAnchoNif), m_lngFilasOmitidas);
         // A declarant whose person was left out is left out with it; one without any
         // person in the source fails on its relation.
         Copiar(dtb, declarantes, ORIGEN,
-               strNifAdmitido(QStringLiteral("o.NIF"), intAncho) +
+               strNifAdmitido(QStringLiteral("o.NIF"), intAnchoNif) +
                    QStringLiteral(" AND (EXISTS (SELECT 1 FROM main.PERSONAS AS m WHERE m.NIF = trim(o.NIF)) OR "
                                   "NOT EXISTS (SELECT 1 FROM ") +
                    ORIGEN + QStringLiteral(".PERSONAS AS p WHERE p.NIF = o.NIF))"),
@@ -358,19 +367,25 @@ QString ClsImportador::strMensajeFilasOmitidas() const
 }
 
 // The candidates are the rows of the candidate query that the declarant entry would
-// take, from tables the import may read; the others are counted.
+// take, from tables the import may read, their NIF and name as the declarant would store
+// them; the others are counted.
 bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>& p_Origen,
                                     const rt::CollectionPtr& p_Datos)
 {
     bool booFallo = false;
     const QString strClase = strTipoNormalizado();
-    const QString strAdmitida = strFilaAdmitida(QStringLiteral("c.NIF"), QStringLiteral("c.NOMBRE"), intAnchoNif());
+    const QString strAdmitida =
+        strFilaAdmitida(QStringLiteral("c.NIF"), QStringLiteral("c.NOMBRE"), intAncho(QStringLiteral("NIF")));
+    const QString strCandidato = QStringLiteral("SELECT trim(c.NIF) AS NIF, substr(trim(c.NOMBRE), 1, %1) AS NOMBRE")
+                                     .arg(intAncho(QStringLiteral("NOMBRE")));
     const QString strCandidatas = QStringLiteral(" FROM (") + strConsultaRecuperacion + QStringLiteral(") AS c WHERE ");
     m_lngFilasOmitidas = 0;
     const bool booComprobado = rt::trapStep(TITULO_RECUPERAR, [&] {
         ComprobarTablaOrigen(p_Origen->Dtb(), QStringLiteral("main"), QStringLiteral("PERSONAS"));
         if (strClase == QLatin1String("190"))
             ComprobarTablaOrigen(p_Origen->Dtb(), QStringLiteral("main"), QStringLiteral("RETENEDOR"));
+        ComprobarFilas(p_Origen->Dtb(), u'(' + strConsultaRecuperacion + u')',
+                       QStringLiteral("La lista de declarantes"));
         m_lngFilasOmitidas = strPrimerValor(p_Origen->Dtb(),
                                             QStringLiteral("SELECT count(*)") + strCandidatas +
                                                 QStringLiteral("NOT ") + strAdmitida,
@@ -379,7 +394,7 @@ bool ClsImportador::booLeerElegidos(const std::shared_ptr<clsInterfazAlmacDAO36>
     });
     auto colCandidatos = rt::Collection::create();
     if (!booComprobado ||
-        !p_Origen->booCargarColeccion(colCandidatos, QStringLiteral("SELECT c.*") + strCandidatas + strAdmitida, 0))
+        !p_Origen->booCargarColeccion(colCandidatos, strCandidato + strCandidatas + strAdmitida, 0))
         return false;
     if (colCandidatos->count() == 0)
         return true;

@@ -407,3 +407,63 @@ TEST_F(Importador, UnOrigenDelIvaConUnaVistaPorPersonasNoSeLee)
               "La tabla 'PERSONAS' de la base de datos de origen no es una tabla de datos.");
     EXPECT_EQ(colDatos->count(), 0);
 }
+
+// A sibling program's persons with a NIF padded with blanks and a 4 MB name are offered
+// as the declarant would store them, which the check list shows at once.
+TEST_F(Importador, LaListaDelIvaMuestraElNifYElNombreAlAnchoDeSusCampos)
+{
+    registrar("QF07", otros("TORNA/TORNA.EXE"));
+    hermana(otros("TORNA/TORNAW07.MDB"), false);
+    enOrigen(otros("TORNA/TORNAW07.MDB"),
+             "UPDATE PERSONAS SET NOMBRE = 'LARGO' || hex(zeroblob(2000000)) WHERE NIF = '12345678Z';"
+             "UPDATE PERSONAS SET NIF = '  ' || NIF || printf('%1000000s', '') WHERE NIF = '00000000T';");
+    QStringList lista;
+    GuionDialogos guion{[&](QWidget* dlg) {
+        auto* lst = control<QListWidget>(dlg, "LstElegir");
+        for (int i = 0; i < lst->count(); ++i)
+            lista << lst->item(i)->text();
+        pulsar(dlg, "Cmd", 1);
+    }};
+    ClsImportador objImportador = importador("IVA");
+    EXPECT_TRUE(objImportador.booRecuperarDeclarantes(rt::Collection::create()));
+    esperar(guion);
+    EXPECT_EQ(lista.join('|'), "00000000T  ALFA|12345678Z  LARGO" + QString(55, u'0') + "|11111111H  MEDIO");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// The bound on the rows read counts the candidates: a form-190 database with more
+// recipients than the bound but two agents is offered its agents; a VAT database with more
+// persons than the bound is refused with a box, no check list shown.
+TEST_F(Importador, ElLimiteDeFilasCuentaLosCandidatos)
+{
+    struct Caso {
+        const char* tipo;
+        const char* codigo;
+        const char* base;
+        int entradas;
+        const char* caja;
+    } casos[] = {
+        {"190", "QD07", "SELMA/SELMAW07.MDB", 2, ""},
+        {"IVA", "QF07", "TORNA/TORNAW07.MDB", -1,
+         "La lista de declarantes de la base de datos de origen tiene más de 100000 filas."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        registrar(c.codigo, otros(QString::fromLatin1(c.base).section('/', 0, 0) + "/PROGRAMA.EXE"));
+        hermana(otros(c.base), true);
+        enOrigen(otros(c.base), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i <= 100000) "
+                                "INSERT INTO PERSONAS (NIF, NOMBRE) SELECT printf('%08dA', i), 'PERCEPTOR' FROM n;");
+        m_cajas->clear();
+        int entradas = -1;
+        GuionDialogos guion{[&](QWidget* dlg) {
+            entradas = control<QListWidget>(dlg, "LstElegir")->count();
+            pulsar(dlg, "Cmd", 1);
+        }};
+        ClsImportador objImportador = importador(c.tipo);
+        EXPECT_EQ(objImportador.booRecuperarDeclarantes(rt::Collection::create()), !*c.caja);
+        if (!*c.caja)
+            esperar(guion);
+        EXPECT_EQ(entradas, c.entradas);
+        EXPECT_EQ(m_cajas->prompts().join("|"), QString::fromUtf8(c.caja));
+    }
+}
