@@ -317,7 +317,7 @@ TEST_F(RestaurarTest, BadArchivesLeaveTheDatabaseAsItWas)
              f.seek(185);
              f.write("\x07");
          },
-         true, true, {"No se ha podido descomprimir el fichero"}},
+         false, false, {"No se ha podido descomprimir el fichero"}},
         {"a file of the original program",
          [&] {
              const QByteArray actual = leer(trabajo("RALVOW07.MDB"));
