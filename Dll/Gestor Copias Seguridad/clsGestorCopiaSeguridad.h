@@ -104,7 +104,8 @@ private:
     void MostrarClaveErronea() const;
     bool booCastellano() const;
 
-    // booDanada: the member is a database refused as damaged or foreign (a failure, not a cancel).
+    // booDanada: the member is damaged, or a database refused as damaged or foreign (a failure,
+    // not a cancel).
     // strExtraido receives the decompressed member once accepted (the caller deletes it).
     bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada,
                           QString& strExtraido);
