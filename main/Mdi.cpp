@@ -382,6 +382,8 @@ void Mdi::mnuRecuperarCS_Click()
         };
         for (const auto& [strTabla, booDatos] : TABLAS)
             objCopia.objConversorBD->booAgregarTabla(QString::fromLatin1(strTabla), booDatos);
+        // A file of this version must be of the design the program makes new user databases from.
+        objCopia.objConversorBD->strBDPropia = ZRG_FIC::strComponerRuta(win::programDir(), BD_USUARIO);
         // Without its file in the list the manager would refuse every archive.
         objCopia.booAgregarFichero(QString(), BD_USUARIO);
         setEnabled(false);

@@ -18,6 +18,7 @@
 #include <QMap>
 
 #include <future>
+#include <optional>
 
 namespace {
 
@@ -67,17 +68,60 @@ QString strTipoObjeto(const dao::DatabasePtr& dtb, const QString& strNombre)
     return rst->eof() ? QString() : rst->field(0).text();
 }
 
-// The views, triggers and declared indexes of a database (what runs or is computed as
-// rows are read or written), by upper-cased name, with their SQL.
-QMap<QString, QString> colCodigo(const dao::DatabasePtr& dtb)
+// What a database's schema declares, the engine's own objects left out: its kind
+// ("table", "view", "trigger", "index") and its SQL, by upper-cased name.
+struct Objeto {
+    QString strTipo;
+    QString strSql;
+    bool operator==(const Objeto&) const = default;
+};
+
+QMap<QString, Objeto> colObjetos(const dao::DatabasePtr& dtb)
+{
+    auto rst = dtb->openRecordset(QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND "
+                                                 "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                                  dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QMap<QString, Objeto> objetos;
+    for (; !rst->eof(); rst->moveNext())
+        objetos.insert(strNombreTabla(rst->field(1).text()), {rst->field(0).text(), rst->field(2).text()});
+    return objetos;
+}
+
+// The views, triggers and declared indexes (what runs or is computed as rows are read or
+// written).
+QMap<QString, Objeto> colCodigo(const QMap<QString, Objeto>& colTodos)
+{
+    QMap<QString, Objeto> codigo;
+    for (auto it = colTodos.begin(); it != colTodos.end(); ++it)
+        if (it->strTipo != QLatin1String("table"))
+            codigo.insert(it.key(), it.value());
+    return codigo;
+}
+
+// The names of a database's tables of a kind of pragma_table_list ("table", "virtual"...).
+QStringList colTablasDeTipo(const dao::DatabasePtr& dtb, const QString& strTipo)
+{
+    auto consulta = dtb->createQueryDef(QStringLiteral(
+        "SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = :tipo AND name NOT LIKE 'sqlite\\_%' "
+        "ESCAPE '\\'"));
+    consulta->setParameter(QStringLiteral("tipo"), rt::Variant(strTipo));
+    auto rst = consulta->openRecordset(dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
+    QStringList tablas;
+    for (; !rst->eof(); rst->moveNext())
+        tablas << rst->field(0).text();
+    return tablas;
+}
+
+// The first index that computes its entries (on an expression, or on the rows a
+// condition picks); "" when there is none.
+QString strIndiceCalculado(const dao::DatabasePtr& dtb)
 {
     auto rst = dtb->openRecordset(
-        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('view', 'trigger', 'index') AND sql IS NOT NULL"),
+        QStringLiteral("SELECT i.name FROM pragma_table_list t, pragma_index_list(t.name) i WHERE t.schema = 'main' "
+                       "AND t.type = 'table' AND (i.partial OR EXISTS (SELECT 1 FROM pragma_index_xinfo(i.name) x "
+                       "WHERE x.cid = -2))"),
         dao::dbOpenSnapshot, dao::dbForwardOnly | dao::dbReadOnly);
-    QMap<QString, QString> codigo;
-    for (; !rst->eof(); rst->moveNext())
-        codigo.insert(strNombreTabla(rst->field(0).text()), rst->field(1).text());
-    return codigo;
+    return rst->eof() ? QString() : rst->field(0).text();
 }
 
 // True when a column of the table is computed on reading: one small row could then make
@@ -121,13 +165,13 @@ std::int32_t lngLeerVersion(const dao::DatabasePtr& dtb)
     return rt::CLng(rst->field(0).value());
 }
 
-// The version without a box: 0 when it cannot be read.
-std::int32_t lngVersionCallada(const dao::DatabasePtr& dtb)
+// The version without a box: none when it cannot be read (no table, no row, no number).
+std::optional<std::int32_t> lngVersionCallada(const dao::DatabasePtr& dtb)
 {
     try {
         return lngLeerVersion(dtb);
     } catch (const rt::Error&) {
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -230,7 +274,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
             return booSustituir(p_strBD_Origen, p_strBD_Destino);
         if (!booComprobarTablas(p_strBD_Destino))
             return false;
-        strTemporal = clsFicTemporal().strCrear();
+        strTemporal = strCarpetaTemporal.isEmpty() ? clsFicTemporal().strCrear()
+                                                   : clsFicTemporal().strCrear(win::resolvePath(strCarpetaTemporal));
         if (strTemporal.isEmpty())
             rt::raise(rt::err::PathFileAccess);
         if (!ZRG_FIC::booCopiarFichero(p_strBD_Destino, strTemporal) || !CopiaRegistroDeTablas(p_strBD_Origen, strTemporal))
@@ -243,7 +288,8 @@ bool ClsConversionBD::booTranspasarDatos(const QString& p_strBD_Origen, const QS
     return booHecho;
 }
 
-bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino)
+bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino,
+                                         bool p_booExigirVersion)
 {
     m_hueComprobado.clear();
     // The digest kept when the file passes is worked out on another thread while it is checked.
@@ -252,47 +298,29 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
         if (booModoWal(win::resolvePath(p_strBD_Origen)))
             Rechazar(QStringLiteral("La base de datos de la copia no es de este programa."));
         auto dtb = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Origen), true);
-        ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
+        // Until the integrity check, nothing reads a row but the version's nor computes a value.
         for (const rt::Variant& elemento : *m_colTablas) {
             const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
             const QString strTipo = strTipoObjeto(dtb, strTabla);
             if (!strTipo.isEmpty() && strTipo != QLatin1String("table"))
                 Rechazar(QStringLiteral("En la base de datos de la copia '") + strTabla + QStringLiteral("' no es una tabla."));
-            if (!strTipo.isEmpty() && booColumnasCalculadas(dtb, strTabla))
-                Rechazar(QStringLiteral("En la base de datos de la copia la tabla '") + strTabla +
+        }
+        for (const QString& strTabla : colTablasDeTipo(dtb, QStringLiteral("table")))
+            if (booColumnasCalculadas(dtb, strTabla))
+                Rechazar(QStringLiteral("En la base de datos de la copia la tabla '") + strNombreTabla(strTabla) +
                          QStringLiteral("' tiene columnas calculadas."));
-        }
-        if (!ZRG_FIC::booExisteFichero(p_strBD_Destino))
-            return true;
-        auto dtbActual = dao::Engine::instance().openIsolated(win::resolvePath(p_strBD_Destino), true);
-        if (lngVersionCallada(dtb) != lngVersionCallada(dtbActual))
-            return true;
-        // The file will be the current database as it is: it holds what the program reads
-        // and runs nothing the program did not create.
-        const QMap<QString, QString> colPropio = colCodigo(dtbActual);
-        const QMap<QString, QString> colCopia = colCodigo(dtb);
-        for (auto it = colCopia.begin(); it != colCopia.end(); ++it)
-            if (!colPropio.contains(it.key()) || colPropio.value(it.key()) != it.value())
-                Rechazar(QStringLiteral("La base de datos de la copia contiene '") + it.key() +
-                         QStringLiteral("', que no es de este programa."));
-        for (const rt::Variant& elemento : *m_colTablas) {
-            const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
-            if (strTipoObjeto(dtbActual, strTabla) != QLatin1String("table"))
-                continue;
-            const QStringList colCopiaColumnas = colColumnas(dtb, strTabla);
-            for (const QString& strColumna : colColumnas(dtbActual, strTabla))
-                if (!colCopiaColumnas.contains(strColumna))
-                    Rechazar(QStringLiteral("En la base de datos de la copia falta la columna '") + strColumna +
-                             QStringLiteral("' de la tabla '") + strTabla + QStringLiteral("'."));
-            // A default is computed into every row the program adds later.
-            const QMap<QString, QString> colPropios = colValoresPorDefecto(dtbActual, strTabla);
-            const QMap<QString, QString> colDeCopia = colValoresPorDefecto(dtb, strTabla);
-            for (auto it = colDeCopia.begin(); it != colDeCopia.end(); ++it)
-                if (!colPropios.contains(it.key()) || colPropios.value(it.key()) != it.value())
-                    Rechazar(QStringLiteral("En la base de datos de la copia el valor por defecto de la columna '") +
-                             it.key() + QStringLiteral("' de la tabla '") + strTabla +
-                             QStringLiteral("' no es de este programa."));
-        }
+        const std::optional<std::int32_t> lngVersion = lngVersionCallada(dtb);
+        if (p_booExigirVersion && !lngVersion)
+            Rechazar(QStringLiteral("La base de datos de la copia no tiene número de versión."));
+        const QString strPropia = strBDPropia.isEmpty() ? p_strBD_Destino : strBDPropia;
+        dao::DatabasePtr dtbPropia;
+        if (!strBDPropia.isEmpty() || ZRG_FIC::booExisteFichero(strPropia))
+            dtbPropia = dao::Engine::instance().openIsolated(win::resolvePath(strPropia), true);
+        if (dtbPropia && lngVersionCallada(dtbPropia).value_or(0) == lngVersion.value_or(0))
+            ComprobarDisenoPropio(dtb, dtbPropia);
+        else
+            ComprobarSinCalculos(dtb);
+        ComprobarIntegridad(dtb, QStringLiteral("La base de datos de la copia está dañada."));
         return true;
     });
     if (booCorrecto) {
@@ -300,6 +328,63 @@ bool ClsConversionBD::booComprobarOrigen(const QString& p_strBD_Origen, const QS
         m_hueDestinoComprobado = hueFichero(p_strBD_Destino);
     }
     return booCorrecto;
+}
+
+// The file will be the current database as it is: it holds what the program reads and
+// runs nothing the program did not create.
+void ClsConversionBD::ComprobarDisenoPropio(const dao::DatabasePtr& dtb, const dao::DatabasePtr& dtbPropia) const
+{
+    const QMap<QString, Objeto> colPropios = colObjetos(dtbPropia);
+    const QMap<QString, Objeto> colCopia = colObjetos(dtb);
+    const auto ajeno = [&](const QString& strNombre) {
+        Rechazar(QStringLiteral("La base de datos de la copia contiene '") + strNombre +
+                 QStringLiteral("', que no es de este programa."));
+    };
+    const QMap<QString, Objeto> colCodigoPropio = colCodigo(colPropios);
+    const QMap<QString, Objeto> colCodigoCopia = colCodigo(colCopia);
+    for (auto it = colCodigoCopia.begin(); it != colCodigoCopia.end(); ++it)
+        if (colCodigoPropio.value(it.key()) != it.value())
+            ajeno(it.key());
+    for (const rt::Variant& elemento : *m_colTablas) {
+        const QString strTabla = elemento.as<rt::Collection>()->item("TABLA").toString();
+        if (strTipoObjeto(dtbPropia, strTabla) != QLatin1String("table"))
+            continue;
+        const QStringList colCopiaColumnas = colColumnas(dtb, strTabla);
+        for (const QString& strColumna : colColumnas(dtbPropia, strTabla))
+            if (!colCopiaColumnas.contains(strColumna))
+                Rechazar(QStringLiteral("En la base de datos de la copia falta la columna '") + strColumna +
+                         QStringLiteral("' de la tabla '") + strTabla + QStringLiteral("'."));
+        // A default is computed into every row the program adds later.
+        const QMap<QString, QString> colPropiosDefecto = colValoresPorDefecto(dtbPropia, strTabla);
+        const QMap<QString, QString> colDeCopia = colValoresPorDefecto(dtb, strTabla);
+        for (auto it = colDeCopia.begin(); it != colDeCopia.end(); ++it)
+            if (!colPropiosDefecto.contains(it.key()) || colPropiosDefecto.value(it.key()) != it.value())
+                Rechazar(QStringLiteral("En la base de datos de la copia el valor por defecto de la columna '") +
+                         it.key() + QStringLiteral("' de la tabla '") + strTabla +
+                         QStringLiteral("' no es de este programa."));
+    }
+    // Every table as the program declares it: its columns, their types, keys and checks.
+    for (auto it = colCopia.begin(); it != colCopia.end(); ++it)
+        if (colPropios.value(it.key()) != it.value())
+            ajeno(it.key());
+    // A view may be missing (the contents check asks for the one it reads), and so may an
+    // index, which the program adds when it opens the file.
+    for (auto it = colPropios.begin(); it != colPropios.end(); ++it)
+        if (it->strTipo == QLatin1String("table") && !colCopia.contains(it.key()))
+            Rechazar(QStringLiteral("En la base de datos de la copia falta '") + it.key() + QStringLiteral("'."));
+}
+
+// A file of another version is read only for the rows of its tables: it may hold nothing
+// that computes values as the integrity check or a read goes through them.
+void ClsConversionBD::ComprobarSinCalculos(const dao::DatabasePtr& dtb) const
+{
+    for (const QString& strTabla : colTablasDeTipo(dtb, QStringLiteral("virtual")))
+        Rechazar(QStringLiteral("La base de datos de la copia contiene '") + strNombreTabla(strTabla) +
+                 QStringLiteral("', que no es de este programa."));
+    const QString strIndice = strIndiceCalculado(dtb);
+    if (!strIndice.isEmpty())
+        Rechazar(QStringLiteral("La base de datos de la copia contiene '") + strNombreTabla(strIndice) +
+                 QStringLiteral("', que no es de este programa."));
 }
 
 // True when the file holds what last passed the check, against the same current database

@@ -1,4 +1,5 @@
 #pragma once
+#include "daoDatabase.h"
 #include "rtCollection.h"
 
 #include <QString>
@@ -21,15 +22,27 @@ public:
     bool booTransferirTodas = false;
     // Called with the current database just before it is replaced; False keeps it.
     std::function<bool(const QString& strActual)> fnGuardarActual;
+    // A database of the program's own design, as the program makes new ones, against
+    // which a restored file of its version is compared; "" compares it with the current
+    // database.
+    QString strBDPropia;
+    // The folder of the working copy of a conversion; "" for the temporary folder.
+    QString strCarpetaTemporal;
 
     bool booAgregarTabla(const QString& p_strTabla, bool p_booTraspasarDatos);
     std::int32_t lngVersionBD(const QString& p_strBD);
     bool booTranspasarDatos(const QString& p_strBD_Origen, const QString& p_strBD_Destino);
-    // True when the restored file passes SQLite's integrity check, every registered name
-    // in it is an ordinary table with no computed column, and, when it would replace the current database as it is (same
-    // version), it holds the current tables with their columns and no view, trigger,
-    // index or column default other than the current database's own. Otherwise a box says why.
-    bool booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino);
+    // True when the restored file can be read as data and is whole. Its schema is looked
+    // at first, from the engine's lists alone, before anything computes a value of it:
+    // every registered name is an ordinary table and no table has computed columns; at
+    // the version of the program's own design (strBDPropia, else the current database)
+    // its tables, views, triggers and indexes are those of that design, nothing more
+    // (an index of the design may be missing); at another version it holds no table
+    // whose rows a module makes and no index on an expression or on part of a table.
+    // Then SQLite's integrity check, within its step and time limits. With
+    // p_booExigirVersion its version must be readable. Otherwise a box says why.
+    bool booComprobarOrigen(const QString& p_strBD_Origen, const QString& p_strBD_Destino,
+                            bool p_booExigirVersion = false);
 
 private:
     bool booComprobarTablas(const QString& strBD);
@@ -38,6 +51,8 @@ private:
     static void BorrarFichero(const QString& strFichero);
     bool booExisteTabla(const QString& strTabla) const;
     bool booYaComprobado(const QString& strOrigen, const QString& strDestino) const;
+    void ComprobarDisenoPropio(const dao::DatabasePtr& dtb, const dao::DatabasePtr& dtbPropia) const;
+    void ComprobarSinCalculos(const dao::DatabasePtr& dtb) const;
 
     rt::CollectionPtr m_colTablas;  // {TABLA, DATOS} under the table's name
     // The last file that passed booComprobarOrigen, by its contents, and the current

@@ -1,6 +1,7 @@
 #include "clsGestorCopiaSeguridad.h"
 
 #include "AtomicFile.h"
+#include "BloqueoCarpeta.h"
 #include "FilePaths.h"
 #include "ModComparacion.h"
 #include "ZRG_BAS.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <utility>
@@ -191,7 +193,7 @@ bool clsGestorCopiaSeguridad::booSalvar(QString& p_strFichero, bool& p_booCancel
         }
         win::AtomicFile nuevo(win::resolvePath(p_strFichero));
         const bool booAbierto = rt::trapStep(QStringLiteral("Crear fichero"), [&] {
-            LimpiarRestos(QFileInfo(nuevo.fileName()).absolutePath());
+            win::AtomicFile::removeLeftoversIn(QFileInfo(nuevo.fileName()).absolutePath());
             if (!nuevo.open())
                 rt::raiseOpenError(nuevo.fileName(), rt::OpenFor::Writing);
         });
@@ -215,9 +217,18 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
     p_booCancelado = false;
     const QString strTemporal = ComponerRuta(strCarpetaTrabajo, CarpetaTemporal);
     const int intPuntero = rt::mousePointer();
+    // The staging folder stays locked while the restore uses it, so that another copy of
+    // the program starting meanwhile leaves it alone.
+    std::unique_ptr<BloqueoCarpeta> bloqueo;
     const bool booResultado = rt::trap(QStringLiteral("Restaurar"), false, [&] {
         if (!booPrepararCarpeta(strTemporal))
             return false;
+        bloqueo = std::make_unique<BloqueoCarpeta>(win::resolvePath(strTemporal));
+        if (!bloqueo->booTomado()) {
+            rt::MsgBox(QStringLiteral("No se pudo crear '") + strTemporal + QStringLiteral("'."), rt::vbInformation);
+            return false;
+        }
+        m_strCarpetaTemporales = strTemporal;
         QString strArchivo;
         if (!booElegirArchivo(strArchivo, p_booCancelado))
             return false;
@@ -248,9 +259,11 @@ bool clsGestorCopiaSeguridad::booRestaurar(bool& p_booCancelado, bool p_booUtili
             return false;
         return p_booCancelado || booPonerEnSuSitio(strUltimo, p_booUtilizarConversor);
     });
+    m_strCarpetaTemporales.clear();
     bool booBorrarFicheros = true;
     if (ZRG_FIC::booExisteDirectorio(strTemporal))
         ZRG_FIC::booEliminarCarpetaRecursivamente(strTemporal, booBorrarFicheros);
+    bloqueo.reset();
     rt::setMousePointer(intPuntero);
     return booResultado;
 }
@@ -259,6 +272,15 @@ void clsGestorCopiaSeguridad::LimpiarRestos(const QString& strCarpeta)
 {
     win::AtomicFile::removeLeftoversIn(win::resolvePath(strCarpeta));
     win::AtomicFile::removeLeftoversIn(win::resolvePath(ComponerRuta(strCarpeta, CarpetaCopias)));
+    // A restore cut short left its staging folder, with its temporary files in it.
+    const QString strTemporal = win::resolvePath(ComponerRuta(strCarpeta, CarpetaTemporal));
+    const QFileInfo info(strTemporal);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    const BloqueoCarpeta bloqueo(strTemporal);
+    bool booBorrarFicheros = true;
+    if (bloqueo.booTomado())
+        ZRG_FIC::booEliminarCarpetaRecursivamente(strTemporal, booBorrarFicheros);
 }
 
 QString clsGestorCopiaSeguridad::Ajustar(const QString& strTexto, int intAncho)
@@ -338,20 +360,28 @@ bool clsGestorCopiaSeguridad::RecomponerFicheros(const QString& strArchivo, bool
         const qint64 lngLongitud = archivo.size();
         // Every member must lie inside the file before any is handed on.
         const qint64 lngCabecera = lngNumero(QString::fromLatin1(archivo.read(10)));
-        std::vector<qint64> colTamanos;
-        qint64 lngDatos = 0;
+        std::vector<qint64> colTamanos, colOriginales;
+        qint64 lngDatos = 0, lngOriginales = 0;
         for (const Cabecera& cabecera : m_colCabeceras) {
             colTamanos.push_back(lngNumero(cabecera.TAMCOMP));
+            colOriginales.push_back(lngNumero(cabecera.TAMORIG));
             lngDatos += colTamanos.back();
+            lngOriginales += colOriginales.back();
         }
-        if (lngCabecera < LongitudCabecera || lngCabecera > lngLongitud || lngDatos > lngLongitud - lngCabecera)
+        // The members fill the file to its end, nothing after them.
+        if (lngCabecera < LongitudCabecera || lngCabecera > lngLongitud || lngDatos != lngLongitud - lngCabecera)
             rt::raise(62);
+        if (!booVerificacion && !booCabeEnDisco(lngDatos, lngOriginales)) {
+            booFallo = true;
+            return;
+        }
         if (!archivo.seek(lngCabecera))
             rt::raise(rt::err::DeviceIO);
         for (std::size_t i = 0; i < m_colCabeceras.size() && !booFallo; ++i) {
             const Cabecera& cabecera = m_colCabeceras[i];
             const QString strRuta = ComponerRuta(strCarpeta, ComponerRuta(cabecera.SUBRUTINA, cabecera.NOMBRE));
-            strTemporal = clsFicTemporal().strCrear();
+            strTemporal = strCrearTemporal();
+            m_lngOriginal = colOriginales[i];
             {
                 QFile miembro(strTemporal);
                 rt::openFile(miembro, QIODevice::WriteOnly | QIODevice::Truncate);
@@ -535,7 +565,7 @@ bool clsGestorCopiaSeguridad::booMiembrosEsperados() const
         });
         if (booEsperado)
             continue;
-        if (rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("C"))
+        if (booCastellano())
             rt::MsgBox(QStringLiteral("La copia de seguridad contiene el fichero '") + strNombre +
                            QStringLiteral("', que no es de este programa. No se restaurará."),
                        rt::vbInformation, QStringLiteral("Restaurar copia de seguridad"));
@@ -567,50 +597,51 @@ bool clsGestorCopiaSeguridad::booPonerEnSuSitio(const QString& strUltimo, bool p
     if (!p_booUtilizarConversor)
         return booGuardarActual(strDestino) && ZRG_FIC::booCopiarFichero(strUltimo, strDestino);
     objConversorBD->fnGuardarActual = [this](const QString& strActual) { return booGuardarActual(strActual); };
+    objConversorBD->strCarpetaTemporal = m_strCarpetaTemporales;
     const bool booHecho = objConversorBD->booTranspasarDatos(strUltimo, strDestino);
     objConversorBD->fnGuardarActual = nullptr;
+    objConversorBD->strCarpetaTemporal.clear();
     return booHecho;
 }
 
 // The database about to be replaced is kept as the next numbered copy.
 bool clsGestorCopiaSeguridad::booGuardarActual(const QString& strActual)
 {
+    return booGuardarCopia(strActual, ZRG_FIC::strExtraerNombre(strActual));
+}
+
+// A file kept as the next numbered copy of the file of that name.
+bool clsGestorCopiaSeguridad::booGuardarCopia(const QString& strFichero, const QString& strNombre)
+{
     ZRG_FIC::CrearDirectorio(ComponerRuta(strCarpetaTrabajo, CarpetaCopias));
-    const QString strCopia = strCopiaNumerada(ZRG_FIC::strExtraerNombre(strActual));
-    if (!ZRG_FIC::booCopiarFichero(strActual, strCopia))
+    const QString strCopia = strCopiaNumerada(strNombre);
+    if (!ZRG_FIC::booCopiarFichero(strFichero, strCopia))
         return false;
     strFicheroBAK = strCopia;
     return true;
 }
 
 // A one-member archive: its database, taken into a temporary file, is shown in the
-// contents report when it holds the declarants summary.
+// contents report when it holds the declarants summary. A member that is damaged, or a
+// database that could run or hold what the program never made, is refused before
+// anything reads its rows, and leaves nothing behind.
 bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const QString& strComprimido,
                                                bool& booDanada, QString& strExtraido)
 {
     QString strBD;
     const bool booAceptado = rt::trap(QStringLiteral("Aceptar Contenido"), false, [&] {
-        strBD = clsFicTemporal().strCrear();
+        strBD = strCrearTemporal();
         if (strBD.isEmpty())
             rt::raise(rt::err::PathFileAccess);
-        // A member that is damaged, or a database that could run or hold what the program
-        // never made, is refused before it is shown and leaves no numbered copy behind.
-        const QString strCopias = ComponerRuta(strCarpetaTrabajo, CarpetaCopias);
-        const bool booHabiaCopias = ZRG_FIC::booExisteDirectorio(strCopias);
-        const QString strCopiaAnterior = strFicheroBAK;
-        const auto rechazar = [&] {
-            if (strFicheroBAK != strCopiaAnterior)
-                ZRG_FIC::booBorrarFichero(std::exchange(strFicheroBAK, strCopiaAnterior));
-            if (!booHabiaCopias)
-                QDir().rmdir(win::resolvePath(strCopias));
-            return false;
-        };
-        if (!DescomprimirFichero(strBD, strComprimido))
-            return rechazar();
-        const QString strDestino = ComponerRuta(strCarpetaTrabajo, rt::Trim(m_colCabeceras.front().NOMBRE));
-        if (booEsBaseDatos(strBD) && !objConversorBD->booComprobarOrigen(strBD, strDestino)) {
+        if (!booExtraerMiembro(strComprimido, strBD)) {
             booDanada = true;
-            return rechazar();
+            return false;
+        }
+        const QString strNombre = rt::Trim(m_colCabeceras.front().NOMBRE);
+        if (booEsBaseDatos(strBD) &&
+            !objConversorBD->booComprobarOrigen(strBD, ComponerRuta(strCarpetaTrabajo, strNombre), true)) {
+            booDanada = true;
+            return false;
         }
         // The file comes from outside: it is opened without trusting its schema, and a
         // file that is no database of this program is never restored.
@@ -620,18 +651,19 @@ bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const 
             booAbierta = true;
             return ZRG_BAS::booExisteConsulta(dtb, QStringLiteral("RESUMEN_DECLARANTES"));
         });
-        if (booResumen)
-            return booMostrarInforme(strArchivo, strBD);
         const bool booSinConsultas = !colConsultas || colConsultas->count() == 0;
-        if (booAbierta && booSinConsultas)
-            return true;
-        if (!booSinConsultas)
-            rt::MsgBox(strIdioma == QLatin1String("C")
-                           ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este ejercicio")
-                           : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
-                                            "segurtasun-kopia"),
-                       rt::vbInformation, QStringLiteral("ZRA"));
-        return false;
+        if (!booResumen && !(booAbierta && booSinConsultas)) {
+            if (!booSinConsultas)
+                rt::MsgBox(strIdioma == QLatin1String("C")
+                               ? QStringLiteral("No se recuperarán los datos por no ser una copia de seguridad de este "
+                                                "ejercicio")
+                               : QStringLiteral("Ez dira berreskuratuko datuak ez izateagaitik oraingo ekitaldikoak "
+                                                "segurtasun-kopia"),
+                           rt::vbInformation, QStringLiteral("ZRA"));
+            return false;
+        }
+        // The database taken from the archive is kept as the next numbered copy.
+        return booGuardarCopia(strBD, strNombre) && (!booResumen || booMostrarInforme(strArchivo, strBD));
     });
     if (booAceptado)
         strExtraido = strBD;
@@ -681,19 +713,53 @@ bool clsGestorCopiaSeguridad::DescomprimirFichero(const QString& strDestino, con
                 return false;
             strFicheroBAK = strCopia;
         }
-        const bool booExtraido =
-            strExtraido.isEmpty()
-                ? m_fabricaCompresor()->bPKWExtract(strComprimido, strDestino)
-                : QFile::rename(win::resolvePath(strExtraido), win::resolvePath(strDestino)) ||
-                      ZRG_FIC::booCopiarFichero(strExtraido, strDestino);
-        if (!booExtraido) {
-            rt::MsgBox(strIdioma == QLatin1String("C") ? QStringLiteral("No se ha podido descomprimir el fichero")
-                                                        : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
-                       rt::vbInformation, QStringLiteral("ZRA"));
-            return false;
-        }
-        return strCopia.isEmpty() || ZRG_FIC::booCopiarFichero(strDestino, strCopia);
+        const bool booExtraido = strExtraido.isEmpty()
+                                     ? booExtraerMiembro(strComprimido, strDestino)
+                                     : QFile::rename(win::resolvePath(strExtraido), win::resolvePath(strDestino)) ||
+                                           ZRG_FIC::booCopiarFichero(strExtraido, strDestino);
+        return booExtraido && (strCopia.isEmpty() || ZRG_FIC::booCopiarFichero(strDestino, strCopia));
     });
+}
+
+// Decompresses a member read from an archive to exactly the size its header gives.
+bool clsGestorCopiaSeguridad::booExtraerMiembro(const QString& strComprimido, const QString& strDestino) const
+{
+    if (m_fabricaCompresor()->bPKWExtractExacto(strComprimido, strDestino, m_lngOriginal))
+        return true;
+    rt::MsgBox(strIdioma == QLatin1String("C") ? QStringLiteral("No se ha podido descomprimir el fichero")
+                                                : QStringLiteral("Fitxategia ezin izan da deskonprimatu"),
+               rt::vbInformation, QStringLiteral("ZRA"));
+    return false;
+}
+
+// A new temporary file, in the restore's staging folder while a restore runs.
+QString clsGestorCopiaSeguridad::strCrearTemporal() const
+{
+    return m_strCarpetaTemporales.isEmpty() ? clsFicTemporal().strCrear()
+                                            : clsFicTemporal().strCrear(win::resolvePath(m_strCarpetaTemporales));
+}
+
+// Before anything is decompressed: the disk of the work folder must take the compressed
+// members, three times the files they make (the staging copy, its numbered copy and the
+// new file written beside the current one) and twice the current files of those names
+// (their numbered copy and the working copy of a conversion).
+bool clsGestorCopiaSeguridad::booCabeEnDisco(qint64 lngComprimidos, qint64 lngOriginales) const
+{
+    qint64 lngActuales = 0;
+    for (const Cabecera& cabecera : m_colCabeceras)
+        lngActuales += lngTamano(ComponerRuta(strCarpetaTrabajo, rt::Trim(cabecera.NOMBRE)));
+    const QString strCarpeta = win::resolvePath(strCarpetaTrabajo);
+    const qint64 lngLibre = fnEspacioLibre ? fnEspacioLibre(strCarpeta) : QStorageInfo(strCarpeta).bytesAvailable();
+    if (lngLibre >= lngComprimidos + 3 * lngOriginales + 2 * lngActuales)
+        return true;
+    if (booCastellano())
+        rt::MsgBox(QStringLiteral("No hay espacio suficiente en el disco de la carpeta de trabajo para restaurar la "
+                                  "copia de seguridad."),
+                   rt::vbInformation, QStringLiteral("Restaurar copia de seguridad"));
+    else
+        rt::MsgBox(QStringLiteral("Laneko karpetaren diskoan ez dago leku nahikorik segurtasun kopia berreskuratzeko."),
+                   rt::vbInformation, QStringLiteral("Segurtasun kopia berreskuratu"));
+    return false;
 }
 
 // The first free numbered copy of a file: its name without extension, a number from 1
@@ -715,9 +781,14 @@ bool clsGestorCopiaSeguridad::booExisteRuta(const QString& strRuta)
     return !rt::Trim(strRuta).isEmpty() && QFileInfo::exists(win::resolvePath(strRuta));
 }
 
+bool clsGestorCopiaSeguridad::booCastellano() const
+{
+    return rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("C");
+}
+
 void clsGestorCopiaSeguridad::MostrarClaveErronea() const
 {
-    if (rt::UCase(rt::Replace(strIdioma, QStringLiteral(" "), QString())) == QLatin1String("C"))
+    if (booCastellano())
         rt::MsgBox(QStringLiteral("La clave no coincide con la de esta copia de ") + QStringLiteral("seguridad (") +
                        strClave + u')',
                    rt::vbInformation, QStringLiteral("Restaurar copia de seguridad"));

@@ -54,6 +54,8 @@ public:
     QString strFicheroBAK;
     QString strTituloListaElementos;
     QString strTituloNumElementos;
+    // The bytes free on the disk of a folder; the disk's own figure when not set.
+    std::function<qint64(const QString& strCarpeta)> fnEspacioLibre;
 
     bool booAgregarFichero(const QString& p_strSubRuta, const QString& p_strArchivo);
     // p_strFichero: the archive's path ("" when writing it failed); True also after a
@@ -65,8 +67,9 @@ public:
     // The archive chosen in the last restore's dialog; "" when none was chosen.
     QString strArchivoElegido() const { return m_strArchivoElegido; }
 
-    // Removes from the folder (and its numbered copies) what an interrupted save or
-    // restore left: temporaries no running process holds. Never an archive.
+    // Removes from the work folder (and its numbered copies) what an interrupted save or
+    // restore left: temporaries no running process holds, and the staging folder of a
+    // restore that no process is running. Never an archive.
     static void LimpiarRestos(const QString& strCarpeta);
 
     // The archive's routines, also for the restore.
@@ -99,8 +102,10 @@ private:
     bool booComprimirMiembros(const QString& strComprimidos);
     bool booMostrarDialogo(QString& p_strFichero, bool& p_booCancelado);
     void MostrarClaveErronea() const;
+    bool booCastellano() const;
 
-    // booDanada: the member is a database refused as damaged or foreign (a failure, not a cancel).
+    // booDanada: the member is damaged, or a database refused as damaged or foreign (a failure,
+    // not a cancel).
     // strExtraido receives the decompressed member once accepted (the caller deletes it).
     bool AceptarContenido(const QString& strArchivo, const QString& strComprimido, bool& booDanada,
                           QString& strExtraido);
@@ -108,11 +113,15 @@ private:
     bool DescomprimirFichero(const QString& strDestino, const QString& strComprimido,
                              const QString& strExtraido = QString());
     static bool booExisteRuta(const QString& strRuta);
+    QString strCrearTemporal() const;
+    bool booCabeEnDisco(qint64 lngComprimidos, qint64 lngOriginales) const;
+    bool booExtraerMiembro(const QString& strComprimido, const QString& strDestino) const;
     bool booPrepararCarpeta(const QString& strCarpeta) const;
     bool booElegirArchivo(QString& strArchivo, bool& p_booCancelado);
     bool booMiembrosEsperados() const;
     bool booPonerEnSuSitio(const QString& strUltimo, bool p_booUtilizarConversor);
     bool booGuardarActual(const QString& strActual);
+    bool booGuardarCopia(const QString& strFichero, const QString& strNombre);
     bool booMostrarInforme(const QString& strArchivo, const QString& strBD);
     QString strCopiaNumerada(const QString& strNombre) const;
 
@@ -123,4 +132,8 @@ private:
     std::vector<Fichero> m_colFicheros;
     std::vector<Cabecera> m_colCabeceras;
     QString m_strArchivoElegido;
+    // Where a restore keeps its temporary files ("" for the temporary folder): in its
+    // staging folder, which goes with all of them however the restore ends.
+    QString m_strCarpetaTemporales;
+    qint64 m_lngOriginal = -1;  // the size of the member being handed on, from the header
 };

@@ -17,6 +17,13 @@ bool clsCompresorPkware::bPKWExtract(const QString& sSource, const QString& sDes
     }, rt::vbOKOnly);
 }
 
+bool clsCompresorPkware::bPKWExtractExacto(const QString& sSource, const QString& sDestiny, qint64 lngTamano)
+{
+    return lngTamano >= 0 && rt::trap(QString(), false, [&] {
+        return dcl::explodeFile(win::resolvePath(sSource), win::resolvePath(sDestiny), lngTamano) == dcl::Ok;
+    }, rt::vbOKOnly);
+}
+
 bool clsCompresorPkware::bPKWCompress(const QString& sSource, const QString& sDestiny)
 {
     return rt::trap(QString(), false, [&] {

@@ -10,5 +10,6 @@
 class clsCompresorPkware : public ICompresor {
 public:
     bool bPKWExtract(const QString& sSource, const QString& sDestiny) override;
+    bool bPKWExtractExacto(const QString& sSource, const QString& sDestiny, qint64 lngTamano) override;
     bool bPKWCompress(const QString& sSource, const QString& sDestiny) override;
 };

@@ -11,8 +11,13 @@ QString clsFicTemporal::strGetTempPath() const
 
 QString clsFicTemporal::strCrear() const
 {
+    return strCrear(strGetTempPath());
+}
+
+QString clsFicTemporal::strCrear(const QString& strCarpeta) const
+{
     try {
-        return win::createTempFile(strGetTempPath(), QStringLiteral("ZRA"));
+        return win::createTempFile(strCarpeta, QStringLiteral("ZRA"));
     } catch (const rt::Error&) {
         return {};
     }

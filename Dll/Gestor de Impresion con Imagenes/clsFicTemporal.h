@@ -10,4 +10,6 @@ public:
     // and returns its full path; "" when none could be created. The file stays until
     // its user deletes it.
     QString strCrear() const;
+    // The same in the folder given.
+    QString strCrear(const QString& strCarpeta) const;
 };

@@ -7,6 +7,7 @@
 #include "daoStatement.h"
 #include "rtError.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -23,9 +24,14 @@ QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiter
 // over a file of that size, a second or so for a statement that would never end.
 constexpr qint64 BaseSteps = 20'000'000;
 constexpr qint64 StepsPerByte = 16;
-constexpr int StepsBetweenChecks = 10'000;
+// And how long: a step that computes a value may take long on its own, so that few
+// steps can still take minutes.
+constexpr qint64 BaseMilliseconds = 10'000;
+constexpr qint64 BytesPerMillisecond = 1'000;
+constexpr int StepsBetweenChecks = 1'000;
 
 qint64 stepsFor(const QString& path) { return StepsPerByte * QFileInfo(path).size(); }
+qint64 millisecondsFor(const QString& path) { return QFileInfo(path).size() / BytesPerMillisecond; }
 
 void bindAll(Statement& statement, const Parameters& parameters)
 {
@@ -38,12 +44,14 @@ void bindAll(Statement& statement, const Parameters& parameters)
 struct Database::StepLimit {
     qint64 limit = BaseSteps;
     qint64 used = 0;
+    qint64 milliseconds = BaseMilliseconds;
+    QElapsedTimer started;
 
     static int check(void* context)
     {
         auto* steps = static_cast<StepLimit*>(context);
         steps->used += StepsBetweenChecks;
-        return steps->used > steps->limit ? 1 : 0;
+        return steps->used > steps->limit || steps->started.hasExpired(steps->milliseconds) ? 1 : 0;
     }
 };
 
@@ -65,8 +73,10 @@ void Database::execute(const QString& sql, int options) { execute(sql, options, 
 
 void Database::startStatement() const
 {
-    if (m_stepLimit)
+    if (m_stepLimit) {
         m_stepLimit->used = 0;
+        m_stepLimit->started.start();
+    }
 }
 
 void Database::execute(const QString& sql, int, const Parameters& parameters)
@@ -166,8 +176,10 @@ void Database::attachReadOnly(const QString& path, const QString& schema)
     uri.setQuery(QStringLiteral("mode=ro"));
     execute(QStringLiteral("ATTACH :path AS ") + quotedName(schemaName(schema)), 0,
             {{QStringLiteral("path"), rt::Variant(uri.toString(QUrl::FullyEncoded))}});
-    if (m_stepLimit)
+    if (m_stepLimit) {
         m_stepLimit->limit += stepsFor(path);
+        m_stepLimit->milliseconds += millisecondsFor(path);
+    }
 }
 
 void Database::limitSteps()
@@ -175,6 +187,7 @@ void Database::limitSteps()
     if (!m_stepLimit)
         m_stepLimit = std::make_unique<StepLimit>();
     m_stepLimit->limit = BaseSteps + stepsFor(m_path);
+    m_stepLimit->milliseconds = BaseMilliseconds + millisecondsFor(m_path);
     sqlite3_progress_handler(handle(), StepsBetweenChecks, &StepLimit::check, m_stepLimit.get());
 }
 

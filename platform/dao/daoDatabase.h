@@ -56,9 +56,10 @@ public:
     void attachReadOnly(const QString& path, const QString& schema);
     void detach(const QString& schema);
 
-    // From now on every statement that runs past a number of engine steps in proportion
-    // to the size of the files it may read (this one and those attached later) ends with
-    // error 3360, so that a file from outside cannot make a statement run without end.
+    // From now on every statement that runs past a number of engine steps, or a time, in
+    // proportion to the size of the files it may read (this one and those attached later)
+    // ends with error 3360, so that a file from outside cannot make a statement run
+    // without end.
     void limitSteps();
     // "" when SQLite's integrity check finds the database whole, else its first finding.
     QString integrityProblem();

@@ -416,6 +416,9 @@ public:
         return entry.symbol;
     }
 
+    // True when nothing but the fill bits of the last byte is left of the stream.
+    bool atEnd() const { return m_count < 8 && m_next == m_bytes.size() && m_source.atEnd(); }
+
 private:
     // At least `count` bits (up to 57) in the buffer, or all that are left of the stream.
     void fill(int count)
@@ -453,7 +456,8 @@ private:
 
 class Exploder {
 public:
-    Exploder(QIODevice& source, QIODevice& target) : m_in(source), m_target(target), m_window(Keep + IoChunk + MaxMatch)
+    Exploder(QIODevice& source, QIODevice& target, qint64 size)
+        : m_in(source), m_target(target), m_size(size), m_window(Keep + IoChunk + MaxMatch)
     {
     }
 
@@ -474,6 +478,8 @@ public:
         const bool ascii = mode == 1;
         for (;;) {
             if (m_in.bits(1) == 0) {
+                if (produced() == m_size)
+                    throw Failure{WrongSize};
                 put(static_cast<std::uint8_t>(ascii ? m_in.decode(literalCode()) : m_in.bits(8)));
                 continue;
             }
@@ -481,23 +487,29 @@ public:
             const int length = LengthBase[symbol] + static_cast<int>(m_in.bits(LengthExtra[symbol]));
             if (length == EndLength)
                 break;
+            if (m_size >= 0 && produced() + length > m_size)
+                throw Failure{WrongSize};
             const int low = length == 2 ? 2 : bits;
             const int high = m_in.decode(distanceCode());
             const std::size_t distance = (static_cast<std::size_t>(high) << low) + m_in.bits(low) + 1;
-            if (static_cast<qint64>(distance) > m_written + static_cast<qint64>(m_size))
+            if (static_cast<qint64>(distance) > produced())
                 throw Failure{BadData};
             copy(distance, length);
         }
+        if (m_size >= 0 && (produced() != m_size || !m_in.atEnd()))
+            throw Failure{WrongSize};
         flush(0);
     }
 
 private:
     static constexpr std::size_t Keep = 4096;  // the largest dictionary
 
+    qint64 produced() const { return m_written + static_cast<qint64>(m_pending); }
+
     void put(std::uint8_t b)
     {
-        m_window[m_size++] = b;
-        if (m_size >= Keep + IoChunk)
+        m_window[m_pending++] = b;
+        if (m_pending >= Keep + IoChunk)
             flush(Keep);
     }
 
@@ -505,33 +517,34 @@ private:
     // bytes being written. The window keeps at least the dictionary behind its end.
     void copy(std::size_t distance, int length)
     {
-        std::uint8_t* to = m_window.data() + m_size;
+        std::uint8_t* to = m_window.data() + m_pending;
         const std::uint8_t* from = to - distance;
         for (int i = 0; i < length; ++i)
             to[i] = from[i];
-        m_size += static_cast<std::size_t>(length);
-        if (m_size >= Keep + IoChunk)
+        m_pending += static_cast<std::size_t>(length);
+        if (m_pending >= Keep + IoChunk)
             flush(Keep);
     }
 
     // Writes all but the last `keep` bytes, which later matches may still copy.
     void flush(std::size_t keep)
     {
-        const std::size_t n = m_size - std::min(keep, m_size);
+        const std::size_t n = m_pending - std::min(keep, m_pending);
         if (n == 0)
             return;
         if (m_target.write(reinterpret_cast<const char*>(m_window.data()), static_cast<qint64>(n)) !=
             static_cast<qint64>(n))
             throw Failure{WriteError};
-        std::memmove(m_window.data(), m_window.data() + n, m_size - n);
-        m_size -= n;
+        std::memmove(m_window.data(), m_window.data() + n, m_pending - n);
+        m_pending -= n;
         m_written += static_cast<qint64>(n);
     }
 
     BitReader m_in;
     QIODevice& m_target;
-    std::vector<std::uint8_t> m_window;  // the bytes not yet written, after the dictionary
-    std::size_t m_size = 0;
+    const qint64 m_size;                 // the size the output must have; -1 for any
+    std::vector<std::uint8_t> m_window;  // the dictionary, then the bytes not yet written
+    std::size_t m_pending = 0;           // bytes of m_window not yet written
     qint64 m_written = 0;
 };
 
@@ -617,10 +630,10 @@ int implode(QIODevice& source, QIODevice& target, Literals literals, int diction
     }
 }
 
-int explode(QIODevice& source, QIODevice& target)
+int explode(QIODevice& source, QIODevice& target, qint64 size)
 {
     try {
-        Exploder(source, target).run();
+        Exploder(source, target, size).run();
         return Ok;
     } catch (const Failure& f) {
         return f.code;
@@ -636,9 +649,9 @@ int implodeFile(const QString& source, const QString& target, Literals literals,
     });
 }
 
-int explodeFile(const QString& source, const QString& target)
+int explodeFile(const QString& source, const QString& target, qint64 size)
 {
-    return fileToFile(source, target, [](QIODevice& in, QIODevice& out) { return explode(in, out); });
+    return fileToFile(source, target, [size](QIODevice& in, QIODevice& out) { return explode(in, out, size); });
 }
 
 }  // namespace dcl

@@ -21,16 +21,19 @@ enum Result : int {
     Truncated = 4,  // the stream ends before its end code
     ReadError = 5,
     WriteError = 6,
+    WrongSize = 7,  // the stream makes another number of bytes than asked, or goes on after its end
     SourceNotOpened = 100,
     TargetNotCreated = 101,
 };
 
 int implode(QIODevice& source, QIODevice& target, Literals literals, int dictionarySize);
-int explode(QIODevice& source, QIODevice& target);
+// With a size from 0, the output must be exactly that many bytes and the stream end
+// with them: decoding stops as soon as it would write more.
+int explode(QIODevice& source, QIODevice& target, qint64 size = -1);
 
 // File to file. The target is replaced only when the whole call succeeded; a failed
 // call leaves an earlier target as it was and creates no new one.
 int implodeFile(const QString& source, const QString& target, Literals literals, int dictionarySize);
-int explodeFile(const QString& source, const QString& target);
+int explodeFile(const QString& source, const QString& target, qint64 size = -1);
 
 }  // namespace dcl

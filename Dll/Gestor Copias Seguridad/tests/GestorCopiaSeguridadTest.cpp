@@ -60,6 +60,10 @@ public:
         }
         return true;
     }
+    bool bPKWExtractExacto(const QString& s, const QString& d, qint64 n) override
+    {
+        return real.bPKWExtractExacto(s, d, n);
+    }
     clsCompresorPkware real;
 };
 
@@ -83,6 +87,10 @@ protected:
                     std::shared_ptr<CompresorAveriado> c;
                     bool bPKWCompress(const QString& s, const QString& d) override { return c->bPKWCompress(s, d); }
                     bool bPKWExtract(const QString& s, const QString& d) override { return c->bPKWExtract(s, d); }
+                    bool bPKWExtractExacto(const QString& s, const QString& d, qint64 n) override
+                    {
+                        return c->real.bPKWExtractExacto(s, d, n);
+                    }
                 };
                 auto v = std::make_unique<Vista>();
                 v->c = compresor;

@@ -1,5 +1,7 @@
+#include "BloqueoCarpeta.h"
 #include "CarpetaPrueba.h"
 #include "DialogoGuardarFijo.h"
+#include "clsCompresorPkware.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "daoEngine.h"
 #include "rtMsgBox.h"
@@ -317,7 +319,7 @@ TEST_F(RestaurarTest, BadArchivesLeaveTheDatabaseAsItWas)
              f.seek(185);
              f.write("\x07");
          },
-         true, true, {"No se ha podido descomprimir el fichero"}},
+         false, false, {"No se ha podido descomprimir el fichero"}},
         {"a file of the original program",
          [&] {
              const QByteArray actual = leer(trabajo("RALVOW07.MDB"));
@@ -416,6 +418,44 @@ protected:
             g->objConversorBD->booAgregarTabla(QString::fromLatin1(tabla), datos);
         return g;
     }
+    // Restores the archive in a child process (RestaurarHijo) killed once `momento` holds;
+    // true when it ended of itself first, with its status.
+    bool restaurarEnHijo(const QString& copia, const std::function<bool()>& momento, int& estado)
+    {
+        const QByteArray exe = QFile::encodeName(QFileInfo("/proc/self/exe").canonicalFilePath());
+        QByteArrayList variables;
+        for (const QString& v : QProcess::systemEnvironment())
+            if (!v.startsWith("GTEST_") && !v.startsWith("TMPDIR="))
+                variables << v.toLocal8Bit();
+        variables << "KQ_HIJO_TRABAJO=" + QFile::encodeName(trabajo()) << "KQ_HIJO_ARCHIVO=" + QFile::encodeName(copia)
+                  << "TMPDIR=" + QFile::encodeName(ruta("tmp"));
+        std::vector<char*> envp;
+        for (QByteArray& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        QByteArray filtro = "--gtest_filter=RestaurarHijo.*";
+        char* argv[] = {const_cast<char*>(exe.constData()), filtro.data(), nullptr};
+        posix_spawn_file_actions_t salida;
+        posix_spawn_file_actions_init(&salida);
+        posix_spawn_file_actions_addopen(&salida, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t hijo = 0;
+        const int lanzado = posix_spawn(&hijo, exe.constData(), &salida, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&salida);
+        EXPECT_EQ(lanzado, 0);
+        if (lanzado != 0)
+            return false;
+        for (;;) {
+            if (momento()) {
+                ::kill(hijo, SIGKILL);
+                EXPECT_EQ(::waitpid(hijo, &estado, 0), hijo);
+                return false;
+            }
+            const pid_t visto = ::waitpid(hijo, &estado, WNOHANG);
+            EXPECT_GE(visto, 0);
+            if (visto != 0)
+                return true;
+        }
+    }
     static QString integridad(const QString& fichero)
     {
         return dao::Engine::instance().openIsolated(fichero, true)->integrityProblem();
@@ -485,6 +525,169 @@ TEST_F(RestaurarDanadaTest, DamagedOrCraftedArchivesAreRefusedAndChangeNothing)
         ASSERT_FALSE(cajas->prompts().isEmpty());
         EXPECT_TRUE(cajas->prompts().first().startsWith(caso.caja)) << cajas->prompts().join('\n').toStdString();
         EXPECT_EQ(carpeta(), antes);
+        sinRestos();
+    }
+}
+
+// One field of the member line of a one-member archive rewritten (TAMCOMP at 165,
+// TAMORIG at 174), the file cut or padded after it.
+void reescribir(const QString& archivo, int posicion, qint64 valor)
+{
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(posicion));
+    f.write(QByteArray::number(valor).leftJustified(9, ' '));
+}
+constexpr int PosTamComp = 165, PosTamOrig = 174;
+
+qint64 campo(const QString& archivo, int posicion)
+{
+    QFile f(archivo);
+    f.open(QIODevice::ReadOnly);
+    f.seek(posicion);
+    return f.read(9).trimmed().toLongLong();
+}
+
+TEST_F(RestaurarDanadaTest, CraftedDatabasesAndLyingSizesAreRefusedAtOnce)
+{
+    real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'ACTUAL'"});
+    const QString viejo = "UPDATE T_VERSION SET NUMERO = 0";
+    const QString filas = "INSERT INTO PERSONAS (NIF, NOMBRE) WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                          "FROM c WHERE n < 3000) SELECT printf('%08dL', n), 'LENTA' FROM c";
+    // An index whose expression takes long for each of 3,000 rows, made cheaply behind the
+    // engine's back.
+    const QStringList lento = {filas, "CREATE INDEX LENTO ON PERSONAS (NOMBRE)", "PRAGMA writable_schema = ON",
+                               "UPDATE sqlite_master SET sql = 'CREATE INDEX LENTO ON PERSONAS "
+                               "(length(printf(''%.*c'', 20000000, NOMBRE)))' WHERE name = 'LENTO'"};
+    const auto tablaPersonas = [](const QString& de, const QString& a) {
+        return QStringList{"PRAGMA writable_schema = ON",
+                           "UPDATE sqlite_master SET sql = replace(sql, '" + de + "', '" + a + "') WHERE name = 'PERSONAS'"};
+    };
+    const QString ajeno = "La base de datos de la copia contiene '%1', que no es de este programa.";
+    const QString descomprimir = "No se ha podido descomprimir el fichero";
+    const QString sinEspacio =
+        "No hay espacio suficiente en el disco de la carpeta de trabajo para restaurar la copia de seguridad.";
+    struct Caso {
+        const char* nombre;
+        QStringList cambios;                                // run on the archive's database
+        std::function<void(const QString&)> danar = {};     // then on the archive
+        QString caja;
+        qint64 libre = -1;                                  // free bytes on the disk, -1 for the disk's own
+    };
+    const std::vector<Caso> casos = {
+        {"a table with a computed column",
+         {"CREATE TABLE EXTRA (A TEXT, B TEXT AS (A))",
+          "INSERT INTO EXTRA (A) WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 3000) "
+          "SELECT n FROM c",
+          "PRAGMA writable_schema = ON",
+          "UPDATE sqlite_master SET sql = replace(sql, 'AS (A)', 'AS (printf(''%.*c'', 20000000, A))') "
+          "WHERE name = 'EXTRA'"},
+         {}, "En la base de datos de la copia la tabla 'EXTRA' tiene columnas calculadas."},
+        {"a slow index on an expression", lento, {}, ajeno.arg("LENTO")},
+        {"a slow index on an expression, older version", QStringList{viejo} + lento, {}, ajeno.arg("LENTO")},
+        {"a table whose rows a module makes", {"CREATE VIRTUAL TABLE BUSQUEDA USING fts5(TEXTO)"}, {}, ajeno.arg("BUSQUEDA")},
+        {"a table whose rows a module makes, older version",
+         {viejo, "CREATE VIRTUAL TABLE BUSQUEDA USING fts5(TEXTO)"}, {}, ajeno.arg("BUSQUEDA")},
+        {"a check on PERSONAS",
+         tablaPersonas("TELEFONO TEXT COLLATE NOCASE", "TELEFONO TEXT COLLATE NOCASE CHECK (length(TELEFONO) < 3)"), {},
+         ajeno.arg("PERSONAS")},
+        {"PERSONAS without its primary key",
+         {"PRAGMA foreign_keys = OFF", "PRAGMA legacy_alter_table = ON", "DROP INDEX PERSONAS_NOMBRE",
+          "ALTER TABLE PERSONAS RENAME TO VIEJA",
+          "CREATE TABLE PERSONAS (NIF TEXT COLLATE NOCASE NOT NULL, NOMBRE TEXT COLLATE NOCASE, SIGLAS TEXT COLLATE "
+          "NOCASE, CALLE TEXT COLLATE NOCASE, PORTAL TEXT COLLATE NOCASE, LETRA TEXT COLLATE NOCASE, ESCALERA TEXT "
+          "COLLATE NOCASE, PISO TEXT COLLATE NOCASE, MANO TEXT COLLATE NOCASE, CP TEXT COLLATE NOCASE, MUNICIPIO TEXT "
+          "COLLATE NOCASE, PRO_COD INTEGER, PRO_DES TEXT COLLATE NOCASE, TELEFONO TEXT COLLATE NOCASE)",
+          "INSERT INTO PERSONAS SELECT * FROM VIEJA", "DROP TABLE VIEJA"},
+         {}, ajeno.arg("PERSONAS")},
+        {"a partial index, older version", {viejo, "CREATE INDEX PARCIAL ON PERSONAS (NIF) WHERE NOMBRE > 'A'"}, {},
+         ajeno.arg("PARCIAL")},
+        {"a view in place of a table, older version",
+         {viejo, "PRAGMA foreign_keys = OFF", "DROP TABLE DECLARACION110",
+          "CREATE VIEW DECLARACION110 AS SELECT 1 AS CONTADOR, NIF FROM PERSONAS"},
+         {}, "En la base de datos de la copia 'DECLARACION110' no es una tabla."},
+        {"an empty version table", {"DELETE FROM T_VERSION"}, {},
+         "La base de datos de la copia no tiene número de versión."},
+        {"the original size told larger", {},
+         [](const QString& a) { reescribir(a, PosTamOrig, campo(a, PosTamOrig) + 1); }, descomprimir},
+        {"the original size told smaller", {},
+         [](const QString& a) { reescribir(a, PosTamOrig, campo(a, PosTamOrig) - 1); }, descomprimir},
+        {"the member cut", {},
+         [](const QString& a) {
+             const qint64 n = campo(a, PosTamComp);
+             reescribir(a, PosTamComp, n - 2);
+             QFile(a).resize(QFileInfo(a).size() - 2);
+         },
+         descomprimir},
+        {"the member padded", {},
+         [](const QString& a) {
+             reescribir(a, PosTamComp, campo(a, PosTamComp) + 4);
+             QFile f(a);
+             f.open(QIODevice::Append);
+             f.write("\0\0\0\0", 4);
+         },
+         descomprimir},
+        {"bytes after the last member", {},
+         [](const QString& a) {
+             QFile f(a);
+             f.open(QIODevice::Append);
+             f.write("xyz");
+         },
+         "La entrada sobrepasa el final del archivo"},
+        {"a member that makes far more than its size", {},
+         [this](const QString& a) {
+             // Forty megabytes of a repeated page in a member told to be a few pages.
+             const QString grande = ruta("grande.bin");
+             escribir(grande, QByteArray(40'000'000, 'x'));
+             const QString miembro = ruta("grande.dcl");
+             ASSERT_TRUE(clsCompresorPkware().bPKWCompress(grande, miembro));
+             QByteArray bytes = leer(a).left(185);
+             bytes.replace(PosTamComp, 9, QByteArray::number(QFileInfo(miembro).size()).leftJustified(9, ' '));
+             escribir(a, bytes + leer(miembro));
+             QFile::remove(grande);
+             QFile::remove(miembro);
+         },
+         descomprimir},
+        {"not enough free disk", {}, {}, sinEspacio, 100'000},
+    };
+    const QMap<QString, QByteArray> antes = carpeta();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString copia = archivo([&](const QString& f) { real(f, caso.cambios); });
+        if (caso.danar)
+            caso.danar(copia);
+        cajas->clear();
+        auto g = gestorPrograma();
+        g->objConversorBD->strBDPropia = QStringLiteral(KQ_RALVOW07);
+        if (caso.libre >= 0)
+            g->fnEspacioLibre = [&](const QString& carpeta) {
+                EXPECT_TRUE(carpeta.startsWith(trabajo().chopped(1))) << carpeta.toStdString();
+                return caso.libre;
+            };
+        QElapsedTimer reloj;
+        reloj.start();
+        bool cancelado = true;
+        EXPECT_FALSE(g->booRestaurar(cancelado, true));
+        EXPECT_LT(reloj.elapsed(), 10000);  // what a hang never reaches
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(guion.informes, 0);
+        ASSERT_FALSE(cajas->prompts().isEmpty());
+        EXPECT_EQ(cajas->prompts().first(), caso.caja) << cajas->prompts().join('\n').toStdString();
+        EXPECT_EQ(carpeta(), antes);
+        sinRestos();
+    }
+    // A sound archive of the program's design is restored, also one without the index the
+    // program adds when it opens an older file.
+    for (const QStringList& cambios : {QStringList{}, QStringList{"DROP INDEX PERSONAS_NOMBRE"}}) {
+        archivo([&](const QString& f) { real(f, cambios); });
+        cajas->clear();
+        auto g = gestorPrograma();
+        g->objConversorBD->strBDPropia = QStringLiteral(KQ_RALVOW07);
+        bool cancelado = true;
+        EXPECT_TRUE(g->booRestaurar(cancelado, true)) << cajas->prompts().join('\n').toStdString();
+        EXPECT_FALSE(cancelado);
+        EXPECT_EQ(guion.informes, 1);
+        guion.informes = 0;
         sinRestos();
     }
 }
@@ -618,37 +821,8 @@ TEST_F(RestaurarDanadaTest, KillDuringARestoreLeavesOneWholeDatabase)
         real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'VIEJA'"});
         ASSERT_EQ(filas(), viejas);
         nodoViejo = nodo();
-        const QByteArray exe = QFile::encodeName(QFileInfo("/proc/self/exe").canonicalFilePath());
-        QByteArrayList variables;
-        for (const QString& v : QProcess::systemEnvironment())
-            if (!v.startsWith("GTEST_") && !v.startsWith("TMPDIR="))
-                variables << v.toLocal8Bit();
-        variables << "KQ_HIJO_TRABAJO=" + QFile::encodeName(trabajo()) << "KQ_HIJO_ARCHIVO=" + QFile::encodeName(copia)
-                  << "TMPDIR=" + QFile::encodeName(ruta("tmp"));
-        std::vector<char*> envp;
-        for (QByteArray& v : variables)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
-        QByteArray filtro = "--gtest_filter=RestaurarHijo.*";
-        char* argv[] = {const_cast<char*>(exe.constData()), filtro.data(), nullptr};
-        posix_spawn_file_actions_t salida;
-        posix_spawn_file_actions_init(&salida);
-        posix_spawn_file_actions_addopen(&salida, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        pid_t hijo = 0;
-        ASSERT_EQ(posix_spawn(&hijo, exe.constData(), &salida, nullptr, argv, envp.data()), 0);
-        posix_spawn_file_actions_destroy(&salida);
         int estado = 0;
-        bool terminado = false;
-        while (!terminado) {
-            if (momento()) {
-                ::kill(hijo, SIGKILL);
-                ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
-                break;
-            }
-            const pid_t visto = ::waitpid(hijo, &estado, WNOHANG);
-            ASSERT_GE(visto, 0);
-            terminado = visto == hijo;
-        }
+        const bool terminado = restaurarEnHijo(copia, momento, estado);
         if (terminado)
             EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
         EXPECT_EQ(integridad(trabajo("RALVOW07.MDB")), QString());
@@ -663,6 +837,52 @@ TEST_F(RestaurarDanadaTest, KillDuringARestoreLeavesOneWholeDatabase)
         QDir(trabajo("_bak")).removeRecursively();
         QDir(trabajo("_TmpCs")).removeRecursively();
     }
+}
+
+TEST_F(RestaurarDanadaTest, KillDuringARefusedRestoreLeavesNothingAfterTheNextStart)
+{
+    // An archive that is refused only once its large database is out and looked at.
+    const QString muchas = "INSERT INTO PERSONAS (NIF, NOMBRE) WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+                           "FROM c WHERE n < 20000) SELECT printf('%08dX', n), 'NUEVA' FROM c";
+    real(trabajo("RALVOW07.MDB"), {"UPDATE PERSONAS SET NOMBRE = 'VIEJA'"});
+    const QString copia = archivo([&](const QString& f) {
+        real(f, {"UPDATE T_VERSION SET NUMERO = 0", muchas, "CREATE INDEX PARCIAL ON PERSONAS (NIF) WHERE NOMBRE > 'A'"});
+    });
+    const QMap<QString, QByteArray> antes = carpeta();
+    const auto enEspera = [&](const QString& patron) {
+        return !QDir(trabajo("_TmpCs"), patron, QDir::Name, QDir::Files | QDir::Hidden).entryList().isEmpty();
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> momentos = {
+        {"at once", [] { return true; }},
+        {"staging folder", [&] { return QFileInfo::exists(trabajo("_TmpCs")); }},
+        {"a temporary file in it", [&] { return enEspera("ZRA*.TMP"); }},
+        {"the database being taken out", [&] { return enEspera("ZRA*.TMP.*") || enEspera("*.MDB*"); }},
+        {"never", [] { return false; }},
+    };
+    for (const auto& [nombre, momento] : momentos) {
+        SCOPED_TRACE(nombre);
+        int estado = 0;
+        restaurarEnHijo(copia, momento, estado);
+        // What the killed restore left goes at the next start.
+        clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
+        EXPECT_EQ(carpeta(), antes);
+        EXPECT_FALSE(QFileInfo::exists(trabajo("_TmpCs")));
+        EXPECT_TRUE(temporales().isEmpty()) << temporales().join(' ').toStdString();
+    }
+}
+
+TEST_F(RestaurarDanadaTest, StagingFolderOfARunningRestoreIsLeftAlone)
+{
+    QDir().mkpath(trabajo("_TmpCs"));
+    escribir(trabajo("_TmpCs/ZRA0001.TMP"), "de la restauración en curso");
+    {
+        const BloqueoCarpeta enUso(trabajo("_TmpCs"));
+        ASSERT_TRUE(enUso.booTomado());
+        clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
+        EXPECT_EQ(leer(trabajo("_TmpCs/ZRA0001.TMP")), "de la restauración en curso");
+    }
+    clsGestorCopiaSeguridad::LimpiarRestos(trabajo());
+    EXPECT_FALSE(QFileInfo::exists(trabajo("_TmpCs")));
 }
 
 }  // namespace

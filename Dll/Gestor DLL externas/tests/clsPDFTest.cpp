@@ -78,6 +78,7 @@ private:
 class CompresorFallido : public ICompresor {
 public:
     bool bPKWExtract(const QString&, const QString&) override { return false; }
+    bool bPKWExtractExacto(const QString&, const QString&, qint64) override { return false; }
     bool bPKWCompress(const QString&, const QString&) override { return false; }
 };
 

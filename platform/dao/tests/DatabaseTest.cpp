@@ -279,6 +279,21 @@ TEST_F(DatabaseTest, IsolatedStatementsEndAtTheirStepLimit)
     EXPECT_EQ(countRows(*Engine::instance().openDatabase(big, false, true), "T"), 50000);
 }
 
+TEST_F(DatabaseTest, IsolatedStatementsEndAtTheirTimeLimit)
+{
+    // Few steps, each of which takes long: the step limit alone would let it run for
+    // minutes.
+    const QString slow = create("LENTA.MDB", "CREATE TABLE T (N INTEGER);"
+                                             "WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 50000)"
+                                             " INSERT INTO T SELECT n FROM c;");
+    QElapsedTimer timer;
+    timer.start();
+    auto db = Engine::instance().openIsolated(slow, true);
+    EXPECT_DAO_ERROR(db->openRecordset("SELECT COUNT(*) FROM T WHERE length(printf('%.*c', 4000000 + N, 'x')) > 0"),
+                     err::QueryTooComplex);
+    EXPECT_LT(timer.elapsed(), 20000);
+}
+
 TEST_F(DatabaseTest, IntegrityCheckNamesTheDamage)
 {
     const QString file = create("DANADA.MDB", QString::fromUtf8(PeopleSchema) + "CREATE INDEX NOMBRES ON PERSONAS (NOMBRE);");

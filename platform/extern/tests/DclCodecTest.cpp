@@ -25,14 +25,14 @@ QByteArray ourImplode(const QByteArray& input, dcl::Literals literals, int dicti
     return out.data();
 }
 
-int ourExplode(const QByteArray& input, QByteArray& output)
+int ourExplode(const QByteArray& input, QByteArray& output, qint64 size = -1)
 {
     QBuffer in;
     in.setData(input);
     in.open(QIODevice::ReadOnly);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const int result = dcl::explode(in, out);
+    const int result = dcl::explode(in, out, size);
     output = out.data();
     return result;
 }
@@ -219,6 +219,40 @@ protected:
     }
     QTemporaryDir dir;
 };
+
+// A stream told the size it must make stops as soon as it would make more, so that a few
+// bytes claiming a small file never fill the disk; one that makes less, or goes on after
+// its end code, fails as well.
+TEST(DclCodec, SizeGivenIsTheSizeMade)
+{
+    const QByteArray original = text(100000);
+    const QByteArray packed = ourImplode(original, dcl::Literals::Ascii, 4096);
+    const QByteArray bomb = ourImplode(QByteArray(50'000'000, '\0'), dcl::Literals::Binary, 4096);
+    struct Caso {
+        const char* name;
+        QByteArray stream;
+        qint64 size;
+        int result;
+    } casos[] = {
+        {"exact", packed, original.size(), dcl::Ok},
+        {"any size", packed + "xyz", -1, dcl::Ok},
+        {"one byte less", packed, original.size() - 1, dcl::WrongSize},
+        {"one byte more", packed, original.size() + 1, dcl::WrongSize},
+        {"empty told", packed, 0, dcl::WrongSize},
+        {"padded", packed + QByteArray(1, '\0'), original.size(), dcl::WrongSize},
+        {"cut", packed.left(packed.size() - 1), original.size(), dcl::Truncated},
+        {"bomb", bomb, 4096, dcl::WrongSize},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.name);
+        QByteArray back;
+        EXPECT_EQ(ourExplode(caso.stream, back, caso.size), caso.result);
+        if (caso.size >= 0)
+            EXPECT_LE(back.size(), caso.size);
+        if (caso.result == dcl::Ok)
+            EXPECT_EQ(back, original);
+    }
+}
 
 TEST_F(DclFiles, RoundTripThroughFiles)
 {
