@@ -504,11 +504,12 @@ void Mdi::AccesoCompartido(bool p_booReabierta, const QString& p_strTitulo)
 
 // The selection screen from which returns are printed or filed over the Internet; the
 // filing manager opens the user database with a connection of its own, shared, while
-// the program's own stays open.
+// the program's own stays open. Its payment-method change writes a declarant's bank
+// data, which an open declarant form would write over: the forms are closed first.
 void Mdi::MnuImpresion_Click()
 {
     using namespace RALVO_MAIN;
-    if (!booAccesoExclusivo())
+    if (!booFormulariosCerrados() || !booAccesoExclusivo())
         return;
     const QString TITULO = QStringLiteral("Menu Impresión/Internet");
     rt::trapStep(TITULO, [&] {

@@ -8,6 +8,7 @@
 #include "GuionDialogos.h"
 #include "IDialogoElegir.h"
 #include "IDialogoGuardar.h"
+#include "IGestorPresentacion.h"
 #include "IInformeCopia.h"
 #include "IPresentacion.h"
 #include "Mdi.h"
@@ -253,6 +254,22 @@ public:
 private:
     QPointer<QWidget> m_Abierto;
     QTimer m_reloj;
+};
+
+// A filing manager that notes that its configuration was asked for, and shows no screen.
+class GestorSinPantalla : public IGestorPresentacion {
+public:
+    explicit GestorSinPantalla(bool& p_booCargado) : m_booCargado(p_booCargado) {}
+    bool booCargarConfiguracion(const QString&) override
+    {
+        m_booCargado = true;
+        return false;
+    }
+    bool booMostrarPantallaSeleccion() override { return false; }
+    void Cerrar() override {}
+
+private:
+    bool& m_booCargado;
 };
 
 TEST_F(Copias, CadaOrdenExclusivaSeNiegaMientrasOtraCopiaUsaElPrograma)
@@ -607,10 +624,11 @@ TEST_F(Copias, SinBaseDeDatosAlReabrirElProgramaTermina)
 
 // A form open across a command that replaces the user database, or writes into it from
 // outside, would write the values it was opened with over the new rows. While a declarant
-// form, a return form or a document window is open, the restore and both imports say so in
-// the program's language and touch nothing: no dialog comes up, and the data folder keeps
-// every byte. Once the window is closed the restore runs again.
-TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
+// form, a return form or a document window is open, the restore, both imports and print
+// and Internet filing (whose payment-method change writes a declarant's bank data) say so
+// in the program's language and touch nothing: no dialog or selection screen comes up, and
+// the data folder keeps every byte. Once the window is closed the restore runs again.
+TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionLasImportacionesYLaImpresionNoTocanNada)
 {
     ejecutar("INSERT INTO DECLARACION110 (CONTADOR, NIF, EJERCICIO, PERIODO) VALUES (1, '12345678Z', 2008, '1T');");
     // The documents' own database, as the program folder holds it.
@@ -623,7 +641,11 @@ TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
                               "Itxi lehenik irekita dauden aitortzaile, aitorpen eta dokumentuen leihoak."};
     const std::pair<const char*, void (Mdi::*)()> ORDENES[] = {{"restore", &Mdi::mnuRecuperarCS_Click},
                                                               {"190", &Mdi::mnuImportar190_Click},
-                                                              {"IVA", &Mdi::mnuImportarIVA_Click}};
+                                                              {"IVA", &Mdi::mnuImportarIVA_Click},
+                                                              {"print", &Mdi::MnuImpresion_Click}};
+    bool booGestor = false;
+    Mdi::setCreadorPuentePresentacion([](const QString&) { return std::shared_ptr<IPresentacion>(); });
+    Mdi::setCreadorGestorPresentacion([&] { return std::make_unique<GestorSinPantalla>(booGestor); });
     // Each command run under the window, which is closed afterwards.
     const auto probar = [&](QWidget* ventana, int idioma, const std::function<void()>& cerrar) {
         ASSERT_TRUE(ventana);
@@ -632,6 +654,7 @@ TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
             const QMap<QString, QByteArray> antes = carpetaDatos();
             m_u.archivo = archivo();
             m_u.elegidos = 0;
+            booGestor = false;
             m_cajas->clear();
             Rechazados rechazados;
             (m_mdi->*orden)();
@@ -639,6 +662,7 @@ TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
             EXPECT_EQ(m_cajas->titles(), QStringList{m_mdi->windowTitle()});
             EXPECT_EQ(m_u.elegidos, 0) << "no archive asked for";
             EXPECT_TRUE(rechazados.nombres.isEmpty()) << "no import dialog: " << rechazados.nombres.join("|").toStdString();
+            EXPECT_FALSE(booGestor) << "no selection screen";
             EXPECT_TRUE(carpetaDatos() == antes) << "the data folder as it was";
             EXPECT_TRUE(m_mdi->isEnabled());
         }
@@ -703,6 +727,8 @@ TEST_F(Copias, ConUnFormularioAbiertoLaRecuperacionYLasImportacionesNoTocanNada)
     m_mdi->mnuRecuperarCS_Click();
     EXPECT_EQ(m_cajas->prompts(), QStringList{"La copia de seguridad se ha recuperado correctamente."});
     Mdi::setCreadorListaDeclaraciones({});
+    Mdi::setCreadorPuentePresentacion({});
+    Mdi::setCreadorGestorPresentacion({});
 }
 
 // A return list waits for the return form it opened. A restore asked for meanwhile is
