@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
@@ -251,12 +252,7 @@ bool ctlTextBox::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        // The click that gave the box the focus leaves the whole text selected: the inner
-        // box never sees it, up to its release.
-        if (!m_booClicDeEntrada)
-            return false;
-        m_booClicDeEntrada = p_Evento->type() != QEvent::MouseButtonRelease;
-        return true;
+        return m_booClicDeEntrada && booRetenerClicDeEntrada(static_cast<QMouseEvent*>(p_Evento));
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // The inner box takes the event first; a change of the active window or a pop-up
@@ -272,6 +268,32 @@ bool ctlTextBox::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
     }
     default:
         return false;
+    }
+}
+
+// The click that gave the box the focus leaves the whole text selected: the inner box does
+// not see its press nor its release. A drag from it selects as in a box that had the focus:
+// once the mouse has gone the drag distance with the button down, the inner box gets the
+// press and the rest of the drag. True when the event is kept from the inner box.
+bool ctlTextBox::booRetenerClicDeEntrada(QMouseEvent* p_Raton)
+{
+    switch (p_Raton->type()) {
+    case QEvent::MouseButtonPress:
+        m_PuntoClic = p_Raton->position();
+        return true;
+    case QEvent::MouseMove: {
+        if (!(p_Raton->buttons() & Qt::LeftButton) ||
+            (p_Raton->position() - m_PuntoClic).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_booClicDeEntrada = false;
+        QMouseEvent pulsacion(QEvent::MouseButtonPress, m_PuntoClic, m_txt->mapToGlobal(m_PuntoClic), Qt::LeftButton,
+                              Qt::LeftButton, p_Raton->modifiers());
+        QCoreApplication::sendEvent(m_txt, &pulsacion);
+        return false;
+    }
+    default:
+        m_booClicDeEntrada = false;
+        return true;
     }
 }
 

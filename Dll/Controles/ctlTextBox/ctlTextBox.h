@@ -1,6 +1,7 @@
 #pragma once
 #include "IctlTextBox.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -87,6 +88,7 @@ private:
     bool booCaracterRechazado(QChar& p_Caracter) const;
     QString strFiltrarInsercion(const QString& p_strTexto) const;
     bool booFiltrarTecla(class QKeyEvent* p_Tecla);
+    bool booRetenerClicDeEntrada(class QMouseEvent* p_Raton);
     void Entrar();
     void Salir(bool p_booFocoSale = false);
     void ObtenerFoco();
@@ -103,8 +105,9 @@ private:
     // Whether the box holds the focus of its form (also while another window is active).
     bool m_booConFoco = false;
     QMetaObject::Connection m_VigilanciaFoco;
-    // The focus came with a mouse press, whose release has not come yet.
+    // The focus came with a mouse press, whose release has not come yet; where it was pressed.
     bool m_booClicDeEntrada = false;
+    QPointF m_PuntoClic;
     // The program sets the text (Text): no filter applies.
     bool m_booFijandoTexto = false;
 

@@ -396,6 +396,29 @@ TEST_F(CajaTipada, EntrarConUnClicSeleccionaTodoElTexto)
     EXPECT_EQ(interior()->cursorPosition(), 0);
 }
 
+// A drag from the click that gives the box the focus selects what it goes over, as in a box
+// that had the focus already.
+TEST_F(CajaTipada, UnArrastreAlEntrarSeleccionaLoArrastrado)
+{
+    m_ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_ventana));
+    m_caja->lngMaxLength(30);
+    m_caja->Text(QStringLiteral("ZUBIRI ETXEBERRIA"));
+    m_otra->setFocus(Qt::TabFocusReason);
+    const int y = interior()->height() / 2;
+    int x = 1;
+    while (interior()->cursorPositionAt(QPoint(x, y)) < 6)
+        ++x;
+    QTest::mousePress(interior(), Qt::LeftButton, {}, QPoint(1, y));
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(interior(), QPoint(1 + (x - 1) * i / 4, y));
+    QTest::mouseRelease(interior(), Qt::LeftButton, {}, QPoint(x, y));
+    ASSERT_EQ(QApplication::focusWidget(), interior());
+    EXPECT_EQ(interior()->selectedText(), "ZUBIRI");
+    teclear("ane");
+    EXPECT_EQ(m_caja->Text(), "ane ETXEBERRIA");
+}
+
 // A dialog destroyed while its box has the focus, as a window destroys a dialog it has
 // just closed, or a box destroyed alone: the box lets its inner box go without reaching
 // into itself any more (the sanitizers watch the focus-out that comes then).
