@@ -7,6 +7,7 @@
 #include "daoStatement.h"
 #include "rtError.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace dao {
@@ -94,6 +95,15 @@ QString windowSql(const QString& sql)
     return topLevelClauses(sql).limit < 0 ? sql + window : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral("\n)") + window;
 }
 
+// Whether the order names a column by its place ("ORDER BY 2"), which a column put first
+// would move. A comma or a number inside a term may count too: the query is then only read
+// by places.
+bool ordersByPlace(const QString& sql, qsizetype orderBy)
+{
+    static const QRegularExpression place(QStringLiteral(R"((\bBY|,)\s*\d)"), QRegularExpression::CaseInsensitiveOption);
+    return orderBy >= 0 && place.match(sql, orderBy).hasMatch();
+}
+
 QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
 // How the rows of a query are told apart: by the id of its one table's row, put first in the
@@ -114,7 +124,7 @@ RowKey rowKey(sqlite3* db, const QString& sql, const QStringList& fieldNames)
     const QString withId = QString(sql).insert(select, QStringLiteral("rowid AS ") + Key + QStringLiteral(", "));
     try {
         // A table's own ids; never the empty rowid of a view.
-        if (!Statement(db, withId).originTable(0).isEmpty())
+        if (!ordersByPlace(sql, clauses.orderBy) && !Statement(db, withId).originTable(0).isEmpty())
             return {withId, 0, true};
     } catch (const rt::Error&) {
         // Two tables, or a subquery: "rowid" names none.
