@@ -7,6 +7,7 @@
 #include "daoStatement.h"
 #include "rtError.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace dao {
@@ -86,6 +87,23 @@ QString withoutTrailingSemicolons(QString sql)
     return sql;
 }
 
+// The query's rows from :dao_window_start on, :dao_window_rows of them (-1 for all), on a line
+// of its own after any comment that ends the text.
+QString windowSql(const QString& sql)
+{
+    const QString window = QStringLiteral("\nLIMIT :") + WindowRows + QStringLiteral(" OFFSET :") + WindowStart;
+    return topLevelClauses(sql).limit < 0 ? sql + window : QStringLiteral("SELECT * FROM (") + sql + QStringLiteral("\n)") + window;
+}
+
+// Whether the order names a column by its place ("ORDER BY 2"), which a column put first
+// would move. A comma or a number inside a term may count too: the query is then only read
+// by places.
+bool ordersByPlace(const QString& sql, qsizetype orderBy)
+{
+    static const QRegularExpression place(QStringLiteral(R"((\bBY|,)\s*\d)"), QRegularExpression::CaseInsensitiveOption);
+    return orderBy >= 0 && place.match(sql, orderBy).hasMatch();
+}
+
 QString quotedName(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
 
 // How the rows of a query are told apart: by the id of its one table's row, put first in the
@@ -106,7 +124,7 @@ RowKey rowKey(sqlite3* db, const QString& sql, const QStringList& fieldNames)
     const QString withId = QString(sql).insert(select, QStringLiteral("rowid AS ") + Key + QStringLiteral(", "));
     try {
         // A table's own ids; never the empty rowid of a view.
-        if (!Statement(db, withId).originTable(0).isEmpty())
+        if (!ordersByPlace(sql, clauses.orderBy) && !Statement(db, withId).originTable(0).isEmpty())
             return {withId, 0, true};
     } catch (const rt::Error&) {
         // Two tables, or a subquery: "rowid" names none.
@@ -138,15 +156,13 @@ PagedRows::PagedRows(std::shared_ptr<Database> database, QString sql, Parameters
     if (!statement.returnsRows())
         raiseError(err::InvalidOperation);
     m_fieldNames = statement.columnNames();
-    // On a line of its own, after any comment that ends the text.
-    const QString window = QStringLiteral("\nLIMIT :") + WindowRows + QStringLiteral(" OFFSET :") + WindowStart;
-    m_windowSql = topLevelClauses(m_sql).limit < 0 ? m_sql + window
-                                                   : QStringLiteral("SELECT * FROM (") + m_sql + QStringLiteral("\n)") + window;
+    m_windowSql = windowSql(m_sql);
     const RowKey key = rowKey(m_database->handle(), m_sql, m_fieldNames);
     if (key.column >= 0) {
         const QString column = quotedName(key.isId ? Key : m_fieldNames[key.column]);
-        // Only the keys are worked out: the engine leaves the query's other columns aside.
-        m_keysSql = QStringLiteral("SELECT ") + column + QStringLiteral(" FROM (") + key.query + QStringLiteral("\n)");
+        // The keys are read by the windows' own statement, whole: a statement cut down to
+        // the keys can take another plan and give the rows that tie in another order.
+        m_keysSql = windowSql(key.query);
         // The query without its order, the rows asked for by their keys: the engine seeks them.
         const qsizetype orderBy = topLevelClauses(key.query).orderBy;
         m_keyedWindowSql = QStringLiteral("SELECT * FROM (") + (orderBy >= 0 ? key.query.left(orderBy) : key.query) +
@@ -260,10 +276,12 @@ std::vector<rt::Variant> PagedRows::values(const Statement& statement, int first
 void PagedRows::readKeys() const
 {
     Statement& statement = prepared(m_keyReader, m_keysSql);
+    statement.bind(WindowStart, 0);
+    statement.bind(WindowRows, -1);
     m_keyEnds.reserve(std::size_t(m_rowCount));
     bool keyed = true;
     while (keyed && statement.step()) {
-        const rt::Variant key = statement.column(0);
+        const rt::Variant key = statement.column(m_keyColumn);
         keyed = !key.isNull();
         const QByteArray text = key.toString().toUtf8();
         // Keys of one length, as NIFs, take the room of the first once.

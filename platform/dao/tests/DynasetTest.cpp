@@ -261,7 +261,7 @@ QStringList rowText(Recordset& rs)
 // same places: read by their keys (a table's row ids, a view's, a view's column from a
 // primary key) or a window at a time (rows without a key, a key that two rows share), over
 // names that tie, NULL and empty names, accents, ñ, ch and ll, in an order the index gives
-// and one the engine sorts, under a condition.
+// and one the engine sorts (also by a column's place), under a condition.
 TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
 {
     db->execute("CREATE TABLE P (NIF TEXT PRIMARY KEY, NOMBRE TEXT)");
@@ -286,6 +286,7 @@ TEST_F(PagedTest, RowsReachedAnywhereAreTheRowsOfTheWholeReadAtTheSamePlaces)
     db->execute("COMMIT");
     const char* const queries[] = {
         "SELECT NIF, UPPER(NOMBRE) AS N FROM P ORDER BY NOMBRE COLLATE SPANISH",
+        "SELECT NIF, UPPER(NOMBRE) AS N FROM P ORDER BY 2 DESC, 1",
         "SELECT NIF, NOMBRE, ANTES FROM CON_ID WHERE NOMBRE IS NULL OR NOMBRE <> 'luna' "
         "ORDER BY NOMBRE COLLATE SPANISH DESC",
         "SELECT NIF, NOMBRE, ANTES FROM CON_ID ORDER BY ANTES, NOMBRE COLLATE SPANISH",

@@ -141,7 +141,7 @@ TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead
     const struct {
         const char* condicion;
         std::vector<std::pair<const char*, const char*>> orden;
-        const char* consulta;  // the whole sorted read
+        const char* consulta;  // the whole sorted read, by the columns that sort it
     } casos[] = {
         {"", {{"C020_NOMBRE", "ASC"}}, "SELECT C010_NIF FROM LST01 ORDER BY C020_NOMBRE COLLATE SPANISH ASC"},
         {"",
@@ -151,6 +151,12 @@ TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead
          {{"C020_NOMBRE", "DESC"}},
          "SELECT C010_NIF FROM LST01 WHERE C020_NOMBRE IS NULL OR C020_NOMBRE NOT LIKE 'p%' "
          "ORDER BY C020_NOMBRE COLLATE SPANISH DESC"},
+        // Every declarant without returns: the whole list ties, in the order the list's own
+        // query gives them.
+        {"",
+         {{"C040_NUM_DECL", "DESC"}},
+         "SELECT C010_NIF, C020_NOMBRE, C030_MUNICIPIO, C040_NUM_DECL FROM LST01 "
+         "ORDER BY C040_NUM_DECL COLLATE SPANISH DESC"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.consulta);
