@@ -367,10 +367,14 @@ void ClsConversionBD::ComprobarDisenoPropio(const dao::DatabasePtr& dtb, const d
     for (auto it = colCopia.begin(); it != colCopia.end(); ++it)
         if (colPropios.value(it.key()) != it.value())
             ajeno(it.key());
-    // A view may be missing (the contents check asks for the one it reads), and so may an
-    // index, which the program adds when it opens the file.
+    // Only an index may be missing, which the program adds when it opens the file: the
+    // program's lists read its views.
+    const auto opcional = [&](const QString& strNombre, const Objeto& objeto) {
+        return objeto.strTipo == QLatin1String("index") ||
+               (objeto.strTipo == QLatin1String("view") && colVistasDelInforme.contains(strNombre, Qt::CaseInsensitive));
+    };
     for (auto it = colPropios.begin(); it != colPropios.end(); ++it)
-        if (it->strTipo == QLatin1String("table") && !colCopia.contains(it.key()))
+        if (!opcional(it.key(), it.value()) && !colCopia.contains(it.key()))
             Rechazar(QStringLiteral("En la base de datos de la copia falta '") + it.key() + QStringLiteral("'."));
 }
 

@@ -3,6 +3,7 @@
 #include "rtCollection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,9 @@ public:
     QString strBDPropia;
     // The folder of the working copy of a conversion; "" for the temporary folder.
     QString strCarpetaTemporal;
+    // Views whose absence the caller tells itself (the contents report's), left out of the
+    // design check's missing views.
+    QStringList colVistasDelInforme;
 
     bool booAgregarTabla(const QString& p_strTabla, bool p_booTraspasarDatos);
     std::int32_t lngVersionBD(const QString& p_strBD);
@@ -37,7 +41,8 @@ public:
     // every registered name is an ordinary table and no table has computed columns; at
     // the version of the program's own design (strBDPropia, else the current database)
     // its tables, views, triggers and indexes are those of that design, nothing more
-    // (an index of the design may be missing); at another version it holds no table
+    // (an index of the design may be missing, and a view of
+    // colVistasDelInforme); at another version it holds no table
     // whose rows a module makes and no index on an expression or on part of a table.
     // Then SQLite's integrity check, within its step and time limits. With
     // p_booExigirVersion its version must be readable. Otherwise a box says why.

@@ -59,6 +59,8 @@ clsGestorCopiaSeguridad::FabricaInforme& fabricaInformeDefecto()
 }
 
 const QString CarpetaTemporal = QStringLiteral("_TmpCs");
+// The query of the contents report, which a database of this exercise holds.
+const QString ConsultaResumen = QStringLiteral("RESUMEN_DECLARANTES");
 const QString CarpetaCopias = QStringLiteral("_bak");
 constexpr int MaximoCopias = 32767;
 
@@ -638,6 +640,8 @@ bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const 
             return false;
         }
         const QString strNombre = rt::Trim(m_colCabeceras.front().NOMBRE);
+        // A database without the summary is told below as no backup of this exercise.
+        objConversorBD->colVistasDelInforme = {ConsultaResumen};
         if (booEsBaseDatos(strBD) &&
             !objConversorBD->booComprobarOrigen(strBD, ComponerRuta(strCarpetaTrabajo, strNombre), true)) {
             booDanada = true;
@@ -649,7 +653,7 @@ bool clsGestorCopiaSeguridad::AceptarContenido(const QString& strArchivo, const 
         const bool booResumen = rt::trap(QStringLiteral("Comprobar Base de Datos"), false, [&] {
             auto dtb = dao::Engine::instance().openIsolated(strBD, true);
             booAbierta = true;
-            return ZRG_BAS::booExisteConsulta(dtb, QStringLiteral("RESUMEN_DECLARANTES"));
+            return ZRG_BAS::booExisteConsulta(dtb, ConsultaResumen);
         });
         const bool booSinConsultas = !colConsultas || colConsultas->count() == 0;
         if (!booResumen && !(booAbierta && booSinConsultas)) {
