@@ -217,10 +217,11 @@ void F_DECLARANTE_LISTA::CargarLista(bool p_booActualizarContador)
 {
     if (gobjBDLectura)
         m_grdDeclarantes->setBDRead(gobjBDLectura->Dtb());
-    if (gobjBDEscritura)
+    if (gobjBDEscritura) {
         // A database restored or brought in since the start may lack the list's index.
         ModBaseUsuario::AsegurarIndices(gobjBDEscritura->Dtb());
         m_grdDeclarantes->setBDWrite(gobjBDEscritura->Dtb());
+    }
     m_grdDeclarantes->CargarDatos(true, p_booActualizarContador);
 }
 
