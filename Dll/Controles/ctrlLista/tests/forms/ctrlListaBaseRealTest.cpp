@@ -8,6 +8,40 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace {
+
+// A writable copy of the built user database in the folder.
+dao::DatabasePtr copiaBaseUsuario(const QTemporaryDir& carpeta)
+{
+    const QString usuario = carpeta.filePath("RALVOW07.MDB");
+    EXPECT_TRUE(QFile::copy(USER_DB, usuario));
+    QFile::setPermissions(usuario, QFile::ReadOwner | QFile::WriteOwner);
+    return dao::Engine::instance().openDatabase(usuario);
+}
+
+// The declarant list over the program database and the given user database, with its INI
+// in the folder.
+void configurarListaDeclarantes(ctrlLista& lista, const QTemporaryDir& carpeta, const dao::DatabasePtr& escritura,
+                                int filasPagina)
+{
+    lista.setBDRead(dao::Engine::instance().openDatabase(PROGRAM_DB, false, true));
+    lista.setBDWrite(escritura);
+    lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
+    lista.setFilasPagina(filasPagina);
+    lista.ConfigurarLista("LST01_ITEM");
+}
+
+// The NIFs of the rows the list shows.
+QStringList nifsMostrados(ctrlLista& lista)
+{
+    QStringList nifs;
+    for (int i = 0; i < lista.lsvLista()->topLevelItemCount(); ++i)
+        nifs << lista.lsvLista()->topLevelItem(i)->text(0);
+    return nifs;
+}
+
+}  // namespace
+
 // The main program's lists, read by the real loader from the built program database and
 // opened on a copy of the built user database.
 TEST(ListasDelPrograma, TheDefinitionsLoadAndTheirQueriesRunOnTheUserDatabase)
@@ -61,10 +95,7 @@ TEST(ListasDelPrograma, TheDeclarantListKeepsTheSpanishOrderWithAndWithoutTheInd
 {
     rt::ScopedMsgBoxRecorder cajas;
     QTemporaryDir carpeta;
-    const QString usuario = carpeta.filePath("RALVOW07.MDB");
-    ASSERT_TRUE(QFile::copy(USER_DB, usuario));
-    QFile::setPermissions(usuario, QFile::ReadOwner | QFile::WriteOwner);
-    auto escritura = dao::Engine::instance().openDatabase(usuario);
+    auto escritura = copiaBaseUsuario(carpeta);
     const char* const nombres[] = {"peña",   "PENA", "Pena",  "Ávila", "avila", "chico", "cuenca", "llanes", "luna",
                                    nullptr,  "",     " zeta", "zeta",  "o'neill", "ona", "ñandú", "nz",     "Muñoz",
                                    "munoz", "ábaco", "a-b",   "a b",   "a.b",   "ab",    "Çava",  "1000",   "2"};
@@ -81,17 +112,10 @@ TEST(ListasDelPrograma, TheDeclarantListKeepsTheSpanishOrderWithAndWithoutTheInd
                                "N16", "N14", "N15", "N02", "N03", "N01", "N13"};
     const auto orden = [&] {
         ctrlLista lista;
-        lista.setBDRead(dao::Engine::instance().openDatabase(PROGRAM_DB, false, true));
-        lista.setBDWrite(escritura);
-        lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
-        lista.setFilasPagina(30);
-        lista.ConfigurarLista("LST01_ITEM");
+        configurarListaDeclarantes(lista, carpeta, escritura, 30);
         lista.booEstablecerOrden("C020_NOMBRE", nullptr, "ASC");
         lista.CargarDatos(true, true);
-        QStringList nifs;
-        for (int i = 0; i < lista.lsvLista()->topLevelItemCount(); ++i)
-            nifs << lista.lsvLista()->topLevelItem(i)->text(0);
-        return nifs;
+        return nifsMostrados(lista);
     };
     EXPECT_EQ(orden(), esperado);
     escritura->execute("DROP INDEX PERSONAS_NOMBRE");
@@ -107,10 +131,7 @@ TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead
 {
     rt::ScopedMsgBoxRecorder cajas;
     QTemporaryDir carpeta;
-    const QString usuario = carpeta.filePath("RALVOW07.MDB");
-    ASSERT_TRUE(QFile::copy(USER_DB, usuario));
-    QFile::setPermissions(usuario, QFile::ReadOwner | QFile::WriteOwner);
-    auto escritura = dao::Engine::instance().openDatabase(usuario);
+    auto escritura = copiaBaseUsuario(carpeta);
     const char* const nombres[] = {"peña", "PENA",  "Pena",  "Ávila", "avila", "chico", "cuenca", "llanes", "luna",
                                    nullptr, "",     "ñandú", "nz",    "Muñoz", "munoz", "Çava",   "ch",     "ll"};
     const char* const municipios[] = {"BILBAO", "Ávila", "getxo", nullptr};
@@ -164,11 +185,7 @@ TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead
         ASSERT_GT(todos.size(), 18 * 40);
         QFile::remove(carpeta.filePath("RALVO_2007.INI"));
         ctrlLista lista;
-        lista.setBDRead(dao::Engine::instance().openDatabase(PROGRAM_DB, false, true));
-        lista.setBDWrite(escritura);
-        lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
-        lista.setFilasPagina(18);
-        lista.ConfigurarLista("LST01_ITEM");
+        configurarListaDeclarantes(lista, carpeta, escritura, 18);
         lista.setStrSQLWhere(QString::fromUtf8(c.condicion));
         auto orden = rt::Collection::create();
         for (const auto& [campo, tipo] : c.orden)
@@ -177,10 +194,7 @@ TEST(ListasDelPrograma, EveryPageOfTheDeclarantListIsThePageOfItsWholeSortedRead
         const int paginas = int(todos.size() + 17) / 18;
         const auto comprobar = [&](int pagina) {
             ASSERT_EQ(lista.txtPag()->text(), QStringLiteral("%1 / %2").arg(pagina).arg(paginas));
-            QStringList vista;
-            for (int i = 0; i < lista.lsvLista()->topLevelItemCount(); ++i)
-                vista << lista.lsvLista()->topLevelItem(i)->text(0);
-            ASSERT_EQ(vista, todos.mid((pagina - 1) * 18, 18)) << "page " << pagina;
+            ASSERT_EQ(nifsMostrados(lista), todos.mid((pagina - 1) * 18, 18)) << "page " << pagina;
         };
         const auto pulsar = [&](const char* boton) { lista.findChild<QToolButton*>(boton)->click(); };
         const auto escribir = [&](int pagina) {
