@@ -28,7 +28,9 @@ constexpr qint64 StepsPerByte = 16;
 // steps can still take minutes.
 constexpr qint64 BaseMilliseconds = 10'000;
 constexpr qint64 BytesPerMillisecond = 1'000;
-constexpr int StepsBetweenChecks = 1'000;
+// Checked often enough that a few slow steps between two checks cannot carry a statement
+// far past its time.
+constexpr int StepsBetweenChecks = 100;
 
 qint64 stepsFor(const QString& path) { return StepsPerByte * QFileInfo(path).size(); }
 qint64 millisecondsFor(const QString& path) { return QFileInfo(path).size() / BytesPerMillisecond; }
