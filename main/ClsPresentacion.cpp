@@ -967,7 +967,9 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
 
     // 15. The print program's run: its path and the parameter file as two arguments, so
     // that folders with blanks reach it whole. A program that ends with a code other than
-    // 0 has failed, cancelled or not started its work.
+    // 0 has failed, cancelled or not started its work: nothing is stamped, but its errors
+    // file is still read, for the grave errors that made it fail are the user's to see.
+    bool booCodigoFallido = false;
     pasoSinFallo([&] {
         const QString strPrograma = win::programDir() + QStringLiteral("\\TARMEX\\KQM11007.EXE");
         std::int32_t lngCodigo = 0;
@@ -975,14 +977,19 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
         const bool booEjecutado = gestor().booLlamarModuloImpresion(strPrograma, {strFicParametros}, &lngCodigo);
         // Whatever the run's end, the user is told which PDF files it left.
         printer::reportPrintedFiles(objPdfs.newFiles());
-        if (!booEjecutado || lngCodigo != 0)
+        if (!booEjecutado)
             booFallo = true;
+        booCodigoFallido = lngCodigo != 0;
     });
 
     // 16. The run's errors file, and the stamps.
     pasoSinFallo([&] {
         if (booHayErrorGrave(strFicErrores)) {
             gestor().booMostrarFichero(strFicErrores);
+            booFallo = true;
+            return;
+        }
+        if (booCodigoFallido) {
             booFallo = true;
             return;
         }

@@ -4,8 +4,9 @@
 // parameter table of the program database one folder up, writes what it read to the file
 // named by KQ_SUPLENTE_SALIDA (one "NAME=value" a line) and writes the errors file with
 // the print program's error manager. KQ_SUPLENTE_MODO chooses the run: "bien" (default)
-// a run that ends well, "grave" one with a grave error, "sin-errores" writes no errors
-// file, "salir-N" ends with code N after writing a good errors file.
+// a run that ends well, "grave" one with a grave error (ending with code 1, as the print
+// program does when a declaration failed), "sin-errores" writes no errors file, "salir-N"
+// ends with code N after writing a good errors file.
 #include "ClsGestorErrores.h"
 #include "clsGestorParametros.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -61,5 +62,5 @@ int main(int argc, char** argv)
         return 94;
     if (strModo.startsWith(u"salir-"))
         return strModo.mid(6).toInt();
-    return 0;
+    return booGrave ? 1 : 0;
 }
