@@ -48,7 +48,11 @@ void F_AVISOFORMAPAGO::Show(QWidget* p_Propietario)
     imagen->setScaledContents(true);
     crear<QLabel>(frm, "Lbl", 1, {870, 840, 1815, 330})->setFont(negrita);
     crear<QLabel>(frm, "Lbl", 2, {2745, 840, 2925, 330})->setFont(negrita);
-    crear<QLabel>(frm, "Lbl", 3, {870, 1260, 4230, 390})->setWordWrap(true);
+    // The note takes three lines in Spanish: it reaches down towards the buttons and starts
+    // at its top, as a label's text does.
+    auto* nota = crear<QLabel>(frm, "Lbl", 3, {870, 1260, 4230, 615});
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QRect botones[] = {{600, 1995, 1350, 450}, {2055, 1995, 1890, 450}, {4065, 1995, 1350, 450}};
     for (int i = 0; i <= 2; ++i) {
         auto* cmd = crear<QPushButton>(frm, "cmd", i, botones[i]);

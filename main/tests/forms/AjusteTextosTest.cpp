@@ -445,6 +445,14 @@ const Ventana VENTANAS[] = {
          frm.objGesPresentacion = t.gestor();
          frm.Show();
      }},
+    // A payment letter: the note in place of the account.
+    {"F_AVISOFORMAPAGO",
+     [](AjusteTextos& t) {
+         F_AVISOFORMAPAGO frm;
+         frm.objGesPresentacion = t.gestor();
+         frm.Show();
+     },
+     {}, {}, {}, "F_AVISOFORMAPAGO_CARTA"},
     {"F_ZERBINET",
      [](AjusteTextos& t) {
          F_ZERBINET frm;
