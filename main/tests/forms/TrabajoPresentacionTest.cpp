@@ -519,21 +519,23 @@ TEST_F(Presentacion, UnTrabajoQueNoLlegaABuenFinNoSellaNada)
     EXPECT_EQ(copia("ZRAPAR.TXT"), QByteArray());
     EXPECT_EQ(sello(contador), sinSello);
 
-    // A grave error: the errors file is shown.
-    qputenv("KQ_SUPLENTE_MODO", "grave");
-    {
+    // A grave error: the errors file is shown, whether the run ends with its failure code
+    // or with 0.
+    for (const char* modo : {"grave", "grave-0"}) {
+        qputenv("KQ_SUPLENTE_MODO", modo);
         QString ventana;
         GuionDialogos guion{aceptarImpresion, [&](QWidget* w) {
                                 ventana = w->objectName();
                                 w->close();
                             }};
-        EXPECT_FALSE(m_puente.booRealizarPresentacion(cargar("12345678Z", contador, "3T"), "P", booRefresh, nullptr));
-        EXPECT_TRUE(guion.terminado());
-        EXPECT_EQ(ventana, "F_MOSTRAR");
+        EXPECT_FALSE(m_puente.booRealizarPresentacion(cargar("12345678Z", contador, "3T"), "P", booRefresh, nullptr))
+            << modo;
+        EXPECT_TRUE(guion.terminado()) << modo;
+        EXPECT_EQ(ventana, "F_MOSTRAR") << modo;
+        EXPECT_FALSE(booRefresh) << modo;
+        EXPECT_EQ(sello(contador), sinSello) << modo;
+        EXPECT_TRUE(copia("ZRAERR.TXT").contains("GRV")) << modo;
     }
-    EXPECT_FALSE(booRefresh);
-    EXPECT_EQ(sello(contador), sinSello);
-    EXPECT_TRUE(copia("ZRAERR.TXT").contains("GRV"));
 
     // A print program that ends with a failure code, and one that wrote no errors file.
     for (const char* modo : {"salir-2", "sin-errores"}) {

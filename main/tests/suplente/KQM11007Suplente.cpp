@@ -5,8 +5,9 @@
 // named by KQ_SUPLENTE_SALIDA (one "NAME=value" a line) and writes the errors file with
 // the print program's error manager. KQ_SUPLENTE_MODO chooses the run: "bien" (default)
 // a run that ends well, "grave" one with a grave error (ending with code 1, as the print
-// program does when a declaration failed), "sin-errores" writes no errors file, "salir-N"
-// ends with code N after writing a good errors file.
+// program does when a declaration failed; "grave-0" the same ending with code 0),
+// "sin-errores" writes no errors file, "salir-N" ends with code N after writing a good
+// errors file.
 #include "ClsGestorErrores.h"
 #include "clsGestorParametros.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         return 93;
     errores.strFicheroErrores = parametros.strParametro(QStringLiteral("F_ERRORES"));
     auto lista = rt::Collection::create();
-    const bool booGrave = strModo == u"grave";
+    const bool booGrave = strModo.startsWith(u"grave");
     errores.booActualizarColeccionErrores(0, QStringLiteral("094"), QStringLiteral("MEN"),
                                           QStringLiteral("Inicio del proceso"), QStringLiteral("----------"), lista);
     if (booGrave)
@@ -62,5 +63,5 @@ int main(int argc, char** argv)
         return 94;
     if (strModo.startsWith(u"salir-"))
         return strModo.mid(6).toInt();
-    return booGrave ? 1 : 0;
+    return booGrave && strModo != u"grave-0" ? 1 : 0;
 }
