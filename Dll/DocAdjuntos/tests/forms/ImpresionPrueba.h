@@ -44,6 +44,13 @@ private:
     QString m_strImpresora;
 };
 
+// The documents' page backgrounds copied into the program folder's "_DA/_WMF".
+inline void CopiarFondos(const QTemporaryDir& p_Carpeta)
+{
+    for (const QString& fondo : QDir(DA07_FONDOS).entryList({"*.PNG"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(DA07_FONDOS).filePath(fondo), p_Carpeta.filePath("_DA/_WMF/" + fondo)));
+}
+
 // The documents' environment with the page backgrounds in place and the system's printers,
 // "PDF" writing into a folder of the test's own.
 class EntornoImpresion : public EntornoDocumentos {
@@ -55,8 +62,7 @@ protected:
         qputenv("TMPDIR", QFile::encodeName(m_salida.path()));
         qputenv("KQ_PDF_DIR", QFile::encodeName(m_salida.filePath("pdf")));
         printer::useSystemPrinters();
-        for (const QString& fondo : QDir(DA07_FONDOS).entryList({"*.PNG"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(DA07_FONDOS).filePath(fondo), m_carpeta.filePath("_DA/_WMF/" + fondo)));
+        CopiarFondos(m_carpeta);
     }
     void TearDown() override
     {

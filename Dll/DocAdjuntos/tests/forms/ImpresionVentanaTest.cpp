@@ -20,8 +20,7 @@ protected:
         EntornoDocumentos::SetUp();
         ASSERT_TRUE(m_temporal.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_temporal.path()));
-        for (const QString& fondo : QDir(DA07_FONDOS).entryList({"*.PNG"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(QDir(DA07_FONDOS).filePath(fondo), m_carpeta.filePath("_DA/_WMF/" + fondo)));
+        CopiarFondos(m_carpeta);
         ASSERT_TRUE(booInicializarSesion(false, "REP", "C"));
         Ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE, VIA, CPO, MUNICIPIO, PROVINCIA) VALUES "
                  "('12345678Z', 'Etxeberria Ane', 'Kale Nagusia 1', '48001', 'Bilbao', 'Bizkaia')");
