@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -38,6 +40,30 @@ QPushButton* buttonOf(QWidget* form, const char* role)
 bool keepsEnter(const QWidget* w)
 {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// An access key takes the focus to its button first, as a press of the mouse does, so
+// that the control being left runs its leaving check before the command. A check that
+// brings up a window of its own (a message box) keeps the command from running, as it
+// keeps a click from ending; a button that takes no focus is pressed at once.
+bool pressByAccessKey(QAbstractButton* button, const QShortcutEvent* shortcut)
+{
+    if (shortcut->isAmbiguous() || !button->isEnabled())
+        return false;
+    const QPointer<QAbstractButton> guard(button);
+    if (button->focusPolicy() != Qt::NoFocus && !button->hasFocus()) {
+        bool otherWindow = false;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, button, [&](QWidget*, QWidget* now) {
+            otherWindow = otherWindow || !now || now->window() != button->window();
+        });
+        button->setFocus(Qt::ShortcutFocusReason);
+        QObject::disconnect(watch);
+        if (otherWindow)
+            return true;
+    }
+    if (guard && guard->isEnabled() && guard->isVisible())
+        guard->click();
+    return true;
 }
 
 }  // namespace
@@ -88,6 +114,10 @@ QWidget* ButtonKeys::formOf(QWidget* widget)
 
 bool ButtonKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        return button && pressByAccessKey(button, static_cast<QShortcutEvent*>(event));
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);

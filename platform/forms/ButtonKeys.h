@@ -12,7 +12,9 @@ namespace forms {
 // - Enter in another control presses the form's default button, when the form has one
 //   and nothing before (a key preview of the form) took the key;
 // - Esc presses the form's cancel button, when it has one; on a form marked as having
-//   none it does nothing (a dialog of the toolkit would otherwise close on it).
+//   none it does nothing (a dialog of the toolkit would otherwise close on it);
+// - an access key (Alt and the underlined letter) of a button takes the focus to the
+//   button and then presses it, as a click does.
 // A form is a window or the widget of an MDI subwindow; its default and cancel buttons
 // count while they are visible and enabled. Multi-line texts keep their Enter.
 class ButtonKeys : public QObject {

@@ -1,6 +1,9 @@
 #include "FocusReturn.h"
 
+#include "ButtonKeys.h"
+
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -79,6 +82,16 @@ void handOver(QMdiSubWindow* closing)
     if (below)
         focusControlOf(below->widget());
 }
+
+// Whether the widget's form is closing: the form, its MDI child window or its window has
+// been hidden.
+bool inHiddenForm(QWidget* w)
+{
+    for (QWidget* up = ButtonKeys::formOf(w); up; up = up->parentWidget())
+        if (up->isHidden())
+            return true;
+    return false;
+}
 }  // namespace
 
 void FocusReturn::install()
@@ -103,6 +116,14 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
     if (!w)
         return false;
     switch (event->type()) {
+    case QEvent::FocusOut:
+        // A control of a form that closes keeps its own state, but the form's handlers of
+        // its leaving (its checks of what was typed) do not run: the form is done.
+        if (inHiddenForm(w)) {
+            static_cast<QObject*>(w)->event(event);
+            return true;
+        }
+        break;
     case QEvent::WindowActivate:
         if (w->isWindow())
             restoreLater(w);

@@ -9,7 +9,9 @@ namespace forms {
 // activated, a child window of an MDI work area closes, or controls are enabled again (a
 // form that waited for a child enables them when it is done), and the focus is not inside
 // the form in front, the control that last had the focus there takes it again (else the
-// form's first control), so that the form's access keys work at once.
+// form's first control), so that the form's access keys work at once. A form that closes
+// runs no leaving handlers of its controls: the control that had the focus loses it
+// without the form's checks of what was typed in it.
 class FocusReturn : public QObject {
 public:
     // Installs the behaviour for the whole application; later calls do nothing.

@@ -22,9 +22,12 @@ QWidget* firstReceiver(QWidget* w)
     return focus ? focus : w->window();
 }
 
-// ANSI code of the key's character; 0 for keys without one.
+// ANSI code of the key's character; 0 for keys without one. Tab and Shift+Tab move the
+// focus and are no character for the form.
 std::int16_t keyAsciiOf(const QKeyEvent* key)
 {
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return 13;
     if (key->text().size() != 1)

@@ -11,7 +11,8 @@ namespace forms {
 // Lets a form see every character key pressed in it before the control with the focus
 // does, as the original's key preview did: the handler gets the key's ANSI code
 // (Enter is 13) and may change it; 0 swallows the key, another code replaces it. An
-// Enter on a push button with the focus is the button's (ButtonKeys), not the form's.
+// Enter on a push button with the focus is the button's (ButtonKeys), not the form's;
+// Tab and Shift+Tab never reach the form: they move the focus.
 class KeyPreview : public QObject {
 public:
     using Handler = std::function<void(std::int16_t& keyAscii)>;

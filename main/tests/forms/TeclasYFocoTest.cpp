@@ -5,6 +5,7 @@
 #include "F_DECLARACION_LISTA.h"
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "FocusReturn.h"
 #include "FormControls.h"
 #include "GuionDialogos.h"
 #include "Mdi.h"
@@ -18,7 +19,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,14 +47,32 @@ protected:
         m_form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
     }
+    // The form inside a main window, as the program opens it: closing it closes its
+    // child window, and the focus goes back to the main window's controls.
+    void abrirEnVentanaPrincipal()
+    {
+        forms::FocusReturn::install();
+        m_form.reset();
+        m_principal = std::make_unique<QMainWindow>();
+        auto* area = new QMdiArea(m_principal.get());
+        m_principal->setCentralWidget(area);
+        m_principal->show();
+        m_hija = new F_DECLARANTE;
+        m_hija->strIdioma = "C";
+        area->addSubWindow(m_hija)->show();  // the child window and its form go when it closes
+        m_principal->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_principal.get()));
+    }
     void TearDown() override
     {
         m_form.reset();
+        m_principal.reset();
         RegistrosPrueba::TearDown();
     }
-    ctlTextBox* caja(int i) { return control<ctlTextBox>(m_form.get(), "txt", i); }
+    F_DECLARANTE* form() { return m_hija ? m_hija.data() : m_form.get(); }
+    ctlTextBox* caja(int i) { return control<ctlTextBox>(form(), "txt", i); }
     QLineEdit* interior(int i) { return qobject_cast<QLineEdit*>(caja(i)->focusProxy()); }
-    QPushButton* boton(int i) { return control<QPushButton>(m_form.get(), "cmd", i); }
+    QPushButton* boton(int i) { return control<QPushButton>(form(), "cmd", i); }
     QWidget* enfocado() { return QApplication::focusWidget(); }
     // The boxes that show the focus colours.
     QList<int> azules()
@@ -62,10 +84,50 @@ protected:
         return cajas;
     }
 
+    std::unique_ptr<QMainWindow> m_principal;
+    QPointer<F_DECLARANTE> m_hija;
     std::unique_ptr<F_DECLARANTE> m_form;
 };
 
 }  // namespace
+
+// "&Aceptar" pressed by its access key in the NIF box, typed last, does what a click does:
+// the NIF is checked as its box is left, before anything is stored, and a closing form
+// checks nothing more. A new NIF is stored with no box; the NIF of a declarant already
+// there gives the same boxes as a click and stores nothing.
+TEST_F(TeclasYFoco, LaTeclaDeAccesoDeAceptarDejaLaCajaAntesDeGuardar)
+{
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ARANA ANE'); INSERT INTO DECLARANTES "
+             "(NIF, ACT_CLA, ACT_EPI) VALUES ('11111111H', '1', '4191');");
+    const auto aceptar = [&](const char* nif, bool teclaDeAcceso) {
+        abrirEnVentanaPrincipal();
+        m_cajas->clear();
+        interior(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(enfocado(), QStringLiteral("ZUBIRI ETXEBERRIA JON"));
+        QTest::keyClick(enfocado(), Qt::Key_Tab);  // the large-company box
+        QTest::keyClick(enfocado(), Qt::Key_Tab);
+        QTest::keyClicks(enfocado(), QStringLiteral("1"));
+        QTest::keyClick(enfocado(), Qt::Key_Tab);
+        QTest::keyClicks(enfocado(), QStringLiteral("4191"));
+        QTest::keyClick(enfocado(), Qt::Key_Tab);
+        QTest::mouseClick(interior(0), Qt::LeftButton, {}, interior(0)->rect().center());
+        QTest::keyClicks(enfocado(), QString::fromLatin1(nif));
+        if (teclaDeAcceso)
+            QTest::keyClick(enfocado(), Qt::Key_A, Qt::AltModifier);
+        else
+            QTest::mouseClick(boton(0), Qt::LeftButton, {}, boton(0)->rect().center());
+        QTest::qWait(300);  // a press shown on the button before it acts would end meanwhile
+        return m_cajas->prompts().join('|') + QStringLiteral(" abierto=%1 ").arg(!m_hija.isNull()) +
+               valor("SELECT group_concat(NIF) FROM (SELECT NIF FROM DECLARANTES ORDER BY NIF)");
+    };
+    EXPECT_EQ(aceptar("12345678Z", true), " abierto=0 11111111H,12345678Z");
+    ejecutar("DELETE FROM DECLARANTES WHERE NIF = '12345678Z'; DELETE FROM PERSONAS WHERE NIF = '12345678Z';");
+    const QString clic = aceptar("11111111H", false);
+    EXPECT_TRUE(clic.startsWith("Ya existe un declarante con ese NIF.")) << clic.toStdString();
+    EXPECT_TRUE(clic.endsWith(" abierto=1 11111111H")) << clic.toStdString();
+    EXPECT_EQ(aceptar("11111111H", true), clic);
+    EXPECT_EQ(enfocado(), interior(0));
+}
 
 TEST_F(TeclasYFoco, EnterYEscEnLosBotonesYLasCajasDelDeclarante)
 {

@@ -1,4 +1,5 @@
 #include "ButtonKeys.h"
+#include "FocusReturn.h"
 #include "KeyPreview.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -141,6 +143,52 @@ TEST(ButtonKeys, EnterPressesAPictureButtonWithTheFocus)
     }
 }
 
+// An access key takes the focus to its button before pressing it, as a click does: the
+// box being left sees its focus go before the command runs. A box whose leaving brings up
+// a window of its own (a message) keeps the command from running; a check box is ticked.
+TEST(ButtonKeys, AnAccessKeyLeavesTheBoxBeforeItPresses)
+{
+    for (bool message : {false, true}) {
+        ButtonForm f;
+        auto* check = new QCheckBox(QStringLiteral("&Gran Empresa"), &f.form);
+        f.form.layout()->addWidget(check);
+        check->show();
+        QString order;
+        struct Leave : QObject {
+            std::function<void()> left;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::FocusOut)
+                    left();
+                return false;
+            }
+        } leave;
+        leave.left = [&] {
+            order += "left;";
+            if (!message)
+                return;
+            QDialog note(&f.form);
+            (new QPushButton(QStringLiteral("Aceptar"), &note))->setFocus();
+            QTimer::singleShot(0, &note, &QDialog::accept);
+            note.exec();
+        };
+        f.box->installEventFilter(&leave);
+        QObject::connect(f.accept, &QPushButton::clicked, &f.form, [&] { order += "pressed;"; });
+        f.box->setFocus();
+        QTest::keyClick(f.box, Qt::Key_A, Qt::AltModifier);
+        EXPECT_EQ(order, message ? "left;" : "left;pressed;");
+        if (!message)
+            EXPECT_EQ(QApplication::focusWidget(), f.accept);
+        f.box->removeEventFilter(&leave);
+        f.form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+        f.box->setFocus();
+        QTest::keyClick(f.box, Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(check->isChecked()) << message;
+        EXPECT_EQ(QApplication::focusWidget(), check) << message;
+    }
+}
+
 // A dialog of the toolkit closes on Esc by itself; one marked as having no cancel button
 // stays open, and its close box still closes it.
 TEST(ButtonKeys, EscapeDoesNothingInADialogWithoutACancelButton)
@@ -266,4 +314,46 @@ TEST(FocusReturn, TheFormBelowGetsItsOwnControlBackWhenAChildWithTheFocusCloses)
         QTest::qWait(20);
         EXPECT_EQ(QApplication::focusWidget(), button) << button->text().toStdString();
     }
+}
+
+// A form that closes runs no leaving handler of the control that had the focus: whatever
+// stored it is done. A control hidden within a form that stays is left as usual.
+TEST(FocusReturn, AClosingFormRunsNoLeavingHandlerOfItsControls)
+{
+    forms::FocusReturn::install();
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    (new QVBoxLayout(&main))->addWidget(area);
+    auto* below = new QLineEdit;
+    area->addSubWindow(below)->show();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* form = new QWidget;
+    auto* box = new QLineEdit(form);
+    auto* other = new QLineEdit(form);
+    other->move(0, 30);
+    int left = 0;
+    struct Leave : QObject {
+        int* left;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *left += e->type() == QEvent::FocusOut;
+            return false;
+        }
+    } leave;
+    leave.left = &left;
+    for (QLineEdit* w : {box, other})
+        w->installEventFilter(&leave);
+    QMdiSubWindow* sub = area->addSubWindow(form);
+    sub->show();
+    other->setFocus();
+    left = 0;
+    other->hide();
+    EXPECT_EQ(left, 1);
+    box->setFocus();
+    sub->close();
+    QTest::qWait(20);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(QApplication::focusWidget(), below);
 }

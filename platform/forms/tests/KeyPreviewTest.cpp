@@ -43,7 +43,33 @@ TEST(KeyPreview, EnterActsAsTab)
     QTest::keyClick(f.first, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.second);
     EXPECT_EQ(f.first->text(), QStringLiteral("a"));
-    EXPECT_EQ(f.seen, (std::vector<int>{'a', 13, 9}));
+    EXPECT_EQ(f.seen, (std::vector<int>{'a', 13}));  // the Tab it sent moved the focus only
+}
+
+// A form that keeps only digits still lets Tab and Shift+Tab move the focus, and a
+// multi-line text that takes Tab for itself keeps it.
+TEST(KeyPreview, TabAndShiftTabNeverReachTheForm)
+{
+    EntryForm f;
+    auto* notes = new QPlainTextEdit(&f.form);
+    f.form.layout()->addWidget(notes);
+    notes->show();
+    forms::KeyPreview::install(&f.form, [&](std::int16_t& key) {
+        f.seen.push_back(key);
+        if (key < '0' || key > '9')
+            key = 0;
+    });
+    QTest::keyClicks(f.first, QStringLiteral("1x"));
+    QTest::keyClick(f.first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.second);
+    QTest::keyClick(f.second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.first);
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), notes);
+    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\t"));
+    EXPECT_EQ(f.first->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.seen, (std::vector<int>{'1', 'x'}));
 }
 
 TEST(KeyPreview, AChangedCodeReplacesTheKey)

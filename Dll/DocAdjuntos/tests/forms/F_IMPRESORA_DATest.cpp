@@ -165,6 +165,38 @@ TEST_F(OpcionesDocumento, BackspaceAndDeleteEmptyTheDateAndOtherBoxesTakeCapital
     });
 }
 
+// Tab and Shift+Tab move through the controls in their order, out of the date too, whose
+// key filter takes digits only: a place typed after leaving the date by Tab is the place
+// the document prints with.
+TEST_F(OpcionesDocumento, TabLeavesTheDateAndThePlaceTypedNextIsPrinted)
+{
+    mostrar([&](QWidget* w) {
+        std::vector<QWidget*> orden;
+        for (QWidget* c : std::initializer_list<QWidget*>{caja(w, 3), caja(w, 0), caja(w, 1), caja(w, 2), impresoras(w),
+                                                           control<QPushButton>(w, "Cmd", 0)})
+            if (c->isVisibleTo(w))
+                orden.push_back(c);
+        for (std::size_t i = 0; i + 1 < orden.size(); ++i) {
+            orden[i]->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(orden[i], Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), orden[i + 1]) << i;
+            QTest::keyClick(orden[i + 1], Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), orden[i]) << i;
+        }
+        EXPECT_EQ(caja(w, 3)->text(), "15/06/2008");
+        caja(w, 3)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(caja(w, 3), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "getxo");
+        impresoras(w)->setCurrentIndex(1);
+        QPushButton* aceptar = control<QPushButton>(w, "Cmd", 0);
+        QTest::mouseClick(aceptar, Qt::LeftButton, {}, aceptar->rect().center());
+    });
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(frm.booAceptarPulsado);
+    EXPECT_EQ(frm.strValorParametro("LOC"), "GETXO");
+    EXPECT_EQ(frm.strValorParametro("FEC"), "15/06/2008");
+}
+
 TEST_F(OpcionesDocumento, LeavingTheCopiesBoxEmptyOrWithZeroShowsOne)
 {
     mostrar([&](QWidget* w) {
