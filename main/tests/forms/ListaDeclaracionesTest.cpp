@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -85,6 +86,32 @@ TEST_F(Lista, UnaDeclaracionTrimestralSeIntroduceYSeListaConSuResultado)
     EXPECT_EQ(seleccionada(frm), "1");
     for (int boton : {1, 2, 3})
         EXPECT_TRUE(habilitado(frm, boton)) << boton;
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// "&Aceptar" pressed by its access key with the focus still in the amount typed last
+// leaves that box first, as a click does: the stored return holds the amount and the
+// totals that follow from it, and the list shows them.
+TEST_F(Lista, LaTeclaDeAccesoDeAceptarGuardaElImporteTecleadoAlFinalConSusTotales)
+{
+    F_DECLARACION_LISTA* frm = lista();
+    GuionDialogos guion({[](QWidget* d) { elegirPeriodo(d, "Segundo trimestre"); }});
+    QString mostrado;
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        escribir(f, 1, "3");
+        escribir(f, 12, "1000");
+        escribir(f, 34, "10");
+        QWidget* retenciones = control<ctlTextBox>(f, "txt", 23)->focusProxy();
+        QTest::mouseClick(retenciones, Qt::LeftButton, {}, retenciones->rect().center());
+        QTest::keyClicks(retenciones, "150,5");
+        QTest::keyClick(retenciones, Qt::Key_A, Qt::AltModifier);
+        mostrado = texto(f, "Lbl", 27);
+    });
+    frm->cmd_Click(0);
+    EXPECT_TRUE(guion.terminado());
+    EXPECT_EQ(mostrado, "160,50");
+    EXPECT_EQ(valor("SELECT PARTIDA23 || '/' || PARTIDA39 FROM DECLARACION110"), "150.5/160.5");
+    EXPECT_EQ(filasGrid(frm), QStringList{"1|2T|Segundo trimestre|110|160,50|"});
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 

@@ -8,7 +8,6 @@
 #include "daoDatabase.h"
 
 #include <QGroupBox>
-#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -208,6 +207,26 @@ TEST_F(Personas, AcceptingStoresBothPersonsThenTheAnswerAndAReopeningShowsThemSt
     EXPECT_EQ(txt(w, 15)->Text(), "Jon Agirre");
     EXPECT_FALSE(txt(w, 4)->Enabled());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// "&Aceptar" pressed by its access key in the box typed last leaves that box first, as a
+// click does: the representative's NIF is tidied before it is stored.
+TEST_F(Personas, TheAccessKeyOfAcceptLeavesTheBoxTypedLastBeforeStoring)
+{
+    F_PERSONAS w;
+    Abrir(w, m_doc, Persona({{"NIF", "12345678Z"}, {"NOM", "Ane Etxeberria"}}));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    Escribir(w, {{6, "Kale Nagusia"}, {9, "48001"}, {10, "Bilbo"}, {11, "Bizkaia"}, {15, "Jon Agirre"},
+                 {16, "Gran Vía"}, {19, "48001"}, {20, "Bilbao"}, {21, "Bizkaia"}});
+    QWidget* nif = txt(w, 14)->focusProxy();
+    QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
+    QTest::keyClicks(nif, "0t");
+    QTest::keyClick(nif, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(300);  // a press shown on the button before it acts would end meanwhile
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    EXPECT_TRUE(w.booAceptar);
+    EXPECT_EQ(Leer("SELECT REP_NIF FROM REQUERIMIENTO WHERE SECUENCIA = 1"), "00000000T");
 }
 
 TEST_F(Personas, TheStoredPostcodeIsCompletedOnTheRightAndAKnownPersonIsUpdated)
