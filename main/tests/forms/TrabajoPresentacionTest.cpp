@@ -601,8 +601,8 @@ TEST_F(Presentacion, SoloSeSellanLasDeclaracionesImpresas)
     bool booRefresh = false;
     {
         GuionDialogos guion{aceptarImpresion};
-        EXPECT_TRUE(m_puente.booRealizarPresentacion(seleccion({fila("12345678Z", primera, "1T"), fila("87654321X", otra)}),
-                                                     "P", booRefresh, gestor));
+        const auto filas = seleccion({fila("12345678Z", primera, "1T"), fila("87654321X", otra)});
+        EXPECT_TRUE(m_puente.booRealizarPresentacion(filas, "P", booRefresh, gestor));
         EXPECT_TRUE(guion.terminado());
     }
     EXPECT_NE(leido().value("PREVISUALIZAR"), "X");
