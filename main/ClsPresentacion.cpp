@@ -967,8 +967,9 @@ bool ClsPresentacion::booRealizarPresentacion(const rt::CollectionPtr& p_Datos, 
 
     // 15. The print program's run: its path and the parameter file as two arguments, so
     // that folders with blanks reach it whole. A program that ends with a code other than
-    // 0 has failed, cancelled or not started its work: nothing is stamped, but its errors
-    // file is still read, for the grave errors that made it fail are the user's to see.
+    // 0 has failed, cancelled or not started its work, or printed nothing because the user
+    // closed the preview without printing: nothing is stamped, but its errors file is
+    // still read, for the grave errors that made it fail are the user's to see.
     bool booCodigoFallido = false;
     pasoSinFallo([&] {
         const QString strPrograma = win::programDir() + QStringLiteral("\\TARMEX\\KQM11007.EXE");

@@ -79,7 +79,7 @@ clsMain::Resultado clsMain::resultado() const
         return FalloArranque;
     if (!m_booCorrecto209 || m_booDeclaracionFallida)
         return ConErrores;
-    return Correcto;
+    return m_booDeclaracionSinImprimir ? SinImprimir : Correcto;
 }
 
 QString clsMain::strTituloComprobacion()
@@ -431,6 +431,8 @@ bool clsMain::booTratarDeclaracion(const rt::CollectionPtr& p_Registros, const r
     });
     if (booFallo || (p_GestorProgreso && p_GestorProgreso->booCancelado()))
         m_booDeclaracionFallida = true;
+    if (declaracion.booSinImprimir())
+        m_booDeclaracionSinImprimir = true;
     return !booFallo;
 }
 

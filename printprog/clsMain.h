@@ -31,6 +31,7 @@ public:
         ConErrores = 1,     // record 210, or a declaration that failed
         Cancelado = 2,      // the user cancelled the run or the parameter dialog
         FalloArranque = 3,  // the run never reached the data file
+        SinImprimir = 4,    // otherwise well, but a declaration's preview was closed without printing it
     };
 
     // The program database (open), the command tail (the parameter file's path) and the
@@ -89,5 +90,6 @@ private:
     bool m_booLeido = false;
     bool m_booCorrecto209 = false;
     bool m_booDeclaracionFallida = false;
+    bool m_booDeclaracionSinImprimir = false;
     bool m_booCancelado = false;
 };

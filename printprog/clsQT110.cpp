@@ -70,6 +70,7 @@ bool clsQT110::booProcesarDeclaracion(const rt::CollectionPtr& p_Registros, cons
     std::unique_ptr<clsPDF> PDF;
     rt::CollectionPtr colPDF;
     m_colErrores = p_colErrores;
+    m_booSinImprimir = false;
 
     const auto paso = [&](auto&& p_Paso) { rt::trapStep(TITULO_PROCESAR, p_Paso); };
     const auto cancelado = [&] { return p_GestorProgreso && p_GestorProgreso->booCancelado(); };
@@ -150,7 +151,7 @@ bool clsQT110::booProcesarDeclaracion(const rt::CollectionPtr& p_Registros, cons
                 if (!cancelado() && !booInternet && p_GestorProgreso)
                     p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("121"), MEN));
                 booCorrecto = booImprimirDeclaracion(p_colValores, strReferencia, p_GestorProgreso, booInternet,
-                                                     strFicheroDOC);
+                                                     strFicheroDOC, m_booSinImprimir);
             }) && booCorrecto)
             avanzar(30);
         else
@@ -169,8 +170,12 @@ bool clsQT110::booProcesarDeclaracion(const rt::CollectionPtr& p_Registros, cons
                              p_colErrores);
         }))
         booFallo = true;
+    // A declaration whose preview was closed without printing it is processed, but not
+    // reported as printed: the main program stamps none such.
     if (!rt::trapStep(TITULO_PROCESAR, [&] {
-            const QString codigo = !booCancelado && !booFallo ? QStringLiteral("098") : QStringLiteral("099");
+            const QString codigo = booCancelado || booFallo ? QStringLiteral("099")
+                                   : m_booSinImprimir       ? QStringLiteral("097")
+                                                            : QStringLiteral("098");
             AgregarError(codigo, MEN, strMensaje(codigo, MEN), strReferencia, p_colErrores);
         }))
         booFallo = true;

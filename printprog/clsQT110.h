@@ -26,8 +26,9 @@ class clsGestorMensajes;
 // format and order, loading into the four object records, the declaration's checks, the
 // computed values, the barcode payload, the Internet filing file and the copies. Every
 // stage reports to the progress window and to the run's error list; the list ends, per
-// declaration, with "098" (processed) or "099" (failed), after "111" when the user
-// cancelled. No operation raises.
+// declaration, with "098" (processed), "097" (processed, but its preview was closed
+// without asking to print it) or "099" (failed), after "111" when the user cancelled. No
+// operation raises.
 class clsQT110 {
 public:
     // The managers of the driver, set before the declaration is processed.
@@ -62,6 +63,9 @@ public:
     // Field p_strClave, blanks kept, of the first record of the type; "" when none has it.
     QString strReferenciaDeclaracion(const rt::CollectionPtr& p_Registros, const QString& p_strTipoRegistro,
                                      const QString& p_strClave);
+    // After the processing: the user closed the declaration's preview without asking to
+    // print it, so that nothing of it was printed.
+    bool booSinImprimir() const { return m_booSinImprimir; }
 
     // The record checks: every record's layout and fields, then the first record R01
     // and exactly one R05. Each failure is one error record.
@@ -141,10 +145,11 @@ private:
                                         QString& p_strFicheroDOC);
     // The copies: the administration copy with the barcode, previewed or printed, then
     // the declarant copies; in Internet mode one declarant copy of the Internet pages,
-    // copied to p_strFicheroDOC and not printed.
+    // copied to p_strFicheroDOC and not printed. p_booSinImprimir tells that the preview
+    // was closed without asking to print: no copy was printed, and that is no failure.
     bool booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
                                 const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
-                                const QString& p_strFicheroDOC);
+                                const QString& p_strFicheroDOC, bool& p_booSinImprimir);
     // Lays out one copy, its pages chosen by their NET mark, on the file-mode processor.
     bool booImprInteresadoAdministracion(bool p_booAdministracion, const rt::CollectionPtr& p_colValores,
                                          const QString& p_strReferencia,
@@ -168,6 +173,7 @@ private:
                       const QString& p_strReferencia, const rt::CollectionPtr& p_colErrores);
 
     std::int16_t m_intNumeroDeclaracionProceso = 0;
+    bool m_booSinImprimir = false;
     // The run's error list and the reference of the declaration in process.
     rt::CollectionPtr m_colErrores;
     QString m_strReferencia;

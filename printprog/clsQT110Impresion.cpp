@@ -58,8 +58,9 @@ bool clsQT110::booIniciarProcesador(const QString& p_strModelo)
 
 bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
                                       const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
-                                      const QString& p_strFicheroDOC)
+                                      const QString& p_strFicheroDOC, bool& p_booSinImprimir)
 {
+    p_booSinImprimir = false;
     bool booFallo = false;
     const auto paso = [&](auto&& p_Paso) {
         if (!rt::trapStep(TITULO, p_Paso))
@@ -114,11 +115,13 @@ bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, con
             paso([&] { copia->FinalizarDocumento(); });
             if (!booFallo)
                 paso([&] {
-                    if (booPrevisualizar)
+                    if (booPrevisualizar) {
                         copia->Preview_ModoDeclaracion(p_strReferencia, strIdiomaImpresion, strImpresora,
                                                        booImpresionSolicitada);
-                    else
+                        p_booSinImprimir = !booImpresionSolicitada;
+                    } else {
                         booImpresionSolicitada = true;
+                    }
                 });
             if (booImpresionSolicitada)
                 paso([&] {

@@ -11,6 +11,7 @@ INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('030', 'GRV', '
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('051', 'GRV', 'El primer registro de la declaración no es R01', 'Aitorpenaren lehen erregistroa ez da R01');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('094', 'MEN', 'Inicio del proceso:', 'Prozesuaren hasiera:');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('095', 'GRV', 'Falta dato obligatorio:', 'Nahitaezko datua falta da:');
+INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('097', 'MEN', 'Declaración no impresa: se ha cerrado la previsualización sin obtenerla.', 'Aitorpena ez da inprimatu: aurreikuspena itxi da aitorpena lortu gabe.');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('098', 'MEN', 'Declaración procesada correctamente.', 'Aitorpena ondo prozesatu da.');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('099', 'MEN', 'La declaración no se ha podido procesar.', 'Ezin izan da aitorpena prozesatu.');
 INSERT INTO QT_MENSAJES (CODIGO, TIPO, DES_CAS, DES_EUS) VALUES ('106', 'GRV', 'El fichero de Internet supera el tamaño máximo', 'Interneteko fitxategiak gehieneko tamaina gainditzen du');

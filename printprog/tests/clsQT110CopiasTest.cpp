@@ -20,6 +20,8 @@ TEST_F(Copias, TrabajosEjemplaresYCodigoDeBarrasSegunLasOpciones)
         bool previewImprime;
         int previews;
         std::vector<QStringList> trabajos;  // the copy labels of each job
+        int resultado = clsMain::Correcto;
+        const char* cierre = "098";  // the record that ends each declaration
     } casos[] = {
         {"cuatro trabajos", {"COPIASADMINISTRACION=2", "COPIASINTERESADO=3", "SOLO_UN_DOC=N"}, 1, true, 0,
          {{ADM}, {INT}, {INT}, {INT}}},
@@ -32,8 +34,14 @@ TEST_F(Copias, TrabajosEjemplaresYCodigoDeBarrasSegunLasOpciones)
          {{INT}, {INT}}},
         {"preview que imprime", {"COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=N", "PREVISUALIZAR=X"},
          1, true, 1, {{ADM}, {INT}}},
+        // Nothing printed is not told as printed: the declaration ends in 097, the run in
+        // its own exit status, so that the main program stamps nothing.
         {"preview cerrada sin imprimir",
-         {"COPIASADMINISTRACION=1", "COPIASINTERESADO=2", "SOLO_UN_DOC=X", "PREVISUALIZAR=X"}, 1, false, 1, {}},
+         {"COPIASADMINISTRACION=1", "COPIASINTERESADO=2", "SOLO_UN_DOC=X", "PREVISUALIZAR=X"}, 1, false, 1, {},
+         clsMain::SinImprimir, "097"},
+        {"preview cerrada sin imprimir, un trabajo por ejemplar",
+         {"COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=N", "PREVISUALIZAR=X"}, 1, false, 1, {},
+         clsMain::SinImprimir, "097"},
         {"varias declaraciones sin preview",
          {"COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X", "PREVISUALIZAR=X"}, 2, false, 0,
          {{ADM, INT}, {ADM, INT}}},
@@ -48,8 +56,9 @@ TEST_F(Copias, TrabajosEjemplaresYCodigoDeBarrasSegunLasOpciones)
             lineas << DeclaracionEjemplo();
         EscribirDatos(lineas);
         EscribirParametros(QStringList{"IMPRESORA=LASER"} + c.parametros);
-        EXPECT_EQ(Ejecutar(), clsMain::Correcto) << Codigos().join(",").toStdString();
+        EXPECT_EQ(Ejecutar(), c.resultado) << Codigos().join(",").toStdString();
         EXPECT_EQ(Codigos().last(), "209");
+        EXPECT_EQ(Codigos().count(c.cierre), c.declaraciones) << Codigos().join(",").toStdString();
         EXPECT_EQ(preview.mostradas, c.previews);
         const auto trabajos = Trabajos(*laser->printer("LASER"), true);
         ASSERT_EQ(trabajos.size(), c.trabajos.size());
@@ -60,6 +69,47 @@ TEST_F(Copias, TrabajosEjemplaresYCodigoDeBarrasSegunLasOpciones)
             // The barcode goes on the administration copy only.
             EXPECT_EQ(trabajos[t].codigosBarras, int(c.trabajos[t].count(ADM))) << t;
         }
+        EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
+    }
+}
+
+// A preview closed without asking to print, on the printer "PDF": no document reaches it,
+// and the errors file tells, in the run's language and without a box, that the declaration
+// was not printed; asked to print, the declaration is printed and processed as always.
+TEST_F(Copias, UnaPreviewCerradaSinImprimirNoDaLaDeclaracionPorImpresa)
+{
+    const struct {
+        const char* idioma;
+        bool imprimir;
+        int resultado;
+        QString cierre;
+    } casos[] = {
+        {"C", false, clsMain::SinImprimir,
+         QString::fromUtf8("Declaración no impresa: se ha cerrado la previsualización sin obtenerla.")},
+        {"E", false, clsMain::SinImprimir, "Aitorpena ez da inprimatu: aurreikuspena itxi da aitorpena lortu gabe."},
+        {"C", true, clsMain::Correcto, QString::fromUtf8("Declaración procesada correctamente.")},
+    };
+    EscribirDatos(DeclaracionEjemplo());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.idioma) + (c.imprimir ? " imprime" : " no imprime"));
+        const printer::ScopedRecordingPrinters pdf(QStringList{"PDF"});
+        preview = {};
+        preview.imprimir = c.imprimir;
+        cajas->clear();
+        EscribirParametros({QString("IDIOMA=") + c.idioma, "IMPRESORA=PDF", "PREVISUALIZAR=X",
+                            "COPIASADMINISTRACION=1", "COPIASINTERESADO=1", "SOLO_UN_DOC=X"});
+        EXPECT_EQ(Ejecutar(), c.resultado);
+        EXPECT_EQ(preview.mostradas, 1);
+        const auto registros = LeerErrores();
+        ASSERT_EQ(registros.size(), 3u) << Codigos().join(",").toStdString();
+        EXPECT_EQ(registros[1].correlativo, 1);
+        EXPECT_EQ(registros[1].codigo, c.imprimir ? "098" : "097");
+        EXPECT_EQ(registros[1].tipo, "MEN");
+        EXPECT_EQ(registros[1].descripcion, c.cierre);
+        EXPECT_EQ(registros[2].codigo, "209");
+        EXPECT_EQ(pdf.printer("PDF")->documentsEnded(), c.imprimir ? 1 : 0);
+        if (!c.imprimir)
+            EXPECT_EQ(pdf.printer("PDF")->calls(), QStringList());
         EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join(" | ").toStdString();
     }
 }

@@ -18,6 +18,7 @@
 #include "rtClock.h"
 #include "rtCurrency.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <set>
@@ -145,6 +146,11 @@ protected:
         DisenoTwips::buscar<QLineEdit>(w, "txt", 0)->setText("DONOSTIA");
         DisenoTwips::buscar<QLineEdit>(w, "txt", 3)->setText("05/10/2008");
         DisenoTwips::buscar<QPushButton>(w, "Cmd", 0)->click();
+    }
+    static void aceptarConPreview(QWidget* w)
+    {
+        DisenoTwips::buscar<QCheckBox>(w, "ChkPreVi", 0)->setChecked(true);
+        aceptarImpresion(w);
     }
     static void aceptarInternet(QWidget* w) { DisenoTwips::buscar<QPushButton>(w, "Cmd", 0)->click(); }
     static void cerrar(QWidget* w) { w->close(); }
@@ -546,6 +552,64 @@ TEST_F(Presentacion, UnTrabajoQueNoLlegaABuenFinNoSellaNada)
         EXPECT_EQ(sello(contador), sinSello) << modo;
     }
     EXPECT_TRUE(leido().contains("F_DATOS"));
+}
+
+// Only the returns the print program printed are stamped: one whose preview was closed
+// without printing keeps its stamp as it was (none, or the earlier one), without a box;
+// one obtained from its preview, and those of a job of several returns (never previewed),
+// are stamped as today.
+TEST_F(Presentacion, SoloSeSellanLasDeclaracionesImpresas)
+{
+    const rt::ScopedClock reloj(QDateTime(QDate(2009, 1, 20), QTime(10, 30, 15)));
+    const QString hoy = "20/01/2009|10:30:15|P";
+    const std::int32_t nueva = alta("12345678Z", "3T", 10);
+    const std::int32_t impresa = alta("12345678Z", "2T", 10);
+    ejecutar(("UPDATE DECLARACION110 SET FECHA = '01/12/2008', HORA = '09:15:00', DESTINO = 'P' WHERE CONTADOR = " +
+              QByteArray::number(impresa))
+                 .constData());
+    const struct {
+        const char* caso;
+        std::int32_t contador;
+        const char* periodo;
+        const char* modo;
+        QString sello;
+    } casos[] = {
+        {"nunca impresa, preview cerrada", nueva, "3T", "sin-imprimir", "||"},
+        {"impresa antes, preview cerrada", impresa, "2T", "sin-imprimir", "01/12/2008|09:15:00|P"},
+        {"obtenida desde la preview", nueva, "3T", "bien", hoy},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        qputenv("KQ_SUPLENTE_MODO", c.modo);
+        m_cajas->clear();
+        bool booRefresh = false;
+        {
+            GuionDialogos guion{aceptarConPreview};
+            m_puente.booRealizarPresentacion(cargar("12345678Z", c.contador, c.periodo), "P", booRefresh, nullptr);
+            EXPECT_TRUE(guion.terminado());
+        }
+        EXPECT_EQ(leido().value("PREVISUALIZAR"), "X");
+        EXPECT_EQ(sello(c.contador), c.sello);
+        EXPECT_EQ(booRefresh, c.sello == hoy);
+        EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    }
+
+    qputenv("KQ_SUPLENTE_MODO", "bien");
+    const std::int32_t otra = alta("87654321X", "3T", 20);
+    const std::int32_t primera = alta("12345678Z", "1T", 10);
+    auto gestor = gestorSeleccion();
+    bool booRefresh = false;
+    {
+        GuionDialogos guion{aceptarImpresion};
+        const auto filas = seleccion({fila("12345678Z", primera, "1T"), fila("87654321X", otra)});
+        EXPECT_TRUE(m_puente.booRealizarPresentacion(filas, "P", booRefresh, gestor));
+        EXPECT_TRUE(guion.terminado());
+    }
+    EXPECT_NE(leido().value("PREVISUALIZAR"), "X");
+    EXPECT_EQ(sello(primera), hoy);
+    EXPECT_EQ(sello(otra), hoy);
+    EXPECT_EQ(sello(impresa), "01/12/2008|09:15:00|P");
+    gestor->Cerrar();
 }
 
 TEST_F(Presentacion, DosDeclarantesQueNoPasanLasReglasDanDosGrupos)

@@ -7,7 +7,8 @@
 // a run that ends well, "grave" one with a grave error (ending with code 1, as the print
 // program does when a declaration failed; "grave-0" the same ending with code 0),
 // "sin-errores" writes no errors file, "salir-N" ends with code N after writing a good
-// errors file.
+// errors file, "sin-imprimir" a run whose one declaration was previewed and not printed
+// (record 097, ending with code 4, as the print program does).
 #include "ClsGestorErrores.h"
 #include "clsGestorParametros.h"
 #include "clsInterfazAlmacDAO36.h"
@@ -57,11 +58,18 @@ int main(int argc, char** argv)
     if (booGrave)
         errores.booActualizarColeccionErrores(1, QStringLiteral("100"), QStringLiteral("GRV"),
                                               QStringLiteral("Declaración errónea"), QStringLiteral("0000000001"), lista);
+    const bool booSinImprimir = strModo == u"sin-imprimir";
+    if (booSinImprimir)
+        errores.booActualizarColeccionErrores(1, QStringLiteral("097"), QStringLiteral("MEN"),
+                                              QStringLiteral("Declaración no impresa"), QStringLiteral("0000000001"),
+                                              lista);
     errores.booActualizarColeccionErrores(0, booGrave ? QStringLiteral("210") : QStringLiteral("209"),
                                           QStringLiteral("MEN"), QStringLiteral("Fin del proceso"), QString(), lista);
     if (!errores.booGrabarListaErrores(lista))
         return 94;
     if (strModo.startsWith(u"salir-"))
         return strModo.mid(6).toInt();
+    if (booSinImprimir)
+        return 4;
     return booGrave && strModo != u"grave-0" ? 1 : 0;
 }
