@@ -82,16 +82,6 @@ void handOver(QMdiSubWindow* closing)
     if (below)
         focusControlOf(below->widget());
 }
-
-// Whether the widget's form is closing: the form, its MDI child window or its window has
-// been hidden.
-bool inHiddenForm(QWidget* w)
-{
-    for (QWidget* up = ButtonKeys::formOf(w); up; up = up->parentWidget())
-        if (up->isHidden())
-            return true;
-    return false;
-}
 }  // namespace
 
 void FocusReturn::install()
@@ -102,6 +92,13 @@ void FocusReturn::install()
     focusReturn = new FocusReturn;
     focusReturn->setParent(qApp);
     qApp->installEventFilter(focusReturn);
+}
+
+bool FocusReturn::inClosingForm(QWidget* widget)
+{
+    QWidget* form = ButtonKeys::formOf(widget);
+    auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    return (form && form->isHidden()) || (sub && sub->isHidden()) || widget->window()->isHidden();
 }
 
 // After the event has run its course: the toolkit settles the focus first.
@@ -119,7 +116,7 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         // A control of a form that closes keeps its own state, but the form's handlers of
         // its leaving (its checks of what was typed) do not run: the form is done.
-        if (inHiddenForm(w)) {
+        if (inClosingForm(w)) {
             static_cast<QObject*>(w)->event(event);
             return true;
         }

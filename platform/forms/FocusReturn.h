@@ -17,6 +17,10 @@ public:
     // Installs the behaviour for the whole application; later calls do nothing.
     static void install();
 
+    // Whether the widget's form is closing: the form, its MDI child window or its window
+    // has been hidden. Such a form runs no leaving handlers of its controls.
+    static bool inClosingForm(QWidget* widget);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "ctlTextBox.h"
 
 #include "BorderlessBox.h"
+#include "FocusReturn.h"
 #include "ZRG_FOR.h"
 #include "rtConvert.h"
 #include "rtError.h"
@@ -387,7 +388,9 @@ void ctlTextBox::Salir(bool p_booFocoSale)
         return;
     m_booConFoco = false;
     PerderFoco();
-    emit LostFocus();
+    // A box of a form that is closing leaves without its leaving check: the form is done.
+    if (!forms::FocusReturn::inClosingForm(this))
+        emit LostFocus();
 }
 
 void ctlTextBox::ObtenerFoco()

@@ -129,6 +129,27 @@ TEST_F(TeclasYFoco, LaTeclaDeAccesoDeAceptarDejaLaCajaAntesDeGuardar)
     EXPECT_EQ(enfocado(), interior(0));
 }
 
+// A form that closes checks none of its boxes: Esc in a NIF of a declarant already there
+// cancels without telling that the NIF exists, whether a form stays below or not.
+TEST_F(TeclasYFoco, CerrarConEscNoCompruebaLaCajaQueTeniaElFoco)
+{
+    ejecutar("INSERT INTO PERSONAS (NIF, NOMBRE) VALUES ('11111111H', 'ARANA ANE'); INSERT INTO DECLARANTES "
+             "(NIF, ACT_CLA, ACT_EPI) VALUES ('11111111H', '1', '4191');");
+    for (bool otraDebajo : {false, true}) {
+        abrirEnVentanaPrincipal();
+        if (otraDebajo)
+            m_principal->findChild<QMdiArea*>()->addSubWindow(new QLineEdit)->show();
+        m_hija->setFocus();
+        m_cajas->clear();
+        QTest::mouseClick(interior(0), Qt::LeftButton, {}, interior(0)->rect().center());
+        QTest::keyClicks(enfocado(), QStringLiteral("11111111H"));
+        QTest::keyClick(enfocado(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_TRUE(m_hija.isNull()) << otraDebajo;
+        EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+    }
+}
+
 TEST_F(TeclasYFoco, EnterYEscEnLosBotonesYLasCajasDelDeclarante)
 {
     struct Caso {

@@ -356,4 +356,18 @@ TEST(FocusReturn, AClosingFormRunsNoLeavingHandlerOfItsControls)
     QTest::qWait(20);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(QApplication::focusWidget(), below);
+
+    // A dialog is a form of its own, whatever its owner's state.
+    QWidget owner;  // never shown
+    QDialog dialog(&owner);
+    auto* first = new QLineEdit(&dialog);
+    (new QLineEdit(&dialog))->move(0, 30);
+    first->installEventFilter(&leave);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    first->setFocus();
+    left = 0;
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(left, 1);
 }
