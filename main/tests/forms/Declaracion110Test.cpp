@@ -1,5 +1,6 @@
 #include "IPresentacionDeclaracion.h"
 #include "PantallasDeclaracion.h"
+#include "TabWalk.h"
 
 #include <QPushButton>
 
@@ -107,6 +108,16 @@ TEST_F(Formulario, UnClicEnUnaCajaSeleccionaSuValor)
     EXPECT_EQ(texto(f, "txt", 13), "5,00");
     clicYTeclas(2, "12");
     EXPECT_EQ(texto(f, "txt", 2), "12");
+}
+
+// Tab moves on from every control of the return form, and Shift+Tab comes back.
+TEST_F(Formulario, TabSaleDeCadaControl)
+{
+    F_DECLARACION110* f = abrir("1T");
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(forms::tabTraps(f).join(" ").toStdString(), "");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
 // Print works on the values on screen, never stored, with every control disabled while

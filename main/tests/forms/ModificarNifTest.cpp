@@ -1,6 +1,7 @@
 #include "Control.h"
 #include "FormControls.h"
 #include "RegistrosPrueba.h"
+#include "TabWalk.h"
 #include "clsDeclaracion.h"
 #include "clsDeclarante.h"
 #include "clsGestorPantallas.h"
@@ -9,6 +10,7 @@
 #include "daoEngine.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -54,6 +56,20 @@ protected:
 };
 
 }  // namespace
+
+// Tab moves on from every control of the dialog, and Shift+Tab comes back.
+TEST_F(ModificarNif, TabSaleDeCadaControl)
+{
+    clsModNifPrivada cambio;
+    F_NIF& dialogo = *cambio.frmNif;
+    dialogo.strNif = NIF;
+    dialogo.strIdioma = "C";
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    EXPECT_EQ(forms::tabTraps(&dialogo).join(" ").toStdString(), "");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
 
 TEST_F(ModificarNif, LasComprobacionesRechazanSinEscribir)
 {

@@ -11,6 +11,7 @@
 #include "Mdi.h"
 #include "RALVO_MAIN.h"
 #include "RegistrosPrueba.h"
+#include "TabWalk.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorPantallas.h"
 #include "ctlTextBox.h"
@@ -186,6 +187,13 @@ TEST_F(TeclasYFoco, EnterYEscEnLosBotonesYLasCajasDelDeclarante)
         EXPECT_EQ(caja(1)->Text(), "ZUBIRI ETXEBERRIA JON") << caso;
         m_cajas->clear();
     }
+}
+
+// Tab moves on from every control of the declarant form, and Shift+Tab comes back.
+TEST_F(TeclasYFoco, TabSaleDeCadaControl)
+{
+    EXPECT_EQ(forms::tabTraps(m_form.get()).join(" ").toStdString(), "");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
 
 // The box with the focus when the window opens shows it; the colours follow the focus

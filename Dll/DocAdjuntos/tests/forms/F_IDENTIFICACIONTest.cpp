@@ -1,5 +1,6 @@
 #include "F_IDENTIFICACION.h"
 #include "SeccionPrueba.h"
+#include "TabWalk.h"
 #include "clsRecurso.h"
 
 namespace {
@@ -246,6 +247,17 @@ TEST_F(Identificacion, AnAmountThatIsNoNumberOrAMissingOrganKeepsTheDialogOpen)
     EXPECT_FALSE(w.booAceptar);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Leer("SELECT IFNULL(CONCEPTO, '') FROM RECURSO"), "");
+    EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
+}
+
+// Tab moves on from every control of the dialog, and Shift+Tab comes back.
+TEST_F(Identificacion, TabMovesOnFromEveryControl)
+{
+    F_IDENTIFICACION w;
+    Mostrar(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(forms::tabTraps(&w).join(" ").toStdString(), "");
     EXPECT_TRUE(m_cajas->calls().empty()) << Cajas().toStdString();
 }
 

@@ -4,6 +4,7 @@
 #include "DialogoPrueba.h"
 #include "DisenoTwips.h"
 #include "RecordingPrinterDirectory.h"
+#include "TabWalk.h"
 #include "rtClock.h"
 #include "rtMsgBox.h"
 
@@ -183,6 +184,7 @@ TEST_F(OpcionesDocumento, TabLeavesTheDateAndThePlaceTypedNextIsPrinted)
             QTest::keyClick(orden[i + 1], Qt::Key_Backtab, Qt::ShiftModifier);
             EXPECT_EQ(QApplication::focusWidget(), orden[i]) << i;
         }
+        EXPECT_EQ(forms::tabTraps(w).join(" ").toStdString(), "");
         EXPECT_EQ(caja(w, 3)->text(), "15/06/2008");
         caja(w, 3)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(caja(w, 3), Qt::Key_Tab);

@@ -1,6 +1,7 @@
 #include "EntornoDocumentos.h"
 #include "F_PERSONAS.h"
 #include "FormControls.h"
+#include "TabWalk.h"
 #include "TestApplication.h"
 #include "clsGestorPantallas.h"
 #include "clsRequerimiento.h"
@@ -219,6 +220,7 @@ TEST_F(Personas, TheAccessKeyOfAcceptLeavesTheBoxTypedLastBeforeStoring)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     Escribir(w, {{6, "Kale Nagusia"}, {9, "48001"}, {10, "Bilbo"}, {11, "Bizkaia"}, {15, "Jon Agirre"},
                  {16, "Gran Vía"}, {19, "48001"}, {20, "Bilbao"}, {21, "Bizkaia"}});
+    EXPECT_EQ(forms::tabTraps(&w).join(" ").toStdString(), "");
     QWidget* nif = txt(w, 14)->focusProxy();
     QTest::mouseClick(nif, Qt::LeftButton, {}, nif->rect().center());
     QTest::keyClicks(nif, "0t");

@@ -7,6 +7,7 @@
 #include "F_RECURSO.h"
 #include "F_REQUER.h"
 #include "IListaDocumentos.h"
+#include "TabWalk.h"
 #include "TestApplication.h"
 #include "clsRectificacion.h"
 #include "clsRecurso.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <deque>
 
 namespace {
@@ -161,6 +163,17 @@ TEST_P(Ventana, EachAcceptedSectionEnablesTheNextAndACancelledOneNothing)
     EXPECT_EQ(Habilitados(), Todos());
     EXPECT_EQ(m_dialogos, QStringList({primera + " 1", segunda + " 0", segunda + " 0"}));
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// Tab moves on from every button of the window, and Shift+Tab comes back.
+TEST_P(Ventana, TabMovesOnFromEveryButton)
+{
+    Lista(7);
+    m_ventana->cmd_Click(m_ventana->intGuardados());
+    m_ventana->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_ventana.get()));
+    EXPECT_EQ(forms::tabTraps(m_ventana.get()).join(" ").toStdString(), "");
+    EXPECT_TRUE(m_dialogos.isEmpty()) << m_dialogos.join("|").toStdString();
 }
 
 TEST_P(Ventana, AStoredDocumentChosenEnablesEverySectionAndAListClosedWithoutChoiceNothing)

@@ -3,6 +3,7 @@
 #include "F_IMPRESORA.h"
 #include "Printer.h"
 #include "RecordingPrinterDirectory.h"
+#include "TabWalk.h"
 #include "rtClock.h"
 #include "rtMsgBox.h"
 
@@ -71,6 +72,16 @@ TEST_F(PrintOptions, FirstRunShowsDefaultsAndTheCurrentPrinter)
     });
     EXPECT_FALSE(frm.booAceptarPulsado);
     EXPECT_FALSE(QFile::exists(windows.ruta("ZRA.INI")));
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+// Tab moves on from every control of the dialog, and Shift+Tab comes back.
+TEST_F(PrintOptions, TabMovesOnFromEveryControl)
+{
+    mostrar(frm, [&](QWidget* w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_EQ(forms::tabTraps(w).join(" ").toStdString(), "");
+    });
     EXPECT_TRUE(cajas->calls().empty());
 }
 
