@@ -195,6 +195,14 @@ ctrlLista::ctrlLista(QWidget* parent)
             if (!m_booTerminado)
                 emit Click();
         });
+        // A row highlighted by the keys (arrows, pages, Home, End, a letter) or by the control
+        // itself is taken as clicked, so that the host's commands act on the row shown; the
+        // host's Click stays the mouse's.
+        connect(m_lsvLista, &QTreeWidget::itemSelectionChanged, this, [this] {
+            const auto seleccionadas = m_lsvLista->selectedItems();
+            if (!seleccionadas.isEmpty())
+                lsvLista_ItemClick(seleccionadas.first());
+        });
         const std::pair<const char*, std::function<int()>> botones[] = {
             {"cmdPrimero", [] { return 1; }},
             {"cmdAnterior", [this] { return m_lngPaginaActual - 1; }},
@@ -967,6 +975,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                 RellenarElemento(m_lngRegistroActual);
             }
         }
+        ResaltarFilaActual(false);
     } catch (const rt::Error&) {
     }
     if (!m_booTerminado) {
@@ -1139,7 +1148,20 @@ void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
     paso(p_strRutina, [&] {
         ActualizarContadorPaginas(p_lngPagina);
         CargarElementos();
+        ResaltarFilaActual(true);
     });
+}
+
+void ctrlLista::ResaltarFilaActual(bool p_booPrimeraSiNo)
+{
+    for (int i = 0; i < m_lsvLista->topLevelItemCount(); ++i) {
+        if (lngNumeroFila(m_lsvLista->topLevelItem(i)) == m_lngRegistroActual) {
+            m_clsListView.SeleccionarFila(i + 1);
+            return;
+        }
+    }
+    if (p_booPrimeraSiNo && m_lsvLista->topLevelItemCount() > 0)
+        m_clsListView.SeleccionarFila(1);
 }
 
 // Digits, backspace and one "/" reach the page box; Enter goes to the page typed.
@@ -1153,6 +1175,7 @@ bool ctrlLista::txtPag_KeyPress(QKeyEvent* p_Tecla)
             if (pagina > 0) {
                 ActualizarContadorPaginas(pagina < m_lngNumPaginas ? pagina : m_lngNumPaginas);
                 CargarElementos();
+                ResaltarFilaActual(true);
             }
             return true;
         }
@@ -1343,8 +1366,13 @@ void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem* p_Item)
 {
     if (!p_Item || m_booTerminado)
         return;
-    m_lngRegistroActual = lngBuscarClave(int(rt::Val(p_Item->text(m_lsvLista->columnCount() - 1))));
+    m_lngRegistroActual = lngBuscarClave(lngNumeroFila(p_Item));
     RellenarElemento(m_lngRegistroActual);
+}
+
+int ctrlLista::lngNumeroFila(const QTreeWidgetItem* p_Item) const
+{
+    return int(rt::Val(p_Item->text(m_lsvLista->columnCount() - 1)));
 }
 
 // ---- Sort order ----

@@ -229,6 +229,9 @@ private:
     rt::CollectionPtr colDatos(int p_lngNumero);
     void ActualizarContadorPaginas(int p_lngPagina);
     void IrAPagina(int p_lngPagina, const QString& p_strRutina);
+    // Highlights the current record's row when the page shows it, else with p_booPrimeraSiNo
+    // the page's first row, which so becomes the current record.
+    void ResaltarFilaActual(bool p_booPrimeraSiNo);
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
     void RellenarElemento(int p_lngNumero);
     void InicializarColecciones();
@@ -238,6 +241,8 @@ private:
     static bool booColeccionVacia(const rt::CollectionPtr& p_col);
     int lngBuscarClave(int p_lngClave) const;
     void lsvLista_ItemClick(QTreeWidgetItem* p_Item);
+    // The record number a row shows in its last column.
+    int lngNumeroFila(const QTreeWidgetItem* p_Item) const;
     int tipoColumna(int p_lngPosicion) const;
     QString textoCriterio(const rt::Variant& p_varValor) const;
     void avisoSinINI() const;
