@@ -451,5 +451,11 @@ TEST_F(ListaDatos, TheHighlightedRowIsTheCurrentRecordWhateverMovedIt)
     QTest::keyClick(vista, Qt::Key_Down);
     EXPECT_EQ(lista.lngNumRegistros(), 7);
     EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
+    // The current record deleted there, and the page filled again (as the host does when
+    // the record is gone): the list is loaded again, and its highlighted row is current.
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = '" + nif(lista.colElementoSeleccionado()) + "'");
+    lista.CargarDatos(false);
+    EXPECT_EQ(lista.lngNumRegistros(), 6);
+    EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
     EXPECT_TRUE(cajas->calls().empty());
 }
