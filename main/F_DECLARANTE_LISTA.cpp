@@ -225,10 +225,17 @@ void F_DECLARANTE_LISTA::CargarLista(bool p_booActualizarContador)
     m_grdDeclarantes->CargarDatos(true, p_booActualizarContador);
 }
 
+// The declarant chosen before stays chosen, on its page, when it is still there, so that
+// the row shown highlighted is the one the commands act on.
 void F_DECLARANTE_LISTA::RecargarDatos()
 {
-    if (m_booCargado)
-        rt::trapStep(QStringLiteral("Cargar Lista"), [&] { CargarLista(true); });
+    if (!m_booCargado)
+        return;
+    rt::trapStep(QStringLiteral("Cargar Lista"), [&] {
+        const rt::CollectionPtr seleccion = m_grdDeclarantes->colElementoSeleccionado();
+        CargarLista(true);
+        m_grdDeclarantes->Posicionar(seleccion);
+    });
 }
 
 // Opens the auxiliary document of the entry for the declarant chosen in the list.

@@ -31,7 +31,7 @@ public:
     bool booActivo = false;
 
     void cmd_Click(int p_intIndice);
-    // The declarants again, from the first page.
+    // The declarants again, on the page of the declarant chosen.
     void RecargarDatos() override;
     // The auxiliary document of that entry (1 rectification, 2 requirement, 3 appeal) for
     // the selected declarant.

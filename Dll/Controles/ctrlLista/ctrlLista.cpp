@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -194,6 +195,14 @@ ctrlLista::ctrlLista(QWidget* parent)
             lsvLista_ItemClick(fila);
             if (!m_booTerminado)
                 emit Click();
+        });
+        // A row highlighted by the keys (arrows, pages, Home, End, a letter) or by the control
+        // itself is taken as clicked, so that the host's commands act on the row shown; the
+        // host's Click stays the mouse's.
+        connect(m_lsvLista, &QTreeWidget::itemSelectionChanged, this, [this] {
+            const auto seleccionadas = m_lsvLista->selectedItems();
+            if (!seleccionadas.isEmpty())
+                lsvLista_ItemClick(seleccionadas.first());
         });
         const std::pair<const char*, std::function<int()>> botones[] = {
             {"cmdPrimero", [] { return 1; }},
@@ -557,6 +566,7 @@ void ctrlLista::Terminar()
     m_colElementoSeleccionado = nullptr;
     m_colElementoSiguiente = nullptr;
     m_colElementoAnterior = nullptr;
+    m_booElementoPendiente = false;
     m_colFilasPagina = rt::Collection::create();
     m_objFormulario = nullptr;
     m_colControlesDependientes = rt::Collection::create();
@@ -906,6 +916,8 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         m_lsvLista->setVisible(false);
         if (!p_booActualizarConsulta) {
             CargarElementos();
+            // The row that now stands at the current record's place is the current record.
+            RellenarElemento(m_lngRegistroActual);
         } else {
             if (basLista::booTextoVacio(m_strSQLSelect))
                 construirSelect();
@@ -967,6 +979,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                 RellenarElemento(m_lngRegistroActual);
             }
         }
+        Resaltar(filaRegistro(m_lngRegistroActual));
     } catch (const rt::Error&) {
     }
     if (!m_booTerminado) {
@@ -979,6 +992,12 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
 void ctrlLista::Clear()
 {
     try {
+        {
+            // The highlight goes with the rows, unseen by the list view: it lays out and
+            // paints the rows that follow whole, and need not lay out those that go.
+            const QSignalBlocker sinAvisos(m_lsvLista->selectionModel());
+            m_lsvLista->selectionModel()->clear();
+        }
         m_clsListView.Clear();
     } catch (const rt::Error& e) {
         rt::MsgBox(e.description() + rt::vbCrLf + QStringLiteral("en lsvLista.Clear.") + rt::vbCrLf, rt::vbInformation,
@@ -1139,7 +1158,46 @@ void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
     paso(p_strRutina, [&] {
         ActualizarContadorPaginas(p_lngPagina);
         CargarElementos();
+        ResaltarFilaPagina();
     });
+}
+
+void ctrlLista::ResaltarFilaPagina()
+{
+    if (QTreeWidgetItem* fila = filaRegistro(m_lngRegistroActual)) {
+        Resaltar(fila);
+        return;
+    }
+    if (m_lsvLista->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* primera = m_lsvLista->topLevelItem(0);
+    Resaltar(primera);
+    m_lngRegistroActual = lngBuscarClave(lngNumeroFila(primera));
+    m_booElementoPendiente = true;
+}
+
+QTreeWidgetItem* ctrlLista::filaRegistro(int p_lngNumero) const
+{
+    for (int i = 0; i < m_lsvLista->topLevelItemCount(); ++i)
+        if (lngNumeroFila(m_lsvLista->topLevelItem(i)) == p_lngNumero)
+            return m_lsvLista->topLevelItem(i);
+    return nullptr;
+}
+
+void ctrlLista::Resaltar(QTreeWidgetItem* p_Fila)
+{
+    if (!p_Fila)
+        return;
+    // Not taken as clicked, which would read the record again, nor told to the list view,
+    // which lays out and paints the page filled just before whole.
+    const QSignalBlocker sinAvisos(m_lsvLista->selectionModel());
+    m_lsvLista->setCurrentItem(p_Fila, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ctrlLista::LeerElementoPendiente()
+{
+    if (m_booElementoPendiente)
+        RellenarElemento(m_lngRegistroActual);
 }
 
 // Digits, backspace and one "/" reach the page box; Enter goes to the page typed.
@@ -1153,6 +1211,7 @@ bool ctrlLista::txtPag_KeyPress(QKeyEvent* p_Tecla)
             if (pagina > 0) {
                 ActualizarContadorPaginas(pagina < m_lngNumPaginas ? pagina : m_lngNumPaginas);
                 CargarElementos();
+                ResaltarFilaPagina();
             }
             return true;
         }
@@ -1178,6 +1237,7 @@ void ctrlLista::InicializarColecciones()
 
 void ctrlLista::RellenarElemento(int p_lngNumero)
 {
+    m_booElementoPendiente = false;
     paso(QStringLiteral("RellenarElemento"), [&] {
         InicializarColecciones();
         if (p_lngNumero <= 0 || !m_rsLista)
@@ -1256,6 +1316,7 @@ QString ctrlLista::textoCriterio(const rt::Variant& p_varValor) const
 void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
 {
     const QString rutina = QStringLiteral("Posicionar");
+    LeerElementoPendiente();
     paso(rutina, [&] {
         const rt::CollectionPtr valores = colSeleccionPosicionar(p_colValores);
         if (!valores || !booHayRegistros() || booColeccionVacia(m_colClaves))
@@ -1343,8 +1404,13 @@ void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem* p_Item)
 {
     if (!p_Item || m_booTerminado)
         return;
-    m_lngRegistroActual = lngBuscarClave(int(rt::Val(p_Item->text(m_lsvLista->columnCount() - 1))));
+    m_lngRegistroActual = lngBuscarClave(lngNumeroFila(p_Item));
     RellenarElemento(m_lngRegistroActual);
+}
+
+int ctrlLista::lngNumeroFila(const QTreeWidgetItem* p_Item) const
+{
+    return int(rt::Val(p_Item->text(m_lsvLista->columnCount() - 1)));
 }
 
 // ---- Sort order ----
@@ -1667,7 +1733,7 @@ void ctrlLista::cmdOrden_Click()
             if (booHayRegistros())
                 m_rsLista->moveFirst();
         });
-        const rt::CollectionPtr seleccionado = m_colElementoSeleccionado;
+        const rt::CollectionPtr seleccionado = colElementoSeleccionado();
         CargarDatos(true, false);
         m_colElementoSeleccionado = seleccionado;
         Posicionar(seleccionado);

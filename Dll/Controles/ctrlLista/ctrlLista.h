@@ -146,12 +146,37 @@ public:
     int lngNumRegistros() const;
     QString strNumRegistros() const;
     void setStrNumRegistros(const QString& p_strTexto);
-    rt::CollectionPtr colElementoSeleccionado() const { return m_colElementoSeleccionado; }
-    void setColElementoSeleccionado(rt::CollectionPtr p_col) { m_colElementoSeleccionado = std::move(p_col); }
-    rt::CollectionPtr colElementoSiguiente() const { return m_colElementoSiguiente; }
-    void setColElementoSiguiente(rt::CollectionPtr p_col) { m_colElementoSiguiente = std::move(p_col); }
-    rt::CollectionPtr colElementoAnterior() const { return m_colElementoAnterior; }
-    void setColElementoAnterior(rt::CollectionPtr p_col) { m_colElementoAnterior = std::move(p_col); }
+    // The current record and its neighbours (read first when a page turned to left them unread).
+    rt::CollectionPtr colElementoSeleccionado()
+    {
+        LeerElementoPendiente();
+        return m_colElementoSeleccionado;
+    }
+    void setColElementoSeleccionado(rt::CollectionPtr p_col)
+    {
+        LeerElementoPendiente();
+        m_colElementoSeleccionado = std::move(p_col);
+    }
+    rt::CollectionPtr colElementoSiguiente()
+    {
+        LeerElementoPendiente();
+        return m_colElementoSiguiente;
+    }
+    void setColElementoSiguiente(rt::CollectionPtr p_col)
+    {
+        LeerElementoPendiente();
+        m_colElementoSiguiente = std::move(p_col);
+    }
+    rt::CollectionPtr colElementoAnterior()
+    {
+        LeerElementoPendiente();
+        return m_colElementoAnterior;
+    }
+    void setColElementoAnterior(rt::CollectionPtr p_col)
+    {
+        LeerElementoPendiente();
+        m_colElementoAnterior = std::move(p_col);
+    }
     // Appends the key fields' names, unkeyed, so that the collection is not empty.
     void InicializarColeccionSeleccion(const rt::CollectionPtr& p_colSeleccion) const;
     static void ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccion, const QString& p_strClave,
@@ -229,6 +254,14 @@ private:
     rt::CollectionPtr colDatos(int p_lngNumero);
     void ActualizarContadorPaginas(int p_lngPagina);
     void IrAPagina(int p_lngPagina, const QString& p_strRutina);
+    // On a page turned to, the current record's row stays highlighted when the page shows
+    // it; else the page's first row is highlighted and becomes the current record, read with
+    // its neighbours when first asked for, so that turning a page reads only the page.
+    void ResaltarFilaPagina();
+    void LeerElementoPendiente();
+    // The shown row of that record number, if any; its highlight, without a row click.
+    QTreeWidgetItem* filaRegistro(int p_lngNumero) const;
+    void Resaltar(QTreeWidgetItem* p_Fila);
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
     void RellenarElemento(int p_lngNumero);
     void InicializarColecciones();
@@ -238,6 +271,8 @@ private:
     static bool booColeccionVacia(const rt::CollectionPtr& p_col);
     int lngBuscarClave(int p_lngClave) const;
     void lsvLista_ItemClick(QTreeWidgetItem* p_Item);
+    // The record number a row shows in its last column.
+    int lngNumeroFila(const QTreeWidgetItem* p_Item) const;
     int tipoColumna(int p_lngPosicion) const;
     QString textoCriterio(const rt::Variant& p_varValor) const;
     void avisoSinINI() const;
@@ -318,6 +353,7 @@ private:
     rt::CollectionPtr m_colElementoSeleccionado = rt::Collection::create();
     rt::CollectionPtr m_colElementoSiguiente = rt::Collection::create();
     rt::CollectionPtr m_colElementoAnterior = rt::Collection::create();
+    bool m_booElementoPendiente = false;  // the three above are still to be read
     rt::CollectionPtr m_colOrden;
     bool m_booGuardarOrdenINI = false;
     QString m_strTextoBusqueda;

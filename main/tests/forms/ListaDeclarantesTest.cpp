@@ -3,6 +3,7 @@
 #include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
 #include "F_NIF.h"
+#include "Mdi.h"
 #include "FormControls.h"
 #include "RegistrosPrueba.h"
 #include "clsGestorPantallas.h"
@@ -25,10 +26,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 namespace {
 
 const QString NIF = QStringLiteral("12345678Z");
+
+// The NIF of that number, with its check letter.
+QString nifValido(int numero)
+{
+    return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0')) + QLatin1Char("TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23]);
+}
 
 template <class T>
 T* ventanaAbierta()
@@ -93,8 +102,73 @@ protected:
         return lista;
     }
 
+    // Ten declarants named AAA to AAJ, in that order in the list.
+    void diezDeclarantes()
+    {
+        for (char c = 'A'; c <= 'J'; ++c)
+            declarante(nifValido(30000000 + c).toLatin1().constData(), QByteArray("AA").append(c).constData());
+    }
+    // The list shown and active, at that many rows a page, as the user meets it.
+    void abrirActiva(int filasPagina)
+    {
+        m_lista = new F_DECLARANTE_LISTA;
+        m_lista->grdDeclarantes()->setFilasPagina(filasPagina);
+        m_lista->show();
+        m_lista->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_lista));
+    }
+    QTreeWidget* vista() { return m_lista->grdDeclarantes()->lsvLista(); }
+    QString fila(int i) { return vista()->topLevelItem(i)->text(0); }
+    QString resaltado()
+    {
+        const auto filas = vista()->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(0) : QString::number(filas.size());
+    }
+    void tecla(Qt::Key k) { QTest::keyClick(vista(), k); }
+    void clicFila(int i)
+    {
+        QTest::mouseClick(vista()->viewport(), Qt::LeftButton, {}, vista()->visualItemRect(vista()->topLevelItem(i)).center());
+    }
+    // A button's access key, pressed on the window as the user does (its button clicks a
+    // moment later).
+    void acceso(Qt::Key k) { QTest::keyClick(m_lista->windowHandle(), k, Qt::AltModifier); }
+    // Presses and answers the window of type T that opens with `responder`, which gives
+    // back what the window shows.
+    template <class T>
+    QString responderVentana(const std::function<void()>& pulsar, const std::function<QString(T*)>& responder)
+    {
+        std::optional<QString> leido;
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, [&] {
+            if (T* ventana = ventanaAbierta<T>(); ventana && !leido)
+                leido = responder(ventana);
+        });
+        reloj.start(10);
+        pulsar();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return leido.has_value(); }, 5000));
+        return leido.value_or(QString());
+    }
+    QStringList declarantes()
+    {
+        auto rs = RALVO_MAIN::gobjBDEscritura->Dtb()->openRecordset(
+            "SELECT D.NIF FROM DECLARANTES D JOIN PERSONAS P ON P.NIF = D.NIF ORDER BY D.NIF");
+        QStringList nifs;
+        for (; !rs->eof(); rs->moveNext())
+            nifs << rs->field(0).text();
+        return nifs;
+    }
+
     QPointer<F_DECLARANTE_LISTA> m_lista;
     std::shared_ptr<clsGestorRed> m_otra;
+};
+
+// While alive, the program has a return list to open, so that Returns is enabled.
+struct ConListaDeclaraciones {
+    ConListaDeclaraciones()
+    {
+        Mdi::setCreadorListaDeclaraciones([](const rt::CollectionPtr&, const QString&) -> QWidget* { return nullptr; });
+    }
+    ~ConListaDeclaraciones() { Mdi::setCreadorListaDeclaraciones({}); }
 };
 
 }  // namespace
@@ -343,5 +417,116 @@ TEST_F(ListaDeclarantes, OrdenarYBuscarDesdeLosBotonesDeLaLista)
     ASSERT_TRUE(QTest::qWaitFor([&] { return paso >= 2 && !grd->frmBuscar(); }, 60000));
     EXPECT_EQ(seleccionado(), "11111111H");
     m_lista->grab().save(carpeta + "/F_DECLARANTE_LISTA_busqueda.png");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// Each command of the list acts on the declarant shown highlighted, however the user moved
+// there: the first row as the list opens, a click and Down, the keys alone, or the next
+// page and Down; the commands by their access keys, the moves by the mouse and the keys.
+TEST_F(ListaDeclarantes, LasOrdenesActuanSobreElDeclaranteResaltado)
+{
+    ConListaDeclaraciones conLista;
+    diezDeclarantes();  // three a page in the list below
+    const struct {
+        const char* camino;
+        std::function<QString()> mover;  // the declarant it leads to, read off the rows
+    } caminos[] = {
+        {"al abrir", [&] { return fila(0); }},
+        {"clic y abajo", [&] {
+             clicFila(0);
+             tecla(Qt::Key_Down);
+             return fila(1);
+         }},
+        {"abajo, abajo", [&] {
+             tecla(Qt::Key_Down);
+             tecla(Qt::Key_Down);
+             return fila(2);
+         }},
+        {"siguiente pagina y abajo", [&] {
+             QTest::mouseClick(m_lista->grdDeclarantes()->findChild<QToolButton*>("cmdSiguiente"), Qt::LeftButton);
+             tecla(Qt::Key_Down);
+             return fila(1);
+         }},
+    };
+    int cambiosNif = 0;
+    const struct {
+        const char* orden;
+        std::function<QString()> actuar;  // the declarant it acted on
+    } ordenes[] = {
+        {"Borrar", [&] {
+             const QStringList antes = declarantes();
+             m_cajas->answer(rt::vbYes);
+             acceso(Qt::Key_B);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !m_cajas->calls().empty(); }, 5000));
+             QStringList borrados = antes;
+             for (const QString& nif : declarantes())
+                 borrados.removeOne(nif);
+             return borrados.join(',');
+         }},
+        {"Modificar", [&] {
+             return responderVentana<F_DECLARANTE>([&] { acceso(Qt::Key_M); }, [](F_DECLARANTE* form) {
+                 const QString nif = qobject_cast<ctlTextBox*>(forms::findControl(form, "txt", 0).widget())->Text();
+                 form->Cmd_Click(1);
+                 return nif;
+             });
+         }},
+        {"Modificar NIF", [&] {
+             // In Spanish "Nuevo" has the same access key: the key takes the focus from one
+             // button to the other, and the space bar presses the one that has it.
+             QWidget* boton = forms::findControl(m_lista, "cmd", 5).widget();
+             const auto pulsar = [&] {
+                 for (int i = 0; i < 2 && QApplication::focusWidget() != boton; ++i)
+                     acceso(Qt::Key_N);
+                 QTest::keyClick(boton, Qt::Key_Space);
+             };
+             const QStringList antes = declarantes();
+             const QString nuevo = nifValido(20000000 + ++cambiosNif);
+             responderVentana<F_NIF>(pulsar, [&](F_NIF* dialogo) {
+                 qobject_cast<QLineEdit*>(forms::findControl(dialogo, "txt", 0).widget())->setText(nuevo);
+                 dialogo->Cmd_Click(0);
+                 if (dialogo->isVisible())  // refused: said in a box
+                     dialogo->Cmd_Click(1);
+                 return nuevo;
+             });
+             EXPECT_TRUE(declarantes().contains(nuevo)) << m_cajas->prompts().join('|').toStdString();
+             QStringList cambiados = antes;
+             for (const QString& nif : declarantes())
+                 cambiados.removeOne(nif);
+             return cambiados.join(',');
+         }},
+        {"Declaraciones", [&] {
+             acceso(Qt::Key_D);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !m_lista || !m_lista->isVisible(); }, 5000));
+             return bloqueos().join(',');  // the declarant stays locked for its returns
+         }},
+    };
+    for (const auto& o : ordenes) {
+        for (const auto& c : caminos) {
+            abrirActiva(3);
+            const QString esperado = c.mover();
+            EXPECT_EQ(resaltado().toStdString(), esperado.toStdString()) << o.orden << ", " << c.camino;
+            EXPECT_EQ(o.actuar().toStdString(), esperado.toStdString()) << o.orden << ", " << c.camino;
+            delete m_lista;
+            RALVO_MAIN::gobjGestorRed->Desbloquear("DECLARANTE", "");
+            m_cajas->clear();
+        }
+    }
+}
+
+// A list read again (after a restore) keeps the declarant chosen, on its page, when it is
+// still there; else the row it shows highlighted is still the one the commands act on.
+TEST_F(ListaDeclarantes, AlRecargarSigueResaltadoElDeclaranteElegido)
+{
+    diezDeclarantes();
+    abrirActiva(3);
+    QTest::mouseClick(m_lista->grdDeclarantes()->findChild<QToolButton*>("cmdSiguiente"), Qt::LeftButton);
+    tecla(Qt::Key_Down);
+    const QString elegido = fila(1);
+    m_lista->RecargarDatos();
+    EXPECT_EQ(resaltado().toStdString(), elegido.toStdString());
+    EXPECT_EQ(seleccionado().toStdString(), elegido.toStdString());
+    ejecutar(QStringLiteral("DELETE FROM DECLARANTES WHERE NIF = '%1'").arg(elegido).toLatin1().constData());
+    m_lista->RecargarDatos();
+    EXPECT_EQ(resaltado().toStdString(), seleccionado().toStdString());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }

@@ -7,9 +7,12 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -390,4 +393,69 @@ TEST_F(ListaDatos, TheListingPrintsTheTitleBlockRowsAndTotals)
     EXPECT_TRUE(impresora->texts()[0].bold);
     EXPECT_EQ(impresora->texts()[0].orientation, printer::Portrait);
     EXPECT_EQ(impresora->documentsEnded(), 1);
+}
+
+// The row shown highlighted is the current record, whatever moved it there: the load, a
+// click, the keys, the page buttons or the page box; only a click raises the host's Click.
+TEST_F(ListaDatos, TheHighlightedRowIsTheCurrentRecordWhateverMovedIt)
+{
+    abrir(8, 3);  // pages of 3: D001-D003, D004-D006, D007-D008
+    lista.show();
+    lista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    QSignalSpy clics(&lista, &ctrlLista::Click);
+    lista.CargarDatos(true, true);
+    QTreeWidget* vista = lista.lsvLista();
+    const auto resaltada = [&] {
+        const auto filas = vista->selectedItems();
+        return (filas.size() == 1 ? filas.first()->text(0) : QString::number(filas.size())).toStdString();
+    };
+    const auto fila = [&](int i) { return vista->visualItemRect(vista->topLevelItem(i)).center(); };
+    const auto clic = [&](const char* boton) { QTest::mouseClick(lista.findChild<QToolButton*>(boton), Qt::LeftButton); };
+    const struct {
+        const char* paso;
+        std::function<void()> mover;
+        const char* nif;
+    } pasos[] = {
+        {"load", [] {}, "D001"},
+        {"Down", [&] { QTest::keyClick(vista, Qt::Key_Down); }, "D002"},
+        {"End", [&] { QTest::keyClick(vista, Qt::Key_End); }, "D003"},
+        {"Home", [&] { QTest::keyClick(vista, Qt::Key_Home); }, "D001"},
+        {"PageDown", [&] { QTest::keyClick(vista, Qt::Key_PageDown); }, "D003"},
+        {"typed", [&] { QTest::keyClicks(vista, "d002"); }, "D002"},
+        {"click", [&] { QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, fila(0)); }, "D001"},
+        {"next page", [&] { clic("cmdSiguiente"); }, "D004"},
+        {"Down", [&] { QTest::keyClick(vista, Qt::Key_Down); }, "D005"},
+        {"page box", [&] { escribirPagina("3"); }, "D007"},
+        {"page box, same page", [&] {
+             QTest::keyClick(vista, Qt::Key_Down);
+             escribirPagina("3");
+         }, "D008"},
+        {"first page", [&] { clic("cmdPrimero"); }, "D001"},
+        {"Up on the first row", [&] { QTest::keyClick(vista, Qt::Key_Up); }, "D001"},
+    };
+    for (const auto& p : pasos) {
+        p.mover();
+        EXPECT_EQ(resaltada(), p.nif) << p.paso;
+        EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), p.nif) << p.paso;
+        EXPECT_EQ(lista.lngRegistroActual(), QString(p.nif).mid(1).toInt()) << p.paso;
+    }
+    EXPECT_EQ(clics.count(), 1);
+    // The neighbours follow the record as after a click.
+    QTest::keyClick(vista, Qt::Key_Down);
+    EXPECT_EQ(nif(lista.colElementoAnterior()), "D001");
+    EXPECT_EQ(nif(lista.colElementoSiguiente()), "D003");
+    // A record deleted meanwhile by another workstation, reached by the keys: the list is
+    // loaded again and its highlighted row is still the current record.
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D004'");
+    QTest::keyClick(vista, Qt::Key_Down);
+    EXPECT_EQ(lista.lngNumRegistros(), 7);
+    EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
+    // The current record deleted there, and the page filled again (as the host does when
+    // the record is gone): the list is loaded again, and its highlighted row is current.
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = '" + nif(lista.colElementoSeleccionado()) + "'");
+    lista.CargarDatos(false);
+    EXPECT_EQ(lista.lngNumRegistros(), 6);
+    EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
+    EXPECT_TRUE(cajas->calls().empty());
 }

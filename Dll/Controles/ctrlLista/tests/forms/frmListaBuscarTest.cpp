@@ -78,6 +78,27 @@ TEST_F(Busqueda, TheThreeMatchModesFindTheirRecordsInListOrder)
     EXPECT_TRUE(cajas->calls().empty());
 }
 
+// The window stays open over the list, whose host's commands the user may still press: each
+// hit, shown highlighted, is the current record at once, not only once the window closes.
+TEST_F(Busqueda, EachHitIsTheCurrentRecordWhileTheWindowStaysOpen)
+{
+    lista->CargarDatos(true, true);
+    QStringList actuales;
+    auto u = usuario();
+    u->luego([&] {
+        escribir("able");
+        combo(0)->setCurrentText("Nombre");
+        boton(0)->click();
+    });
+    u->luego([&] {
+        actuales << seleccionada() << nif(lista->colElementoSeleccionado()) << nif(lista->colElementoSiguiente());
+        boton(2)->click();
+    });
+    abrirYEsperar(*u);
+    EXPECT_EQ(actuales.join(' ').toStdString(), "D045 D045 D046");
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
 TEST_F(Busqueda, TheWindowOffersTheShownColumnsAndKeepsTheLastRequest)
 {
     lista->CargarDatos(true, true);
