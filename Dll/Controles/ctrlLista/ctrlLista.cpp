@@ -567,6 +567,7 @@ void ctrlLista::Terminar()
     m_colElementoSiguiente = nullptr;
     m_colElementoAnterior = nullptr;
     m_booElementoPendiente = false;
+    m_colFilaPendiente = nullptr;
     m_colFilasPagina = rt::Collection::create();
     m_objFormulario = nullptr;
     m_colControlesDependientes = rt::Collection::create();
@@ -1173,6 +1174,7 @@ void ctrlLista::ResaltarFilaPagina()
     QTreeWidgetItem* primera = m_lsvLista->topLevelItem(0);
     Resaltar(primera);
     m_lngRegistroActual = lngBuscarClave(lngNumeroFila(primera));
+    m_colFilaPendiente = colFilaPagina(m_lngRegistroActual);
     m_booElementoPendiente = true;
 }
 
@@ -1194,10 +1196,42 @@ void ctrlLista::Resaltar(QTreeWidgetItem* p_Fila)
     m_lsvLista->setCurrentItem(p_Fila, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// Another workstation may have deleted the row shown since its page was read, and the
+// record now at its place is another one: the host then gets the key values of the row
+// shown, which it will find gone, and never a record the user did not see highlighted.
 void ctrlLista::LeerElementoPendiente()
 {
-    if (m_booElementoPendiente)
-        RellenarElemento(m_lngRegistroActual);
+    if (!m_booElementoPendiente)
+        return;
+    const rt::CollectionPtr mostrada = m_colFilaPendiente;
+    RellenarElemento(m_lngRegistroActual);
+    if (!mostrada || booMismasClaves(mostrada, m_colElementoSeleccionado))
+        return;
+    m_colElementoSeleccionado = rt::Collection::create();
+    for (const rt::Variant& clave : *m_colClaves)
+        if (mostrada->contains(clave.toString()))
+            m_colElementoSeleccionado->add(mostrada->item(clave.toString()), clave.toString());
+}
+
+rt::CollectionPtr ctrlLista::colFilaPagina(int p_lngNumero) const
+{
+    for (const rt::Variant& item : *m_colFilasPagina)
+        if (const auto fila = item.as<rt::Collection>(); fila->item(ClaveRegistro).toLong() == p_lngNumero)
+            return fila;
+    return nullptr;
+}
+
+bool ctrlLista::booMismasClaves(const rt::CollectionPtr& p_colFila, const rt::CollectionPtr& p_colRegistro) const
+{
+    for (const rt::Variant& item : *m_colClaves) {
+        const QString clave = item.toString();
+        if (!p_colFila->contains(clave))
+            continue;
+        if (!p_colRegistro || !p_colRegistro->contains(clave) ||
+            rt::CStr(p_colRegistro->item(clave)) != rt::CStr(p_colFila->item(clave)))
+            return false;
+    }
+    return true;
 }
 
 // Digits, backspace and one "/" reach the page box; Enter goes to the page typed.
@@ -1238,6 +1272,7 @@ void ctrlLista::InicializarColecciones()
 void ctrlLista::RellenarElemento(int p_lngNumero)
 {
     m_booElementoPendiente = false;
+    m_colFilaPendiente = nullptr;
     paso(QStringLiteral("RellenarElemento"), [&] {
         InicializarColecciones();
         if (p_lngNumero <= 0 || !m_rsLista)

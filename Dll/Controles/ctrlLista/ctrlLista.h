@@ -259,6 +259,10 @@ private:
     // its neighbours when first asked for, so that turning a page reads only the page.
     void ResaltarFilaPagina();
     void LeerElementoPendiente();
+    // The page's row of that record number, as it was read for the page; nullptr if none.
+    rt::CollectionPtr colFilaPagina(int p_lngNumero) const;
+    // Whether the record read carries the key values of the row shown.
+    bool booMismasClaves(const rt::CollectionPtr& p_colFila, const rt::CollectionPtr& p_colRegistro) const;
     // The shown row of that record number, if any; its highlight, without a row click.
     QTreeWidgetItem* filaRegistro(int p_lngNumero) const;
     void Resaltar(QTreeWidgetItem* p_Fila);
@@ -354,6 +358,7 @@ private:
     rt::CollectionPtr m_colElementoSiguiente = rt::Collection::create();
     rt::CollectionPtr m_colElementoAnterior = rt::Collection::create();
     bool m_booElementoPendiente = false;  // the three above are still to be read
+    rt::CollectionPtr m_colFilaPendiente;  // the row shown for the record still to be read
     rt::CollectionPtr m_colOrden;
     bool m_booGuardarOrdenINI = false;
     QString m_strTextoBusqueda;

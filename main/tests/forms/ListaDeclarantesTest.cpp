@@ -513,6 +513,25 @@ TEST_F(ListaDeclarantes, LasOrdenesActuanSobreElDeclaranteResaltado)
     }
 }
 
+// A declarant highlighted by a page turn and deleted meanwhile by another workstation is
+// never swapped for the one now at its place: Borrar finds it gone and deletes no other.
+TEST_F(ListaDeclarantes, TrasPasarPaginaNoSeBorraOtroQueElResaltado)
+{
+    diezDeclarantes();
+    abrirActiva(3);
+    QTest::mouseClick(m_lista->grdDeclarantes()->findChild<QToolButton*>("cmdSiguiente"), Qt::LeftButton);
+    const QString elegido = resaltado();
+    ASSERT_EQ(elegido.toStdString(), fila(0).toStdString());
+    ejecutar(QStringLiteral("DELETE FROM DECLARANTES WHERE NIF = '%1'").arg(elegido).toLatin1().constData());
+    const QStringList antes = declarantes();
+    m_cajas->answer(rt::vbYes);
+    acceso(Qt::Key_B);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_cajas->calls().empty(); }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(declarantes().join(',').toStdString(), antes.join(',').toStdString())
+        << m_cajas->prompts().join('|').toStdString();
+}
+
 // A list read again (after a restore) keeps the declarant chosen, on its page, when it is
 // still there; else the row it shows highlighted is still the one the commands act on.
 TEST_F(ListaDeclarantes, AlRecargarSigueResaltadoElDeclaranteElegido)
