@@ -151,7 +151,7 @@ bool clsQT110::booProcesarDeclaracion(const rt::CollectionPtr& p_Registros, cons
                 if (!cancelado() && !booInternet && p_GestorProgreso)
                     p_GestorProgreso->setStrProcesoEnCurso(strMensaje(QStringLiteral("121"), MEN));
                 booCorrecto = booImprimirDeclaracion(p_colValores, strReferencia, p_GestorProgreso, booInternet,
-                                                     strFicheroDOC, m_booSinImprimir);
+                                                     strFicheroDOC);
             }) && booCorrecto)
             avanzar(30);
         else

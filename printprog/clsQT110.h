@@ -145,11 +145,11 @@ private:
                                         QString& p_strFicheroDOC);
     // The copies: the administration copy with the barcode, previewed or printed, then
     // the declarant copies; in Internet mode one declarant copy of the Internet pages,
-    // copied to p_strFicheroDOC and not printed. p_booSinImprimir tells that the preview
-    // was closed without asking to print: no copy was printed, and that is no failure.
+    // copied to p_strFicheroDOC and not printed. A preview closed without asking to print
+    // sets m_booSinImprimir: no copy was printed, and that is no failure.
     bool booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
                                 const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
-                                const QString& p_strFicheroDOC, bool& p_booSinImprimir);
+                                const QString& p_strFicheroDOC);
     // Lays out one copy, its pages chosen by their NET mark, on the file-mode processor.
     bool booImprInteresadoAdministracion(bool p_booAdministracion, const rt::CollectionPtr& p_colValores,
                                          const QString& p_strReferencia,

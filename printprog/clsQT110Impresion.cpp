@@ -58,9 +58,8 @@ bool clsQT110::booIniciarProcesador(const QString& p_strModelo)
 
 bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, const QString& p_strReferencia,
                                       const std::shared_ptr<IGestorProgreso>& p_GestorProgreso, bool p_booInternet,
-                                      const QString& p_strFicheroDOC, bool& p_booSinImprimir)
+                                      const QString& p_strFicheroDOC)
 {
-    p_booSinImprimir = false;
     bool booFallo = false;
     const auto paso = [&](auto&& p_Paso) {
         if (!rt::trapStep(TITULO, p_Paso))
@@ -118,7 +117,7 @@ bool clsQT110::booImprimirDeclaracion(const rt::CollectionPtr& p_colValores, con
                     if (booPrevisualizar) {
                         copia->Preview_ModoDeclaracion(p_strReferencia, strIdiomaImpresion, strImpresora,
                                                        booImpresionSolicitada);
-                        p_booSinImprimir = !booImpresionSolicitada;
+                        m_booSinImprimir = !booImpresionSolicitada;
                     } else {
                         booImpresionSolicitada = true;
                     }

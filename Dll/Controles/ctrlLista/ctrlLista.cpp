@@ -1426,9 +1426,8 @@ void ctrlLista::ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccio
 int ctrlLista::lngBuscarClave(int p_lngClave) const
 {
     try {
-        for (const auto& item : *m_colFilasPagina)
-            if (item.as<rt::Collection>()->item(ClaveRegistro).toLong() == p_lngClave)
-                return p_lngClave;
+        if (colFilaPagina(p_lngClave))
+            return p_lngClave;
     } catch (const rt::Error& e) {
         mostrarError(QStringLiteral("lngBuscarClave"), e.description());
     }
