@@ -352,9 +352,9 @@ void clsListView::SeleccionarFila(int p_lngFila)
         QTreeWidgetItem* elemento = fila(p_lngFila);
         if (m_lista->selectionMode() == QAbstractItemView::SingleSelection)
             m_lista->clearSelection();
-        m_lista->setCurrentItem(elemento, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        elemento->setSelected(true);
         m_lista->scrollToItem(elemento);
+        // Last: the list's own handlers of the change may fill the list again.
+        m_lista->setCurrentItem(elemento, 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     });
 }
 

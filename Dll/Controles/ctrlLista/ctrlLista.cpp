@@ -567,7 +567,6 @@ void ctrlLista::Terminar()
     m_colElementoSiguiente = nullptr;
     m_colElementoAnterior = nullptr;
     m_booElementoPendiente = false;
-    m_colFilaPendiente = nullptr;
     m_colFilasPagina = rt::Collection::create();
     m_objFormulario = nullptr;
     m_colControlesDependientes = rt::Collection::create();
@@ -958,7 +957,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                     }
                     m_fraBotonera->setVisible(false);
                     m_lngNumPaginas = 1;
-                    m_lngPaginaActual = 1;
+                    ActualizarContadorPaginas(1);
                 } else {
                     const bool estabaOculto = m_booPaginadorOculto;
                     if (m_booPaginadorOculto) {
@@ -975,8 +974,8 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
                 }
                 m_lblNReg1->setText(QString::number(registros));
                 CargarElementos();
-                if (m_lngRegistroActual == 0)
-                    m_lngRegistroActual = 1;
+                // A current record gone past the end gives way to the last one.
+                m_lngRegistroActual = std::clamp(m_lngRegistroActual, 1, registros);
                 RellenarElemento(m_lngRegistroActual);
             }
         }
@@ -1129,12 +1128,20 @@ rt::CollectionPtr ctrlLista::colDatos(int p_lngNumero)
                 return nullptr;
             }
             // Deleted by another workstation: query again and read what now stands there.
+            // A place now past the end leaves the records at their end, so that the page
+            // ends there instead of starting over from the first record.
             try {
                 const int posicion = m_rsLista->absolutePosition();
                 m_rsLista->requery();
-                if (posicion < 0 || posicion >= m_rsLista->recordCount() - 1)
+                const int registros = m_rsLista->recordCount();
+                if (posicion >= 0 && posicion < registros) {
+                    m_rsLista->setAbsolutePosition(posicion);
+                } else if (registros > 0) {
+                    m_rsLista->moveLast();
+                    m_rsLista->moveNext();
+                }
+                if (posicion < 0 || posicion >= registros - 1)
                     return nullptr;
-                m_rsLista->setAbsolutePosition(posicion);
             } catch (const rt::Error& otro) {
                 mostrarError(QStringLiteral("colDatos"), otro.description());
                 return nullptr;
@@ -1174,7 +1181,6 @@ void ctrlLista::ResaltarFilaPagina()
     QTreeWidgetItem* primera = m_lsvLista->topLevelItem(0);
     Resaltar(primera);
     m_lngRegistroActual = lngBuscarClave(lngNumeroFila(primera));
-    m_colFilaPendiente = colFilaPagina(m_lngRegistroActual);
     m_booElementoPendiente = true;
 }
 
@@ -1190,27 +1196,35 @@ void ctrlLista::Resaltar(QTreeWidgetItem* p_Fila)
 {
     if (!p_Fila)
         return;
-    // Not taken as clicked, which would read the record again, nor told to the list view,
-    // which lays out and paints the page filled just before whole.
+    // Not taken as clicked, which would read the record while the caller still holds the
+    // row; the list view is only asked to paint it again.
     const QSignalBlocker sinAvisos(m_lsvLista->selectionModel());
     m_lsvLista->setCurrentItem(p_Fila, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_lsvLista->viewport()->update();
 }
 
-// Another workstation may have deleted the row shown since its page was read, and the
-// record now at its place is another one: the host then gets the key values of the row
-// shown, which it will find gone, and never a record the user did not see highlighted.
 void ctrlLista::LeerElementoPendiente()
 {
-    if (!m_booElementoPendiente)
-        return;
-    const rt::CollectionPtr mostrada = m_colFilaPendiente;
-    RellenarElemento(m_lngRegistroActual);
-    if (!mostrada || booMismasClaves(mostrada, m_colElementoSeleccionado))
-        return;
-    m_colElementoSeleccionado = rt::Collection::create();
+    if (m_booElementoPendiente)
+        RellenarElemento(m_lngRegistroActual);
+}
+
+rt::CollectionPtr ctrlLista::colClavesFila(const rt::CollectionPtr& p_colFila) const
+{
+    auto claves = rt::Collection::create();
     for (const rt::Variant& clave : *m_colClaves)
-        if (mostrada->contains(clave.toString()))
-            m_colElementoSeleccionado->add(mostrada->item(clave.toString()), clave.toString());
+        if (p_colFila->contains(clave.toString()))
+            claves->add(p_colFila->item(clave.toString()), clave.toString());
+    return claves;
+}
+
+int ctrlLista::lngLugarFila(const rt::CollectionPtr& p_colFila)
+{
+    const QString criterio = strCriterioClaves(p_colFila);
+    if (criterio.isEmpty())
+        return 0;
+    m_rsLista->findFirst(criterio);
+    return m_rsLista->noMatch() ? 0 : m_rsLista->absolutePosition() + 1;
 }
 
 rt::CollectionPtr ctrlLista::colFilaPagina(int p_lngNumero) const
@@ -1269,20 +1283,36 @@ void ctrlLista::InicializarColecciones()
     });
 }
 
+// The records are read by their places, which another workstation's deletions and additions
+// before a row shift after its page was read: the current record is then the one with the
+// keys of the row shown, read where it now stands, or, when it is gone, those keys alone,
+// which the host finds gone; never the record that now stands at the row's place.
 void ctrlLista::RellenarElemento(int p_lngNumero)
 {
     m_booElementoPendiente = false;
-    m_colFilaPendiente = nullptr;
     paso(QStringLiteral("RellenarElemento"), [&] {
         InicializarColecciones();
         if (p_lngNumero <= 0 || !m_rsLista)
             return;
-        if (!booLeerRegistro(m_colElementoAnterior, p_lngNumero - 1))
+        const rt::CollectionPtr mostrada = colFilaPagina(p_lngNumero);
+        if (!booLeerVecinos(p_lngNumero) || !mostrada || booMismasClaves(mostrada, m_colElementoSeleccionado))
             return;
-        if (!booLeerRegistro(m_colElementoSiguiente, p_lngNumero + 1))
-            return;
-        booLeerRegistro(m_colElementoSeleccionado, p_lngNumero);
+        const int lugar = lngLugarFila(mostrada);
+        if (lugar > 0) {
+            InicializarColecciones();
+            booLeerVecinos(lugar);
+        } else {
+            m_colElementoSeleccionado = colClavesFila(mostrada);
+        }
     });
+}
+
+// False when a record was deleted meanwhile: the list has been loaded again.
+bool ctrlLista::booLeerVecinos(int p_lngNumero)
+{
+    return booLeerRegistro(m_colElementoAnterior, p_lngNumero - 1) &&
+           booLeerRegistro(m_colElementoSiguiente, p_lngNumero + 1) &&
+           booLeerRegistro(m_colElementoSeleccionado, p_lngNumero);
 }
 
 // False when the record was deleted by another workstation: the list is loaded again.
@@ -1309,6 +1339,9 @@ bool ctrlLista::booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero)
     } catch (const rt::Error& e) {
         if (e.number() != dao::err::RecordDeleted)
             return true;
+        // The declarant of the row shown highlighted stays current where it now stands;
+        // when it is the one gone, the record before its place.
+        const rt::CollectionPtr mostrada = colFilaPagina(m_lngRegistroActual);
         if (p_lngNumero <= m_lngRegistroActual)
             --m_lngRegistroActual;
         // A reload from inside a reload would read the same state again.
@@ -1316,6 +1349,8 @@ bool ctrlLista::booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero)
             m_booRecargando = true;
             CargarDatos(true, true);
             m_booRecargando = false;
+            if (const int lugar = mostrada && booHayRegistros() ? lngLugarFila(mostrada) : 0; lugar > 0)
+                m_lngRegistroActual = lugar;
             SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
         }
         return false;
@@ -1348,42 +1383,67 @@ QString ctrlLista::textoCriterio(const rt::Variant& p_varValor) const
     }
 }
 
+// Each key field that holds a value, as a find criterion; a missing one is reported.
+QString ctrlLista::strCriterioClaves(const rt::CollectionPtr& p_colValores) const
+{
+    QStringList partes;
+    for (const auto& clave : *m_colClaves) {
+        const QString campo = clave.toString();
+        paso(QStringLiteral("Posicionar"), [&] {
+            const rt::Variant valor = p_colValores->item(campo);
+            if (!valor.isNull())
+                partes << campo + QStringLiteral(" = ") + ValidarTipo(campo, textoCriterio(valor));
+        });
+    }
+    return partes.join(QStringLiteral(" and "));
+}
+
+// The row found is highlighted and made current by SeleccionarFilaLista.
 void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
 {
-    const QString rutina = QStringLiteral("Posicionar");
     LeerElementoPendiente();
-    paso(rutina, [&] {
+    paso(QStringLiteral("Posicionar"), [&] {
         const rt::CollectionPtr valores = colSeleccionPosicionar(p_colValores);
         if (!valores || !booHayRegistros() || booColeccionVacia(m_colClaves))
             return;
-        QStringList partes;
-        for (const auto& clave : *m_colClaves) {
-            const QString campo = clave.toString();
-            paso(rutina, [&] {
-                const rt::Variant valor = valores->item(campo);
-                if (!valor.isNull())
-                    partes << campo + QStringLiteral(" = ") + ValidarTipo(campo, textoCriterio(valor));
-            });
-        }
-        if (!partes.isEmpty())
-            BuscarPosicion(partes.join(QStringLiteral(" and ")));
+        const QString criterio = strCriterioClaves(valores);
+        if (!criterio.isEmpty())
+            BuscarPosicion(criterio);
         SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
-        RellenarElemento(m_lngRegistroActual);
     });
 }
 
 void ctrlLista::BuscarPosicion(const QString& p_strCriterio)
 {
     paso(QStringLiteral("BuscarPosicion"), [&] {
-        if (!booHayRegistros())
-            return;
-        m_rsLista->findFirst(p_strCriterio);
-        if (m_rsLista->noMatch())
-            return;
-        m_lngPosicionBusqueda = m_rsLista->absolutePosition();
-        m_lngRegistroActual = m_lngPosicionBusqueda + 1;
-        CargarElementos();
+        // Found once more when the records moved meanwhile, as they were read again then.
+        for (int intento = 0; intento < 2 && booHayRegistros(); ++intento) {
+            m_rsLista->findFirst(p_strCriterio);
+            if (m_rsLista->noMatch())
+                return;
+            m_lngPosicionBusqueda = m_rsLista->absolutePosition();
+            m_lngRegistroActual = m_lngPosicionBusqueda + 1;
+            if (booCargarElementosSinMover())
+                return;
+        }
     });
+}
+
+// A page that meets a record deleted meanwhile reads the records again, which moves every
+// place after it: a record number taken before then names another record.
+bool ctrlLista::booCargarElementosSinMover()
+{
+    const int registros = m_rsLista->recordCount();
+    CargarElementos();
+    return !m_rsLista || m_rsLista->recordCount() == registros;
+}
+
+rt::CollectionPtr ctrlLista::colClavesActual() const
+{
+    auto claves = rt::Collection::create();
+    for (const rt::Variant& clave : *m_colClaves)
+        claves->add(m_rsLista->field(clave.toString()).value(), clave.toString());
+    return claves;
 }
 
 void ctrlLista::SeleccionarFilaLista(QTreeWidget*, int p_lngNum)
@@ -1397,8 +1457,14 @@ void ctrlLista::SeleccionarFilaLista(QTreeWidget*, int p_lngNum)
             CargarElementos();
         }
         m_lsvLista->setFocus();
-        m_lsvLista->clearSelection();
-        m_clsListView.SeleccionarFila(resto == 0 ? p : resto);
+        QTreeWidgetItem* fila = m_lsvLista->topLevelItem((resto == 0 ? p : resto) - 1);
+        if (!fila)
+            return;
+        Resaltar(fila);
+        m_lsvLista->scrollToItem(fila);
+        // Read last: a record deleted meanwhile loads the list again, and the row goes with it.
+        m_lngRegistroActual = lngBuscarClave(lngNumeroFila(fila));
+        RellenarElemento(m_lngRegistroActual);
     } catch (const rt::Error&) {
     }
 }
@@ -1709,8 +1775,11 @@ void ctrlLista::Buscar(QString& p_strTexto, const QString& p_strCampo, std::int1
             paso(rutina, [&] { valor = m_rsLista->field(p_strCampo).text(); });
             if (intBuscarCadena(p_strTexto, valor, p_intCoincidir) > 0) {
                 m_lngRegistroActual = m_rsLista->absolutePosition() + 1;
-                CargarElementos();
-                SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+                const rt::CollectionPtr hallado = colClavesActual();
+                if (!booCargarElementosSinMover())
+                    Posicionar(hallado);
+                else
+                    SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
                 return;
             }
             m_rsLista->moveNext();

@@ -259,6 +259,11 @@ private:
     // its neighbours when first asked for, so that turning a page reads only the page.
     void ResaltarFilaPagina();
     void LeerElementoPendiente();
+    // The key values of a row shown, alone.
+    rt::CollectionPtr colClavesFila(const rt::CollectionPtr& p_colFila) const;
+    // The record number where the declarant of a row shown now stands; 0 when it is gone.
+    int lngLugarFila(const rt::CollectionPtr& p_colFila);
+    QString strCriterioClaves(const rt::CollectionPtr& p_colValores) const;
     // The page's row of that record number, as it was read for the page; nullptr if none.
     rt::CollectionPtr colFilaPagina(int p_lngNumero) const;
     // Whether the record read carries the key values of the row shown.
@@ -268,9 +273,14 @@ private:
     void Resaltar(QTreeWidgetItem* p_Fila);
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
     void RellenarElemento(int p_lngNumero);
+    bool booLeerVecinos(int p_lngNumero);
     void InicializarColecciones();
     bool booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero);
     void BuscarPosicion(const QString& p_strCriterio);
+    // Fills the current page; false when the records' places moved meanwhile.
+    bool booCargarElementosSinMover();
+    // The key values of the record the cursor is on.
+    rt::CollectionPtr colClavesActual() const;
     rt::CollectionPtr colSeleccionPosicionar(const rt::CollectionPtr& p_colValores) const;
     static bool booColeccionVacia(const rt::CollectionPtr& p_col);
     int lngBuscarClave(int p_lngClave) const;
@@ -358,7 +368,6 @@ private:
     rt::CollectionPtr m_colElementoSiguiente = rt::Collection::create();
     rt::CollectionPtr m_colElementoAnterior = rt::Collection::create();
     bool m_booElementoPendiente = false;  // the three above are still to be read
-    rt::CollectionPtr m_colFilaPendiente;  // the row shown for the record still to be read
     rt::CollectionPtr m_colOrden;
     bool m_booGuardarOrdenINI = false;
     QString m_strTextoBusqueda;

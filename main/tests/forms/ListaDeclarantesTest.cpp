@@ -549,3 +549,46 @@ TEST_F(ListaDeclarantes, AlRecargarSigueResaltadoElDeclaranteElegido)
     EXPECT_EQ(resaltado().toStdString(), seleccionado().toStdString());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
 }
+
+// Another workstation deletes the declarant that sorts first, before the rows shown: the
+// commands act on the declarant of the row then clicked, on the first page and on a later one.
+TEST_F(ListaDeclarantes, TrasBorrarOtroPuestoUnoAnteriorLasOrdenesActuanSobreElResaltado)
+{
+    diezDeclarantes();
+    const struct {
+        const char* orden;
+        std::function<QString()> actuar;  // the declarant it acted on
+    } ordenes[] = {
+        {"Modificar", [&] {
+             return responderVentana<F_DECLARANTE>([&] { acceso(Qt::Key_M); }, [](F_DECLARANTE* form) {
+                 const QString nif = qobject_cast<ctlTextBox*>(forms::findControl(form, "txt", 0).widget())->Text();
+                 form->Cmd_Click(1);
+                 return nif;
+             });
+         }},
+        {"Borrar", [&] {
+             QStringList borrados = declarantes();
+             m_cajas->answer(rt::vbYes);
+             acceso(Qt::Key_B);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !m_cajas->calls().empty(); }, 5000));
+             for (const QString& nif : declarantes())
+                 borrados.removeOne(nif);
+             return borrados.join(',');
+         }},
+    };
+    for (const bool segundaPagina : {false, true}) {
+        for (const auto& o : ordenes) {
+            SCOPED_TRACE(std::string(o.orden) + (segundaPagina ? ", segunda pagina" : ", primera pagina"));
+            abrirActiva(3);
+            if (segundaPagina)
+                QTest::mouseClick(m_lista->grdDeclarantes()->findChild<QToolButton*>("cmdSiguiente"), Qt::LeftButton);
+            const QString elegido = fila(2);
+            ejecutar(QStringLiteral("DELETE FROM DECLARANTES WHERE NIF = '%1'").arg(declarantes().first()).toLatin1().constData());
+            clicFila(2);
+            EXPECT_EQ(o.actuar().toStdString(), elegido.toStdString());
+            delete m_lista;
+            RALVO_MAIN::gobjGestorRed->Desbloquear("DECLARANTE", "");
+            m_cajas->clear();
+        }
+    }
+}

@@ -57,6 +57,14 @@ protected:
         lista.ConfigurarLista("LST01_ITEM");
         lista.setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
     }
+    // As the program's declarant list: a query with a computed column, which the database
+    // reads a window of rows at a time by their places.
+    void abrirPorLugares(int registros)
+    {
+        abrir(registros);
+        lista.setStrSQLSelect("Select C010_NIF, C020_NOMBRE, C030_IMPORTE, (SELECT C040_PROVINCIA FROM DECLARANTE)"
+                              " AS C040_PROVINCIA from DECLARANTES");
+    }
     int filas() const { return lista.lsvLista()->topLevelItemCount(); }
     QString celda(int fila, int columna) const { return lista.lsvLista()->topLevelItem(fila)->text(columna); }
     QWidget* paginador() const { return lista.findChild<QWidget*>("fraBotonera"); }
@@ -69,6 +77,12 @@ protected:
     }
     void otraConexion(const QString& sql) { dao::Engine::instance().openDatabase(ficheroUsuario)->execute(sql); }
     QString nif(const rt::CollectionPtr& col) const { return col ? col->item("C010_NIF").toString() : "Nothing"; }
+    // The one row highlighted, or how many are.
+    std::string seleccionadaUna() const
+    {
+        const auto filas = lista.lsvLista()->selectedItems();
+        return (filas.size() == 1 ? filas.first()->text(0) : QString::number(filas.size())).toStdString();
+    }
 
     rt::ScopedMsgBoxRecorder cajas;
     QTemporaryDir carpeta;
@@ -457,5 +471,129 @@ TEST_F(ListaDatos, TheHighlightedRowIsTheCurrentRecordWhateverMovedIt)
     lista.CargarDatos(false);
     EXPECT_EQ(lista.lngNumRegistros(), 6);
     EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+// Another workstation deletes or adds declarants that sort before the rows shown: however a
+// row is then highlighted, the current record is the declarant that row shows, never the one
+// that now stands at its place; a row whose declarant is gone gives its keys alone, which
+// the host finds gone.
+TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarantItShows)
+{
+    abrirPorLugares(40);
+    int registros = 40;  // each case on a database of its own
+    const auto mostrar = [&] {
+        ficheroUsuario = carpeta.filePath(QStringLiteral("U%1.MDB").arg(++registros));
+        dao::Engine::instance().createDatabase(ficheroUsuario, usuario(registros));
+        lista.setBDWrite(dao::Engine::instance().openDatabase(ficheroUsuario));
+        lista.CargarDatos(true, true);
+        lista.show();
+        lista.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    };
+    QTreeWidget* vista = lista.lsvLista();
+    const auto clic = [&](int i) {
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
+    };
+    const struct {
+        const char* cambio;
+        const char* sql;
+        const char* anterior;
+        const char* actual;
+        const char* siguiente;
+    } cambios[] = {
+        {"an earlier row deleted", "DELETE FROM DECLARANTES WHERE C010_NIF = 'D001'", "D002", "D003", "D004"},
+        {"an earlier row added", "INSERT INTO DECLARANTES (rowid, C010_NIF) VALUES (-1, 'D000')", "D002", "D003", "D004"},
+        {"the row itself deleted", "DELETE FROM DECLARANTES WHERE C010_NIF = 'D003'", "", "D003", ""},
+    };
+    const struct {
+        const char* modo;
+        std::function<void()> antes;
+        std::function<void()> resaltar;
+    } modos[] = {
+        {"a click", [] {}, [&] { clic(2); }},
+        {"the Down key", [&] { clic(1); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }},
+        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 3); }},
+    };
+    for (const auto& c : cambios) {
+        for (const auto& m : modos) {
+            SCOPED_TRACE(std::string(c.cambio) + ", " + m.modo);
+            mostrar();
+            m.antes();
+            otraConexion(c.sql);
+            m.resaltar();
+            EXPECT_EQ(seleccionadaUna(), "D003");
+            EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), c.actual);
+            if (*c.anterior) {
+                EXPECT_EQ(nif(lista.colElementoAnterior()).toStdString(), c.anterior);
+                EXPECT_EQ(nif(lista.colElementoSiguiente()).toStdString(), c.siguiente);
+                EXPECT_EQ(lista.colElementoSeleccionado()->item("C020_NOMBRE").toString().toStdString(), "NOMBRE 997");
+            }
+        }
+    }
+    // On a later page too.
+    mostrar();
+    pulsar("cmdSiguiente");
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D001'");
+    clic(2);
+    EXPECT_EQ(seleccionadaUna(), "D021");
+    EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D021");
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
+}
+
+// A row highlighted by the control itself, whose neighbour another workstation deleted: the
+// list is loaded again without a row of the old page being used after it, and it ends with one
+// highlighted row that is the current record.
+TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
+{
+    const struct {
+        const char* modo;
+        std::function<void()> resaltar;
+    } modos[] = {
+        {"SeleccionarFilaLista", [&] { lista.SeleccionarFilaLista(nullptr, 29); }},
+        {"Posicionar", [&] {
+             auto clave = rt::Collection::create();
+             ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D029");
+             lista.Posicionar(clave);
+         }},
+    };
+    abrirPorLugares(30);
+    for (const auto& m : modos) {
+        SCOPED_TRACE(m.modo);
+        otraConexion("INSERT OR IGNORE INTO DECLARANTES VALUES ('D030', 'NOMBRE 970', 45)");
+        lista.CargarDatos(true, true);
+        pulsar("cmdUltimo");
+        otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D030'");
+        m.resaltar();
+        EXPECT_EQ(lista.lngNumRegistros(), 29);
+        EXPECT_EQ(filas(), 11);
+        EXPECT_EQ(seleccionadaUna(), nif(lista.colElementoSeleccionado()).toStdString());
+        EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D029");
+    }
+    EXPECT_TRUE(cajas->calls().empty());
+}
+
+// A reload whose current record is now past the end highlights the last row and makes it
+// current, with the page count of the list as it now is.
+TEST_F(ListaDatos, AReloadPastTheEndHighlightsTheLastRowThatIsLeft)
+{
+    abrirPorLugares(40);
+    lista.CargarDatos(true, true);
+    pulsar("cmdUltimo");
+    lista.SeleccionarFilaLista(nullptr, 40);
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D040'");
+    lista.CargarDatos(true);
+    EXPECT_EQ(lista.lngRegistroActual(), 39);
+    EXPECT_EQ(seleccionadaUna(), "D039");
+    EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D039");
+
+    // The list shrinks to one page.
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF <= 'D025'");
+    lista.CargarDatos(true);
+    EXPECT_EQ(lista.lngNumPaginas(), 1);
+    EXPECT_EQ(lista.txtPag()->text().toStdString(), "1 / 1");
+    EXPECT_EQ(lista.lngRegistroActual(), 14);
+    EXPECT_EQ(seleccionadaUna(), "D039");
+    EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D039");
     EXPECT_TRUE(cajas->calls().empty());
 }

@@ -189,12 +189,17 @@ TEST_F(Busqueda, ARecordDeletedMeanwhileIsReportedOnceAndTheScanGoesOn)
         combo(1)->setCurrentIndex(1);
         boton(0)->click();
     });
+    QString resaltado;
     u->luego([&] {
         hallado = lista->lngRegistroActual();
+        resaltado = seleccionada();
         boton(2)->click();
     });
     abrirYEsperar(*u);
-    EXPECT_EQ(hallado, 4);
+    // The hit, D004, where it stands once the records are read again without D003.
+    EXPECT_EQ(hallado, 3);
+    EXPECT_EQ(resaltado.toStdString(), "D004");
+    EXPECT_EQ(nif(lista->colElementoSeleccionado()).toStdString(), "D004");
     ASSERT_EQ(cajas->calls().size(), 1u);
     EXPECT_TRUE(cajas->prompts()[0].endsWith("en ctrlLista.Buscar.\r\n"));
     EXPECT_EQ(cajas->titles()[0], "Error");
@@ -285,4 +290,50 @@ TEST_F(Busqueda, AWindowWithoutColumnsShowsItsBoxes)
     ASSERT_EQ(cajas->prompts().size(), 3u);
     EXPECT_TRUE(cajas->prompts()[0].endsWith("en frmListaBuscar.Form_Load.\r\n"));
     EXPECT_TRUE(cajas->prompts()[2].endsWith("en frmListaBuscar.intIndiceCampo.\r\n"));
+}
+
+// A list of one page whose first row another workstation deleted: a search shows each
+// declarant once, and the one found is highlighted and current; whether the records are
+// read by their keys (the deleted one is said once as it is met) or by their places.
+TEST_F(Busqueda, AHitAfterAnotherWorkstationDeletedAnEarlierRowShowsEachRowOnce)
+{
+    otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF > 'D013'");
+    const struct {
+        const char* lectura;
+        const char* select;
+        const char* borrado;
+        const char* filas;
+        int cajas;
+    } casos[] = {
+        {"by keys", "", "D001", "D002 D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 1},
+        {"by places",
+         "Select C010_NIF, C020_NOMBRE, C025_COMERCIAL, C030_IMPORTE, C040_ZONA, C050_MUNICIPIO, C060_CODIGO,"
+         " (C070_NOTA || '') AS C070_NOTA from DECLARANTES",
+         "D002", "D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lectura);
+        lista->setStrSQLSelect(c.select);
+        lista->CargarDatos(true, true);
+        cajas->clear();
+        auto u = usuario();
+        QStringList vistos;
+        u->luego([&] {
+            otraConexion(QStringLiteral("DELETE FROM DECLARANTES WHERE C010_NIF = '%1'").arg(c.borrado));
+            escribir("d008");
+            combo(0)->setCurrentText("NIF");
+            combo(1)->setCurrentIndex(1);
+            boton(0)->click();
+        });
+        u->luego([&] {
+            for (int i = 0; i < lista->lsvLista()->topLevelItemCount(); ++i)
+                vistos << lista->lsvLista()->topLevelItem(i)->text(0);
+            boton(2)->click();
+        });
+        abrirYEsperar(*u);
+        EXPECT_EQ(vistos.join(' ').toStdString(), c.filas);
+        EXPECT_EQ(seleccionada().toStdString(), "D008");
+        EXPECT_EQ(nif(lista->colElementoSeleccionado()).toStdString(), "D008");
+        EXPECT_EQ(int(cajas->calls().size()), c.cajas) << cajas->prompts().join('|').toStdString();
+    }
 }
