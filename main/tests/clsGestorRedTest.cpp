@@ -268,7 +268,7 @@ TEST_F(Red, ALockPinnedByTwoWindowsGoesWithTheLastPin)
 
     primera->SoltarBloqueo("DECLARANTE", "A");
     primera->Desbloquear("DECLARANTE", "");
-    ASSERT_TRUE(primera->booConectarAccesoExclusivo() || primera->booConectarAccesoCompartido());
+    ASSERT_TRUE(primera->booConectarAccesoCompartido());
     EXPECT_EQ(bloqueos(), QStringList({"DECLARANTE|A|Usuario_0001.TXT"}));
     EXPECT_TRUE(primera->booFijado("DECLARANTE", "A"));
     EXPECT_FALSE(segunda->booBloquear("DECLARANTE", "A"));
