@@ -12,6 +12,7 @@
 #include "clsDefinicionPantalla.h"
 #include "clsGestorConexSQL.h"
 #include "clsGestorPantallas.h"
+#include "clsGestorRed.h"
 #include "clsInterfazAlmacDAO36.h"
 #include "clsgestorObjetos.h"
 #include "rtConvert.h"
@@ -40,6 +41,7 @@ using namespace RALVO_MAIN;
 namespace {
 
 const QString PANTALLA = QStringLiteral("F_DECLARACIONES_LISTA");
+const QString OBJETO_DECLARANTE = QStringLiteral("DECLARANTE");
 const QString TITULO_BOTONES = QStringLiteral("Lista de declaraciones");
 enum Boton { NUEVA = 0, MODIFICAR = 1, BORRAR = 2, MODIFICAR_PERIODO = 3, SALIR = 4, ORDENAR = 5 };
 
@@ -172,7 +174,13 @@ F_DECLARACION_LISTA::F_DECLARACION_LISTA(QWidget* p_Padre) : QWidget(p_Padre)
     }
 }
 
-F_DECLARACION_LISTA::~F_DECLARACION_LISTA() = default;
+F_DECLARACION_LISTA::~F_DECLARACION_LISTA()
+{
+    SinErrores([&] {
+        if (const auto red = m_objRedFijada.lock())
+            red->SoltarBloqueo(OBJETO_DECLARANTE, m_strNifFijado);
+    });
+}
 
 void F_DECLARACION_LISTA::Registrar()
 {
@@ -215,6 +223,15 @@ void F_DECLARACION_LISTA::Form_Load()
         if (!definicion)
             rt::raise(rt::err::ObjectNotSet);
         definicion->booInicializarPantalla(this, strIdioma, false);
+    });
+    // The declarant's lock, which the declarant list took before it opened this window,
+    // pinned until the window goes.
+    SinErrores([&] {
+        const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
+        if (gobjGestorRed && gobjGestorRed->booFijarBloqueo(OBJETO_DECLARANTE, strNif)) {
+            m_objRedFijada = gobjGestorRed;
+            m_strNifFijado = strNif;
+        }
     });
     rt::trapStep(titulo, [&] { lblDat[0]->setText(QStringLiteral(" ") + strValor(Declarante(), QStringLiteral("NOMBRE"))); });
     rt::trapStep(titulo, [&] {

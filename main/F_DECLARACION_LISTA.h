@@ -7,12 +7,14 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class clsGestorRed;
 namespace forms {
 class FlexGrid;
 }
@@ -20,8 +22,10 @@ class FlexGrid;
 // The returns of one declarant, in a grid over connection "LISTA_DECLARACIONES" (one
 // "LST02_ITEM" record a row): the road to new returns, changes, period changes and
 // deletions. It is a child window of the main window, which opens it from a declarant
-// list and to which Exit hands back a new declarant list. The sort order lives in the
-// program INI and serves every later list.
+// list and to which Exit hands back a new declarant list. The declarant's lock stays
+// pinned while the window lives, so that no other window's command releases it and this
+// workstation's declarant lists neither delete the declarant nor change its NIF under
+// it. The sort order lives in the program INI and serves every later list.
 class F_DECLARACION_LISTA : public QWidget, public IListaDatos {
     Q_OBJECT
 public:
@@ -67,6 +71,8 @@ private:
     std::int32_t m_lngContadorOrdenar = 0;
     bool m_booCargado = false;
     bool m_booEsperando = false;
+    std::weak_ptr<clsGestorRed> m_objRedFijada;  // the manager that pinned the declarant's lock
+    QString m_strNifFijado;
 
     QGroupBox* Fra[1];
     QLabel* lblTitulo[1];

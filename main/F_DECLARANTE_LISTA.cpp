@@ -314,6 +314,14 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
             booSeguir = false;
         }
     });
+    // A declarant whose return list or form is open on this workstation is neither deleted
+    // nor given another NIF under that window, though its lock is this workstation's own.
+    paso([&] {
+        if ((p_intIndice == CmdBorrar || p_intIndice == CmdModificarNif) && Red()->booFijado(OBJETO, strNif)) {
+            rt::MsgBox(Mensaje("PAN", 19, strIdioma), rt::vbInformation, strTitulo());
+            booSeguir = false;
+        }
+    });
     paso([&] {
         switch (p_intIndice) {
         case CmdNuevo:
@@ -344,7 +352,7 @@ void F_DECLARANTE_LISTA::cmd_Click(int p_intIndice)
             return;
         }
         if (p_intIndice == CmdModificar)
-            Red()->Desbloquear(OBJETO, strNif);
+            Red()->SoltarBloqueo(OBJETO, strNif);
         Red()->Desbloquear(OBJETO, QString());
     });
 }

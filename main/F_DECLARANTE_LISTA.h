@@ -19,7 +19,8 @@ class clsDeclarante;
 // page by page, and for the one selected its change, NIF change, deletion, list of
 // returns and auxiliary documents; also the entry of a new declarant. Modify, Delete and
 // Returns lock the declarant against other workstations; every button but Returns
-// releases this workstation's declarant locks when it ends.
+// releases this workstation's declarant locks when it ends, but for those that its open
+// windows hold. Delete and Modify NIF refuse a declarant that such a window has open.
 class F_DECLARANTE_LISTA : public QWidget, public IListaDatos {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <ranges>
 
 namespace {
 
@@ -112,15 +113,16 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
 
 void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strValor)
 {
-    if (!m_booHabilitado)
-        return;
     const QString strObjeto = strNormalizar(p_strObjeto);
     const QString strValor = strNormalizar(p_strValor);
+    if (!strValor.isEmpty())
+        m_bloqueosFijados.erase({strObjeto, strValor});
+    if (!m_booHabilitado)
+        return;
     if (strValor.isEmpty()) {
         BorrarBloqueosPropios(strObjeto);
         return;
     }
-    m_bloqueosFijados.erase({strObjeto, strValor});
     EjecutarIgnorandoErrores(QStringLiteral("DELETE FROM BLOQUEOS WHERE OBJETO=:objeto AND VALOR=:valor"),
                              {{QStringLiteral("objeto"), strObjeto}, {QStringLiteral("valor"), strValor}});
 }
@@ -129,11 +131,31 @@ bool clsGestorRed::booFijarBloqueo(const QString& p_strObjeto, const QString& p_
 {
     if (!booBloquear(p_strObjeto, p_strValor))
         return false;
-    const QString strObjeto = strNormalizar(p_strObjeto);
-    const QString strValor = strNormalizar(p_strValor);
-    if (m_booHabilitado && !strObjeto.isEmpty())
-        m_bloqueosFijados.insert({strObjeto, strValor.isEmpty() ? QString::fromLatin1(VALOR_VACIO) : strValor});
+    const Bloqueo fijado = bloqueo(p_strObjeto, p_strValor);
+    if (!fijado.first.isEmpty())
+        ++m_bloqueosFijados[fijado];
     return true;
+}
+
+void clsGestorRed::SoltarBloqueo(const QString& p_strObjeto, const QString& p_strValor)
+{
+    const auto fijado = m_bloqueosFijados.find(bloqueo(p_strObjeto, p_strValor));
+    if (fijado == m_bloqueosFijados.end() || --fijado->second > 0)
+        return;
+    const auto [strObjeto, strValor] = fijado->first;
+    Desbloquear(strObjeto, strValor);
+}
+
+bool clsGestorRed::booFijado(const QString& p_strObjeto, const QString& p_strValor) const
+{
+    return m_bloqueosFijados.contains(bloqueo(p_strObjeto, p_strValor));
+}
+
+clsGestorRed::Bloqueo clsGestorRed::bloqueo(const QString& strObjeto, const QString& strValor)
+{
+    const QString strValorNormalizado = strNormalizar(strValor);
+    return {strNormalizar(strObjeto),
+            strValorNormalizado.isEmpty() ? QString::fromLatin1(VALOR_VACIO) : strValorNormalizado};
 }
 
 void clsGestorRed::Finalizar()
@@ -259,20 +281,20 @@ void clsGestorRed::BorrarBloqueosPropios(const QString& strObjeto)
         parametros.emplace_back(QStringLiteral("objeto"), strObjeto);
     }
     int i = 0;
-    for (const auto& [strObjetoFijado, strValorFijado] : m_bloqueosFijados) {
+    for (const Bloqueo& fijado : m_bloqueosFijados | std::views::keys) {
         const QString o = QStringLiteral("fo%1").arg(i);
         const QString v = QStringLiteral("fv%1").arg(i++);
         strSql += QStringLiteral(" AND NOT (OBJETO=:%1 AND VALOR=:%2)").arg(o, v);
-        parametros.emplace_back(o, strObjetoFijado);
-        parametros.emplace_back(v, strValorFijado);
+        parametros.emplace_back(o, fijado.first);
+        parametros.emplace_back(v, fijado.second);
     }
     EjecutarIgnorandoErrores(strSql, parametros);
 }
 
 void clsGestorRed::RetomarBloqueosFijados()
 {
-    for (const auto& [strObjeto, strValor] : m_bloqueosFijados)
-        booBloquear(strObjeto, strValor);
+    for (const Bloqueo& fijado : m_bloqueosFijados | std::views::keys)
+        booBloquear(fijado.first, fijado.second);
 }
 
 bool clsGestorRed::booInsertarBloqueo(const QString& strObjeto, const QString& strValor)

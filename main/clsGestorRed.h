@@ -3,7 +3,7 @@
 #include "daoDatabase.h"
 
 #include <QString>
-#include <set>
+#include <map>
 #include <utility>
 
 // Coordinates the copies of the program that share one working folder: each running
@@ -33,10 +33,16 @@ public:
     bool booBloquear(const QString& p_strObjeto, const QString& p_strValor);
     void Desbloquear(const QString& p_strObjeto, const QString& p_strValor);
 
-    // Locks the object and pins the lock: a release of all this copy's locks or of
-    // all its locks of a kind leaves it, and every connect keeps it or takes it again,
-    // until Desbloquear names the object and value. False when the lock is refused.
+    // Locks the object and pins the lock for one window of this copy that has it open:
+    // a release of all this copy's locks or of all its locks of a kind leaves it, and
+    // every connect keeps it or takes it again, until each pin has been let go with
+    // SoltarBloqueo, or Desbloquear names the object and value. False when the lock is
+    // refused. Without network management only the pin is kept.
     bool booFijarBloqueo(const QString& p_strObjeto, const QString& p_strValor);
+    // Lets go of one pin of the lock; the lock goes with its last pin.
+    void SoltarBloqueo(const QString& p_strObjeto, const QString& p_strValor);
+    // A window of this copy has the object open: some pin holds its lock.
+    bool booFijado(const QString& p_strObjeto, const QString& p_strValor) const;
 
     // End of life: this copy's locks removed (pinned ones too), the connection closed,
     // the slot file closed and deleted. Nothing is left to do afterwards.
@@ -49,6 +55,8 @@ public:
 
 private:
     using Bloqueo = std::pair<QString, QString>;  // object and value, upper-cased and trimmed
+
+    static Bloqueo bloqueo(const QString& strObjeto, const QString& strValor);
 
     void LeerConfiguracionRed(const QString& strCarpetaPrograma);
     bool booCrearUsuario();
@@ -71,5 +79,5 @@ private:
     win::ExclusiveFile m_ficheroUsuario;
     QString m_strUsuario;
     dao::DatabasePtr m_objBDRed;
-    std::set<Bloqueo> m_bloqueosFijados;
+    std::map<Bloqueo, int> m_bloqueosFijados;  // each pinned lock, with its number of pins
 };

@@ -253,6 +253,43 @@ TEST_F(Red, APinnedLockOutlivesBulkReleasesAndReconnects)
     EXPECT_TRUE(bloqueos().isEmpty());
 }
 
+// Each window that has an object open pins its lock once: letting one pin go leaves the
+// lock to the others, and the copy knows the object open until the last pin goes. With
+// management off, only that knowledge is kept.
+TEST_F(Red, ALockPinnedByTwoWindowsGoesWithTheLastPin)
+{
+    auto primera = copia();
+    auto segunda = copia();
+    ASSERT_TRUE(primera->booFijarBloqueo("DECLARANTE", "A"));
+    ASSERT_TRUE(primera->booFijarBloqueo(" declarante", "a "));
+    EXPECT_TRUE(primera->booFijado("declarante", " A"));
+    EXPECT_FALSE(primera->booFijado("DECLARANTE", "B"));
+    EXPECT_FALSE(segunda->booFijado("DECLARANTE", "A"));
+
+    primera->SoltarBloqueo("DECLARANTE", "A");
+    primera->Desbloquear("DECLARANTE", "");
+    ASSERT_TRUE(primera->booConectarAccesoCompartido());
+    EXPECT_EQ(bloqueos(), QStringList({"DECLARANTE|A|Usuario_0001.TXT"}));
+    EXPECT_TRUE(primera->booFijado("DECLARANTE", "A"));
+    EXPECT_FALSE(segunda->booBloquear("DECLARANTE", "A"));
+
+    primera->SoltarBloqueo("DECLARANTE", "A");
+    EXPECT_FALSE(primera->booFijado("DECLARANTE", "A"));
+    EXPECT_TRUE(bloqueos().isEmpty());
+    primera->SoltarBloqueo("DECLARANTE", "A");  // no pin left: nothing to let go
+    EXPECT_TRUE(segunda->booBloquear("DECLARANTE", "A"));
+    primera->SoltarBloqueo("DECLARANTE", "A");
+    EXPECT_EQ(bloqueos(), QStringList({"DECLARANTE|A|Usuario_0002.TXT"}));
+
+    escribir(prog() + "/RALVO_2007.INI", "[Configuracion Red]\r\nHabilitado=NO\r\n");
+    clsGestorRed sinRed(prog());
+    ASSERT_TRUE(sinRed.booFijarBloqueo("DECLARANTE", "C"));
+    EXPECT_TRUE(sinRed.booFijado("DECLARANTE", "C"));
+    sinRed.SoltarBloqueo("DECLARANTE", "C");
+    EXPECT_FALSE(sinRed.booFijado("DECLARANTE", "C"));
+    EXPECT_EQ(bloqueos(), QStringList({"DECLARANTE|A|Usuario_0002.TXT"}));
+}
+
 TEST_F(Red, MisuseAndMissingFilesEndInTheirBoxesAndResults)
 {
     clsGestorRed sinUsuario(prog());

@@ -1,9 +1,12 @@
+#include "F_DECLARANTE.h"
 #include "F_DECLARANTE_LISTA.h"
+#include "F_NIF.h"
 #include "PantallasDeclaracion.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
 #include "clsDefinicionPantalla.h"
 #include "clsInterfazPantalla.h"
+#include "ctrlLista.h"
 #include "daoEngine.h"
 
 #include <QAction>
@@ -21,6 +24,25 @@ void seleccionar(F_DECLARACION_LISTA* frm, int fila)
 {
     auto* grid = control<forms::FlexGrid>(frm, "grdDeclaraciones");
     grid->setCurrentCell(fila - grid->fixedRows(), 0);
+}
+
+// A copy of the program on the working folder, as the start-up sets it up: its user slot
+// in _Usuarios and its shared connection to the lock table of RALVON07.MDB.
+std::shared_ptr<clsGestorRed> puesto(const QString& carpetaPrograma, const QString& usuarios)
+{
+    auto red = std::make_shared<clsGestorRed>(carpetaPrograma);
+    EXPECT_TRUE(red->booInicializar(usuarios));
+    red->strBD_RED = carpetaPrograma + "/RALVON07.MDB";
+    EXPECT_TRUE(red->booConectarAccesoCompartido());
+    return red;
+}
+
+void elegirDeclarante(F_DECLARANTE_LISTA* lista, const QString& nif)
+{
+    auto seleccion = rt::Collection::create();
+    lista->grdDeclarantes()->InicializarColeccionSeleccion(seleccion);
+    ctrlLista::ModificarCampoElementoSel(seleccion, "C010_NIF", nif);
+    lista->grdDeclarantes()->Posicionar(seleccion);
 }
 
 QString iniOrden(const QString& ini)
@@ -298,6 +320,105 @@ TEST_F(Lista, SalirVuelveALaListaDeDeclarantesSinBloqueos)
     EXPECT_EQ(bloqueos(), "0");
     EXPECT_FALSE(frm && frm->isVisible());
     EXPECT_EQ(m_mdi->findChild<QMdiArea*>()->subWindowList().size(), 1);
+}
+
+// Two declarant lists on one workstation (Declarante > Abrir twice): the return list that
+// one of them opened keeps its declarant locked whatever the other lists' commands release,
+// so the other workstation is refused; this workstation's lists neither delete that
+// declarant nor change its NIF, nor delete one whose form is open, until the window closes.
+TEST_F(Lista, LaListaDeDeclaracionesMantieneSuBloqueoFrenteALasOtrasListas)
+{
+    const QString X = "12345678Z", Y = "11111111H";
+    declaracion("1T", 4);
+    declarante(Y.toLatin1().constData(), "ARANA S.L.", "N");
+    RALVO_MAIN::gobjGestorRed = puesto(prog(), ProgramaPrueba::datos("_Usuarios"));
+    auto bloqueos = [&] {
+        auto base = dao::Engine::instance().openDatabase(prog("RALVON07.MDB"), false, true);
+        QStringList filas;
+        for (auto rs = base->openRecordset("SELECT VALOR FROM BLOQUEOS ORDER BY VALOR"); !rs->eof(); rs->moveNext())
+            filas << rs->field(0).text();
+        return filas;
+    };
+    auto filasDe = [&](const char* tabla) {
+        return directo(QString("SELECT COUNT(*) FROM %1 WHERE NIF = '%2'").arg(tabla, X).toUtf8().constData());
+    };
+    mdi()->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> vieja = m_mdi->findChild<F_DECLARANTE_LISTA*>();
+    m_mdi->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> nueva;
+    for (auto* l : m_mdi->findChildren<F_DECLARANTE_LISTA*>())
+        if (l != vieja)
+            nueva = l;
+    ASSERT_TRUE(vieja && nueva);
+    elegirDeclarante(nueva, X);
+    nueva->cmd_Click(3);
+    const auto listas = m_mdi->findChildren<F_DECLARACION_LISTA*>();
+    ASSERT_EQ(listas.size(), 1);
+    QPointer<F_DECLARACION_LISTA> declaraciones = listas.first();
+    ASSERT_EQ(bloqueos(), QStringList{X});
+
+    // The older list changes another declarant, while a third list tries to delete it.
+    m_mdi->MnuDec_Click(1);
+    QPointer<F_DECLARANTE_LISTA> tercera;
+    for (auto* l : m_mdi->findChildren<F_DECLARANTE_LISTA*>())
+        if (l != vieja && l != nueva)
+            tercera = l;
+    ASSERT_TRUE(tercera);
+    EXPECT_EQ(bloqueos(), QStringList{X});
+    elegirDeclarante(vieja, Y);
+    elegirDeclarante(tercera, Y);
+    QStringList durante;
+    QTimer formulario;
+    QObject::connect(&formulario, &QTimer::timeout, [&] {
+        auto* form = m_mdi->findChild<F_DECLARANTE*>();
+        if (!form || !form->booActivo)
+            return;
+        formulario.stop();
+        durante = bloqueos();
+        tercera->cmd_Click(2);
+        form->Cmd_Click(1);
+    });
+    formulario.start(5);
+    vieja->cmd_Click(1);
+    EXPECT_EQ(durante, QStringList({Y, X}));
+    EXPECT_EQ(bloqueos(), QStringList{X});
+    EXPECT_EQ(directo("SELECT COUNT(*) FROM DECLARANTES WHERE NIF = '11111111H'"), "1");  // kept
+
+    // Delete and Modify NIF of the declarant whose return list is open: refused.
+    elegirDeclarante(vieja, X);
+    vieja->cmd_Click(2);
+    bool dialogoNif = false;
+    GuionDialogos guion({[&](QWidget* d) {
+        dialogoNif = true;
+        if (auto* nif = qobject_cast<F_NIF*>(d))
+            nif->Cmd_Click(1);
+    }});
+    vieja->cmd_Click(5);
+    EXPECT_FALSE(dialogoNif);
+    const QString bloqueado = "Otro usuario está modificando este declarante.";
+    EXPECT_EQ(m_cajas->prompts(), QStringList({bloqueado, bloqueado, bloqueado}));
+    EXPECT_EQ(filasDe("DECLARANTES"), "1");
+    EXPECT_EQ(filasDe("DECLARACION110"), "1");
+    EXPECT_EQ(bloqueos(), QStringList{X});
+
+    // The other workstation is refused as well.
+    auto otro = puesto(prog(), ProgramaPrueba::datos("_Usuarios"));
+    EXPECT_FALSE(otro->booBloquear("DECLARANTE", X));
+    otro->Finalizar();
+
+    // Once the return list has closed, the lock is gone and the declarant can go.
+    m_cajas->clear();
+    declaraciones->cmd_Click(4);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(declaraciones);
+    EXPECT_TRUE(bloqueos().isEmpty());
+    ASSERT_TRUE(vieja);
+    elegirDeclarante(vieja, X);
+    vieja->cmd_Click(2);
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"¿Desea borrar el declarante seleccionado y sus declaraciones?"});
+    EXPECT_EQ(filasDe("DECLARANTES"), "0");
+    EXPECT_EQ(filasDe("DECLARACION110"), "0");
+    EXPECT_TRUE(bloqueos().isEmpty());
 }
 
 // Every control the screen rows name exists on its window, in both languages, and the
