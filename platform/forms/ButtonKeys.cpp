@@ -1,5 +1,7 @@
 #include "ButtonKeys.h"
 
+#include "BoxKeys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -76,6 +78,7 @@ void ButtonKeys::install()
     keys = new ButtonKeys;
     keys->setParent(qApp);
     qApp->installEventFilter(keys);
+    BoxKeys::install();
 }
 
 void ButtonKeys::setDefaultButton(QPushButton* button)
@@ -102,6 +105,8 @@ bool ButtonKeys::takesEnter(const QWidget* receiver)
     return (qobject_cast<const QPushButton*>(receiver) || qobject_cast<const QToolButton*>(receiver)) &&
            receiver->isEnabled();
 }
+
+bool ButtonKeys::takesEscape(QWidget* receiver) { return buttonOf(formOf(receiver), CancelRole) != nullptr; }
 
 QWidget* ButtonKeys::formOf(QWidget* widget)
 {

@@ -19,7 +19,8 @@ namespace forms {
 // count while they are visible and enabled. Multi-line texts keep their Enter.
 class ButtonKeys : public QObject {
 public:
-    // Installs the keys for the whole application; later calls do nothing.
+    // Installs the keys for the whole application, with the keys of the boxes (BoxKeys);
+    // later calls do nothing.
     static void install();
 
     // The default button is also drawn as one.
@@ -31,6 +32,9 @@ public:
     // Whether an Enter reaching this widget presses it (a command button with the focus);
     // a form's key preview leaves such an Enter to the button.
     static bool takesEnter(const QWidget* receiver);
+    // Whether an Esc reaching this widget presses the cancel button of its form; a form's
+    // key preview leaves such an Esc to the button, as every other key handler does.
+    static bool takesEscape(QWidget* receiver);
 
     // The form that holds the widget: its window, or the widget of its MDI subwindow.
     static QWidget* formOf(QWidget* widget);

@@ -1,5 +1,6 @@
 #include "KeyPreview.h"
 
+#include "BoxKeys.h"
 #include "ButtonKeys.h"
 #include "rtStrings.h"
 
@@ -23,10 +24,10 @@ QWidget* firstReceiver(QWidget* w)
 }
 
 // ANSI code of the key's character; 0 for keys without one. Tab and Shift+Tab move the
-// focus and are no character for the form.
+// focus and Alt with a character types nothing: neither is a character for the form.
 std::int16_t keyAsciiOf(const QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || BoxKeys::typesNothing(key))
         return 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         return 13;
@@ -55,8 +56,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const std::int16_t original = keyAsciiOf(key);
-    // Enter on a push button with the focus presses the button, never moves on.
-    if (original == 0 || (original == 13 && ButtonKeys::takesEnter(w)))
+    // Enter on a push button with the focus presses the button, never moves on; Esc in a
+    // form with a cancel button presses that button before the form sees it.
+    if (original == 0 || (original == 13 && ButtonKeys::takesEnter(w)) ||
+        (original == 27 && ButtonKeys::takesEscape(w)))
         return false;
     std::int16_t keyAscii = original;
     m_handler(keyAscii);

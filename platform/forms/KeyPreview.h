@@ -11,8 +11,9 @@ namespace forms {
 // Lets a form see every character key pressed in it before the control with the focus
 // does, as the original's key preview did: the handler gets the key's ANSI code
 // (Enter is 13) and may change it; 0 swallows the key, another code replaces it. An
-// Enter on a push button with the focus is the button's (ButtonKeys), not the form's;
-// Tab and Shift+Tab never reach the form: they move the focus.
+// Enter on a push button with the focus is the button's (ButtonKeys), not the form's, and
+// so is Esc in a form with a cancel button; Tab and Shift+Tab never reach the form: they
+// move the focus, and nor does Alt with a character (BoxKeys).
 class KeyPreview : public QObject {
 public:
     using Handler = std::function<void(std::int16_t& keyAscii)>;

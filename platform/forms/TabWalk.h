@@ -1,11 +1,10 @@
 #pragma once
 // For test programs only: Tab and Shift+Tab as the user presses them in a shown form.
-#include <QAbstractItemView>
+#include "BoxKeys.h"
+
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace forms {
@@ -15,16 +14,10 @@ namespace forms {
 // are passed over. Gives the names (with their index) of the controls where either failed.
 inline QStringList tabTraps(QWidget* form)
 {
-    const auto keepsTab = [](QWidget* w) {
-        auto* plain = qobject_cast<QPlainTextEdit*>(w);
-        auto* rich = qobject_cast<QTextEdit*>(w);
-        auto* view = qobject_cast<QAbstractItemView*>(w);
-        return (plain && !plain->tabChangesFocus()) || (rich && !rich->tabChangesFocus()) ||
-               (view && view->tabKeyNavigation());
-    };
     QStringList traps;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || w->focusProxy() || keepsTab(w))
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || w->focusProxy() ||
+            BoxKeys::keepsTab(w))
             continue;
         w->setFocus(Qt::TabFocusReason);
         if (QApplication::focusWidget() != w)

@@ -209,6 +209,27 @@ TEST(ButtonKeys, EscapeDoesNothingInADialogWithoutACancelButton)
     EXPECT_EQ(closed, 1);
 }
 
+// Esc presses the cancel button before the form's key preview sees it, from a box whose
+// preview drops every key but digits too; a form without one still gives it to the preview.
+TEST(ButtonKeys, EscapePressesTheCancelButtonBeforeTheFormsPreview)
+{
+    for (bool cancelButton : {true, false}) {
+        ButtonForm f;
+        if (cancelButton)
+            forms::ButtonKeys::setCancelButton(f.cancel);
+        std::vector<int> seen;
+        forms::KeyPreview::install(&f.form, [&](std::int16_t& key) {
+            seen.push_back(key);
+            if (key < '0' || key > '9')
+                key = 0;
+        });
+        f.box->setFocus();
+        QTest::keyClick(f.box, Qt::Key_Escape);
+        EXPECT_EQ(f.pressed, cancelButton ? "&Cancelar" : "");
+        EXPECT_EQ(seen, cancelButton ? std::vector<int>{} : std::vector<int>{27});
+    }
+}
+
 TEST(ButtonKeys, ADisabledOrHiddenButtonTakesNoKey)
 {
     ButtonForm f;

@@ -199,6 +199,26 @@ TEST_F(OpcionesDocumento, TabLeavesTheDateAndThePlaceTypedNextIsPrinted)
     EXPECT_EQ(frm.strValorParametro("FEC"), "15/06/2008");
 }
 
+// Esc cancels from every box, in both languages: the date's key filter, which takes digits
+// only, never sees it.
+TEST_F(OpcionesDocumento, EscapeCancelsFromEveryBox)
+{
+    for (const char* idioma : {"C", "E"})
+        for (int i : {3, 0, 1, 2}) {
+            frm.strIdioma = idioma;
+            frm.booAceptarPulsado = true;
+            bool abierta = true;
+            mostrar([&](QWidget* w) {
+                caja(w, i)->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(caja(w, i), Qt::Key_Escape);
+                abierta = w->isVisible();
+            });
+            EXPECT_FALSE(abierta) << idioma << " " << i;
+            EXPECT_FALSE(frm.booAceptarPulsado) << idioma << " " << i;
+        }
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+}
+
 TEST_F(OpcionesDocumento, LeavingTheCopiesBoxEmptyOrWithZeroShowsOne)
 {
     mostrar([&](QWidget* w) {

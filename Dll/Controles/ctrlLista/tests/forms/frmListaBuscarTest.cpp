@@ -177,6 +177,32 @@ TEST_F(Busqueda, TheWindowOffersTheShownColumnsAndKeepsTheLastRequest)
     EXPECT_TRUE(cajas->calls().empty());
 }
 
+// Alt with a letter that is no access key types nothing into the text searched for; the
+// access key of "Buscar Primero" then finds the record.
+TEST_F(Busqueda, AltWithALetterThatIsNoAccessKeyTypesNothing)
+{
+    lista->CargarDatos(true, true);
+    auto u = usuario();
+    QString tecleado;
+    int hallado = 0;
+    u->luego([&] {
+        escribir("D045");
+        combo(0)->setCurrentText("NIF");
+        combo(1)->setCurrentIndex(1);
+        QTest::sendKeyEvent(QTest::Click, texto(), Qt::Key_P, QStringLiteral("p"), Qt::AltModifier);
+        tecleado = texto()->text();
+        QTest::sendKeyEvent(QTest::Click, texto(), Qt::Key_R, QStringLiteral("r"), Qt::AltModifier);
+    });
+    u->luego([&] {
+        hallado = lista->lngRegistroActual();
+        boton(2)->click();
+    });
+    abrirYEsperar(*u);
+    EXPECT_EQ(tecleado, "D045");
+    EXPECT_EQ(hallado, 45);
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
+}
+
 TEST_F(Busqueda, ARecordDeletedMeanwhileIsReportedOnceAndTheScanGoesOn)
 {
     lista->CargarDatos(true, true);
