@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -58,13 +59,21 @@ void focusControlOf(QWidget* form)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void restore(QWidget* window)
+// The MDI child window that holds the widget, if any.
+QMdiSubWindow* childOf(QWidget* w)
 {
-    if (!window || !window->isActiveWindow())
-        return;
-    QWidget* form = formInFront(window);
-    if (!holds(form, QApplication::focusWidget()))
-        focusControlOf(form);
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return sub;
+    return nullptr;
+}
+
+QMdiSubWindow* activeChildOf(QWidget* window)
+{
+    for (QMdiArea* area : window->findChildren<QMdiArea*>())
+        if (area->window() == window && area->activeSubWindow())
+            return area->activeSubWindow();
+    return nullptr;
 }
 
 // A child window of an MDI work area that hides while it holds the focus: the toolkit would
@@ -94,6 +103,98 @@ void FocusReturn::install()
     qApp->installEventFilter(focusReturn);
 }
 
+void FocusReturn::restore(QWidget* window)
+{
+    if (!window || !window->isActiveWindow())
+        return;
+    if (m_pending.window == window) {
+        giveBack();
+        if (m_pending.window)
+            return;  // the child holds the keyboard till its control is enabled again
+    }
+    QWidget* form = formInFront(window);
+    if (holds(form, QApplication::focusWidget()))
+        return;
+    if (takesFocus(m_disabled) && holds(form, m_disabled))
+        m_disabled->setFocus(Qt::OtherFocusReason);
+    else
+        focusControlOf(form);
+}
+
+// A modal window opens: it is to give the keyboard back to the window active now, at the
+// control with the focus there. One that opens before the last one's return was made (the
+// window not active again yet) gives it back to the same place.
+void FocusReturn::modalShown(QWidget* modal)
+{
+    std::erase_if(m_opened, [](const Opened& opened) { return !opened.modal; });
+    QWidget* window = QApplication::activeWindow();
+    Return back = m_pending;
+    if (window && window != modal && window->isVisible()) {
+        QWidget* control = window->focusWidget();
+        QMdiSubWindow* child = childOf(control);
+        back = {window, child ? child : activeChildOf(window), control};
+    }
+    if (back.window)
+        m_opened.push_back({modal, back});
+}
+
+// A modal window closes: the window it came from is active again. The toolkit leaves that
+// to the window manager, which may do it late (after the form has handled the answer) or,
+// without one, never.
+void FocusReturn::modalHidden(QWidget* modal)
+{
+    const auto opened =
+        std::find_if(m_opened.begin(), m_opened.end(), [modal](const Opened& o) { return o.modal == modal; });
+    if (opened == m_opened.end())
+        return;
+    m_pending = opened->back;
+    m_opened.erase(opened);
+    QWidget* window = m_pending.window;
+    if (!window || !window->isVisible()) {
+        m_pending = {};
+        return;
+    }
+    if (window->isActiveWindow()) {
+        restoreLater(window);
+        return;
+    }
+    // Unless another modal window has come up meanwhile, which is to have the keyboard.
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || top == window || top == modal)
+        window->activateWindow();
+}
+
+// Gives the keyboard back where the last modal window closed came from, once its window
+// is active: to the control that had the focus, else to another of its form. A control
+// disabled only with its frame (the form reading its rows again) is waited for; meanwhile
+// the child window itself holds the focus, so that the toolkit's own choice (the first
+// control of the window) never gives it to another child. Whether it is done.
+bool FocusReturn::giveBack()
+{
+    const Return back = m_pending;
+    if (!back.window || !back.window->isActiveWindow())
+        return false;
+    QWidget* form = back.child ? back.child->widget() : back.window.data();
+    if (!form || (back.child && back.child->isHidden())) {
+        m_pending = {};  // the child closed meanwhile
+        return false;
+    }
+    QWidget* control = holds(form, back.control) && back.control->isVisible() ? back.control.data() : nullptr;
+    const bool waiting = control && !control->isEnabled() && !control->testAttribute(Qt::WA_ForceDisabled);
+    QWidget* target = waiting ? nullptr : takesFocus(control) ? control : controlOf(form);
+    if (!target) {
+        if (back.child && !holds(back.child, QApplication::focusWidget()))
+            back.child->setFocus(Qt::ActiveWindowFocusReason);
+        if (!waiting && !back.child)
+            m_pending = {};
+        return false;
+    }
+    m_pending = {};
+    if (QApplication::focusWidget() != target)
+        target->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
 bool FocusReturn::inClosingForm(QWidget* widget)
 {
     QWidget* form = ButtonKeys::formOf(widget);
@@ -104,7 +205,7 @@ bool FocusReturn::inClosingForm(QWidget* widget)
 // After the event has run its course: the toolkit settles the focus first.
 void FocusReturn::restoreLater(QWidget* window)
 {
-    QTimer::singleShot(0, this, [w = QPointer<QWidget>(window)] { restore(w); });
+    QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] { restore(w); });
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
@@ -114,6 +215,9 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusOut:
+        // The toolkit forgets the control that had the focus when it is disabled.
+        if (!w->isEnabled())
+            m_disabled = w;
         // A control of a form that closes keeps its own state, but the form's handlers of
         // its leaving (its checks of what was typed) do not run: the form is done.
         if (inClosingForm(w)) {
@@ -121,12 +225,35 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another control took the focus since the one disabled lost it.
+        if (reason != Qt::ActiveWindowFocusReason)
+            m_disabled = nullptr;
+        // The user moved the focus: it stays where it went.
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            m_pending = {};
+        break;
+    }
     case QEvent::WindowActivate:
-        if (w->isWindow())
+        if (w->isWindow()) {
+            // Before the toolkit gives the focus to the window's control of its own choice.
+            if (m_pending.window == w)
+                giveBack();
             restoreLater(w);
+        }
+        break;
+    case QEvent::Show:
+        if (w->isWindow() && w->isModal())
+            modalShown(w);
+        else if (qobject_cast<QMdiSubWindow*>(w) && m_pending.window == w->window())
+            m_pending = {};  // a child window that opens takes the keyboard
         break;
     case QEvent::Hide:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+        if (w->isWindow() && w->isModal()) {
+            modalHidden(w);
+        } else if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
             handOver(sub);
             restoreLater(w->window());
         } else if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
@@ -134,8 +261,9 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::EnabledChange:
-        // A form that disabled its controls while a child was open enables them again.
-        if (w->isEnabled() && !QApplication::focusWidget())
+        // A form that disabled its controls while a child was open, or while it handled the
+        // answer of a modal window, enables them again.
+        if (w->isEnabled() && (!QApplication::focusWidget() || m_pending.window == w->window()))
             restoreLater(w->window());
         break;
     default:

@@ -1,17 +1,27 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <vector>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace forms {
 
 // Gives the focus back to a form when it comes to the front again: when a window is
 // activated, a child window of an MDI work area closes, or controls are enabled again (a
-// form that waited for a child enables them when it is done), and the focus is not inside
-// the form in front, the control that last had the focus there takes it again (else the
-// form's first control), so that the form's access keys work at once. A form that closes
+// form that waited for a child, or read its rows again, enables them when it is done), and
+// the focus is not inside the form in front, the control that last had the focus there
+// takes it again (else the form's first control), so that the form's access keys work at
+// once. A form that closes
 // runs no leaving handlers of its controls: the control that had the focus loses it
 // without the form's checks of what was typed in it.
+//
+// A modal window (a message box, a dialog) gives the keyboard back, when it closes, to the
+// window that was active when it opened: that window is activated again, with the MDI
+// child that was active and the control that had the focus. A control disabled meanwhile
+// (a form reloading what the answer changed) takes the focus once it is enabled again; till
+// then its child window holds it, so that no control of another child ever takes it.
 class FocusReturn : public QObject {
 public:
     // Installs the behaviour for the whole application; later calls do nothing.
@@ -25,8 +35,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the keyboard goes back to: a window, its MDI child and its control.
+    struct Return {
+        QPointer<QWidget> window;
+        QPointer<QMdiSubWindow> child;
+        QPointer<QWidget> control;
+    };
+    struct Opened {
+        QPointer<QWidget> modal;
+        Return back;
+    };
+
     FocusReturn() = default;
     void restoreLater(QWidget* window);
+    void restore(QWidget* window);
+    void modalShown(QWidget* modal);
+    void modalHidden(QWidget* modal);
+    bool giveBack();
+
+    std::vector<Opened> m_opened;  // the modal windows up, with where each came from
+    Return m_pending;  // the return of the last modal window closed, until it is made
+    QPointer<QWidget> m_disabled;  // the control that lost the focus as it was disabled
 };
 
 }  // namespace forms

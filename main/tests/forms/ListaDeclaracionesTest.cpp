@@ -2,6 +2,7 @@
 #include "F_DECLARANTE_LISTA.h"
 #include "F_NIF.h"
 #include "PantallasDeclaracion.h"
+#include "QtMsgBox.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
 #include "clsDefinicionPantalla.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,6 +51,47 @@ QString iniOrden(const QString& ini)
 {
     return ZRG_FINI::strLeerIni(ini, "Configuracion", "OrdenLstDeclaraciones", "<falta>");
 }
+
+// The ways a user answers a message box, through its window as the display delivers them.
+enum class Respuesta { Intro, AltN, ClicNo, Esc };
+
+// Answers the next message box that comes up with the answer given; keeps its prompt.
+class Contestador {
+public:
+    explicit Contestador(Respuesta p_Respuesta)
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this, p_Respuesta] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja || !caja->isVisible() || !caja->windowHandle()->isExposed())
+                return;
+            m_reloj.stop();
+            m_strPregunta = caja->text();
+            QWindow* ventana = caja->windowHandle();
+            switch (p_Respuesta) {
+            case Respuesta::Intro:
+                QTest::keyClick(ventana, Qt::Key_Return);
+                break;
+            case Respuesta::AltN:
+                QTest::keyClick(ventana, Qt::Key_N, Qt::AltModifier);
+                break;
+            case Respuesta::ClicNo: {
+                QAbstractButton* no = caja->button(QMessageBox::No);
+                QTest::mouseClick(ventana, Qt::LeftButton, {}, no->mapTo(caja, no->rect().center()));
+                break;
+            }
+            case Respuesta::Esc:
+                QTest::keyClick(ventana, Qt::Key_Escape);
+                break;
+            }
+        });
+        m_reloj.start(10);
+    }
+    QString strPregunta() const { return m_strPregunta; }
+
+private:
+    QTimer m_reloj;
+    QString m_strPregunta;
+};
 
 }  // namespace
 
@@ -516,4 +559,62 @@ TEST_F(Lista, TrasCerrarLaDeclaracionLaListaTieneElFocoYDaNombreAlTitulo)
     QTest::qWait(10);
     EXPECT_TRUE(m_mdi->windowTitle().startsWith("Orvanda - 110, 111 ereduak")) << m_mdi->windowTitle().toStdString();
     EXPECT_TRUE(m_mdi->windowTitle().endsWith(" - [Aitorpenen zerrenda]")) << m_mdi->windowTitle().toStdString();
+}
+
+// Two declarant lists open and the front one leaves for its return list, with the older
+// list behind it. However the return's delete question is answered, the return list stays
+// the child in front with the keys: its own Alt+B asks about a return again, never about
+// the declarant of the list behind.
+TEST_F(Lista, TrasUnaCajaDeMensajeLaListaDeDelanteSigueConLasTeclas)
+{
+    RALVO_MAIN::gobjGestorRed = std::make_shared<clsGestorRed>(prog());
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booInicializar(ProgramaPrueba::datos("_Usuarios")));
+    RALVO_MAIN::gobjGestorRed->strBD_RED = prog("RALVON07.MDB");
+    ASSERT_TRUE(RALVO_MAIN::gobjGestorRed->booConectarAccesoCompartido());
+    const auto anterior = rt::msgBoxBackend();
+    rt::setMsgBoxBackend(std::make_shared<forms::QtMsgBox>());
+    const QString borrarDeclaracion = RALVO_MAIN::strObtenerMensaje("PAN", 1, "C");
+    for (Respuesta respuesta : {Respuesta::Intro, Respuesta::AltN, Respuesta::ClicNo, Respuesta::Esc}) {
+        const int caso = static_cast<int>(respuesta);
+        declaracion("1T");
+        mdi();
+        m_mdi->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+        auto* area = m_mdi->findChild<QMdiArea*>();
+        m_mdi->MnuDec_Click(1);
+        m_mdi->MnuDec_Click(1);
+        ASSERT_EQ(area->subWindowList().size(), 2);
+        QWidget* delante = area->activeSubWindow()->widget();
+        auto* declaraciones = control<QPushButton>(delante, "cmd", 3);
+        QTest::mouseClick(declaraciones, Qt::LeftButton, {}, declaraciones->rect().center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->subWindowList().size() == 2; }, 2000));
+        auto* frm = m_mdi->findChild<F_DECLARACION_LISTA*>();
+        ASSERT_TRUE(frm);
+        ASSERT_EQ(area->activeSubWindow()->widget(), frm);
+        seleccionar(frm, 1);
+        {
+            Contestador contestador(respuesta);
+            QTest::keyClick(m_mdi->windowHandle(), Qt::Key_B, Qt::AltModifier);
+            EXPECT_EQ(contestador.strPregunta(), borrarDeclaracion) << caso;
+        }
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM DECLARACION110"), respuesta == Respuesta::Intro ? "0" : "1") << caso;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 2000)) << caso;
+        QTest::qWait(50);
+        EXPECT_EQ(area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr, frm) << caso;
+        // Back at Delete, which had the focus; with the return deleted it is disabled.
+        if (respuesta == Respuesta::Intro)
+            EXPECT_TRUE(frm->isAncestorOf(QApplication::focusWidget())) << caso;
+        else
+            EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(frm, "cmd", 2)) << caso;
+        EXPECT_TRUE(m_mdi->windowTitle().endsWith(" - [Lista de declaraciones]")) << m_mdi->windowTitle().toStdString();
+        if (respuesta != Respuesta::Intro) {
+            Contestador otra(Respuesta::Esc);
+            QTest::keyClick(m_mdi->windowHandle(), Qt::Key_B, Qt::AltModifier);
+            EXPECT_EQ(otra.strPregunta(), borrarDeclaracion) << caso;
+        }
+        area->closeAllSubWindows();
+        delete m_mdi;
+        ejecutar("DELETE FROM DECLARACION110;");
+    }
+    rt::setMsgBoxBackend(anterior);
 }

@@ -1,6 +1,8 @@
 #include "ButtonKeys.h"
 #include "FocusReturn.h"
 #include "KeyPreview.h"
+#include "QtMsgBox.h"
+#include "rtMsgBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -391,4 +394,85 @@ TEST(FocusReturn, AClosingFormRunsNoLeavingHandlerOfItsControls)
     left = 0;
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_EQ(left, 1);
+}
+
+// A message box opened from the child window in front, with an older child behind it:
+// however it is answered, the child in front has the keys again afterwards, at the control
+// that had the focus. So also when the form disables its controls while it handles the
+// answer and a window manager activates the window meanwhile, and when no window manager
+// activates it at all.
+TEST(FocusReturn, AfterAMessageBoxTheChildInFrontHasTheKeysAgain)
+{
+    const auto previous = rt::msgBoxBackend();
+    forms::QtMsgBox::install();
+    QWidget main;
+    auto* area = new QMdiArea(&main);
+    (new QVBoxLayout(&main))->addWidget(area);
+    main.resize(400, 300);
+    auto* older = new QWidget;
+    auto* olderDelete = new QPushButton(QStringLiteral("&Borrar"), older);
+    int olderPressed = 0;
+    QObject::connect(olderDelete, &QPushButton::clicked, older, [&olderPressed] { ++olderPressed; });
+    area->addSubWindow(older)->showMaximized();
+    auto* front = new QWidget;
+    auto* frame = new QWidget(front);
+    auto* remove = new QPushButton(QStringLiteral("&Borrar"), frame);
+    (new QPushButton(QStringLiteral("&Salir"), frame))->move(0, 40);
+    QMdiSubWindow* frontChild = area->addSubWindow(front);
+    frontChild->showMaximized();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    bool windowManager = false;
+    int answer = -1;
+    QObject::connect(remove, &QPushButton::clicked, front, [&] {
+        answer = rt::MsgBox("¿Borrar?", rt::vbYesNo | rt::vbQuestion);
+        // The form reads its rows again with its controls disabled.
+        frame->setEnabled(false);
+        if (windowManager) {
+            main.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        }
+        QTest::qWait(20);
+        frame->setEnabled(true);
+    });
+    enum Way { Enter, AltN, ClickNo, Esc };
+    const struct {
+        Way way;
+        int answer;
+    } cases[] = {{Enter, rt::vbYes}, {AltN, rt::vbNo}, {ClickNo, rt::vbNo}, {Esc, rt::vbNo}};
+    for (bool manager : {true, false})
+        for (const auto& c : cases) {
+            const std::string name = std::to_string(c.way) + (manager ? " with a window manager" : "");
+            windowManager = manager;
+            remove->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), remove) << name;
+            QTimer answerer;
+            QObject::connect(&answerer, &QTimer::timeout, [&answerer, way = c.way] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box || !box->windowHandle()->isExposed())
+                    return;
+                answerer.stop();
+                QWindow* window = box->windowHandle();
+                if (way == ClickNo) {
+                    QAbstractButton* no = box->button(QMessageBox::No);
+                    QTest::mouseClick(window, Qt::LeftButton, {}, no->mapTo(box, no->rect().center()));
+                } else {
+                    const Qt::Key key = way == Enter ? Qt::Key_Return : way == AltN ? Qt::Key_N : Qt::Key_Escape;
+                    QTest::keyClick(window, key, way == AltN ? Qt::AltModifier : Qt::NoModifier);
+                }
+            });
+            answerer.start(10);
+            answer = -1;
+            QTest::keyClick(main.windowHandle(), Qt::Key_B, Qt::AltModifier);
+            EXPECT_EQ(answer, c.answer) << name;
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000)) << name;
+            QTest::qWait(20);
+            EXPECT_TRUE(main.isActiveWindow()) << name;
+            EXPECT_EQ(area->activeSubWindow(), frontChild) << name;
+            EXPECT_EQ(QApplication::focusWidget(), remove) << name;
+            EXPECT_EQ(olderPressed, 0) << name;
+        }
+    rt::setMsgBoxBackend(previous);
 }
