@@ -1398,7 +1398,6 @@ QString ctrlLista::strCriterioClaves(const rt::CollectionPtr& p_colValores) cons
     return partes.join(QStringLiteral(" and "));
 }
 
-// The row found is highlighted and made current by SeleccionarFilaLista.
 void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
 {
     LeerElementoPendiente();
@@ -1410,6 +1409,7 @@ void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
         if (!criterio.isEmpty())
             BuscarPosicion(criterio);
         SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+        RellenarElemento(m_lngRegistroActual);
     });
 }
 
