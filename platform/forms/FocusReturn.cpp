@@ -133,6 +133,7 @@ void FocusReturn::modalShown(QWidget* modal)
         QWidget* control = window->focusWidget();
         QMdiSubWindow* child = childOf(control);
         back = {window, child ? child : activeChildOf(window), control};
+        back.inChild = back.child != nullptr;
     }
     if (back.window)
         m_opened.push_back({modal, back});
@@ -175,7 +176,7 @@ bool FocusReturn::giveBack()
     if (!back.window || !back.window->isActiveWindow())
         return false;
     QWidget* form = back.child ? back.child->widget() : back.window.data();
-    if (!form || (back.child && back.child->isHidden())) {
+    if (!form || (back.child && back.child->isHidden()) || (back.inChild && !back.child)) {
         m_pending = {};  // the child closed meanwhile
         return false;
     }

@@ -40,6 +40,7 @@ private:
         QPointer<QWidget> window;
         QPointer<QMdiSubWindow> child;
         QPointer<QWidget> control;
+        bool inChild = false;  // a child was noted: once it is gone, no other takes its place
     };
     struct Opened {
         QPointer<QWidget> modal;

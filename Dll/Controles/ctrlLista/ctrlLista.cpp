@@ -1242,7 +1242,7 @@ bool ctrlLista::booMismasClaves(const rt::CollectionPtr& p_colFila, const rt::Co
         if (!p_colFila->contains(clave))
             continue;
         if (!p_colRegistro || !p_colRegistro->contains(clave) ||
-            rt::CStr(p_colRegistro->item(clave)) != rt::CStr(p_colFila->item(clave)))
+            rt::CStr(p_colRegistro->item(clave)).compare(rt::CStr(p_colFila->item(clave)), Qt::CaseInsensitive) != 0)
             return false;
     }
     return true;
@@ -1406,36 +1406,42 @@ void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
         if (!valores || !booHayRegistros() || booColeccionVacia(m_colClaves))
             return;
         const QString criterio = strCriterioClaves(valores);
-        if (!criterio.isEmpty())
-            BuscarPosicion(criterio);
+        const int lngAnterior = m_lngRegistroActual;
+        const bool booHallado = !criterio.isEmpty() && BuscarPosicion(criterio);
         SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+        // Found once more when a page filled meanwhile met a record deleted meanwhile and
+        // read the records again, which moves the places after it; when it is gone by
+        // then, the current row stays as it was.
+        if (booHallado && !booFilaConClaves(m_lngRegistroActual, valores)) {
+            if (!BuscarPosicion(criterio))
+                m_lngRegistroActual = lngAnterior;
+            SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+        }
         RellenarElemento(m_lngRegistroActual);
     });
 }
 
-void ctrlLista::BuscarPosicion(const QString& p_strCriterio)
+bool ctrlLista::BuscarPosicion(const QString& p_strCriterio)
 {
+    bool booHallado = false;
     paso(QStringLiteral("BuscarPosicion"), [&] {
-        // Found once more when the records moved meanwhile, as they were read again then.
-        for (int intento = 0; intento < 2 && booHayRegistros(); ++intento) {
-            m_rsLista->findFirst(p_strCriterio);
-            if (m_rsLista->noMatch())
-                return;
-            m_lngPosicionBusqueda = m_rsLista->absolutePosition();
-            m_lngRegistroActual = m_lngPosicionBusqueda + 1;
-            if (booCargarElementosSinMover())
-                return;
-        }
+        if (!booHayRegistros())
+            return;
+        m_rsLista->findFirst(p_strCriterio);
+        if (m_rsLista->noMatch())
+            return;
+        booHallado = true;
+        m_lngPosicionBusqueda = m_rsLista->absolutePosition();
+        m_lngRegistroActual = m_lngPosicionBusqueda + 1;
+        CargarElementos();
     });
+    return booHallado;
 }
 
-// A page that meets a record deleted meanwhile reads the records again, which moves every
-// place after it: a record number taken before then names another record.
-bool ctrlLista::booCargarElementosSinMover()
+bool ctrlLista::booFilaConClaves(int p_lngNumero, const rt::CollectionPtr& p_colClaves) const
 {
-    const int registros = m_rsLista->recordCount();
-    CargarElementos();
-    return !m_rsLista || m_rsLista->recordCount() == registros;
+    const rt::CollectionPtr fila = colFilaPagina(p_lngNumero);
+    return fila && booMismasClaves(fila, p_colClaves);
 }
 
 rt::CollectionPtr ctrlLista::colClavesActual() const
@@ -1774,12 +1780,17 @@ void ctrlLista::Buscar(QString& p_strTexto, const QString& p_strCampo, std::int1
             QString valor;
             paso(rutina, [&] { valor = m_rsLista->field(p_strCampo).text(); });
             if (intBuscarCadena(p_strTexto, valor, p_intCoincidir) > 0) {
+                const int lngAntes = m_lngRegistroActual;
                 m_lngRegistroActual = m_rsLista->absolutePosition() + 1;
                 const rt::CollectionPtr hallado = colClavesActual();
-                if (!booCargarElementosSinMover())
+                CargarElementos();
+                SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+                // A page filled meanwhile may have read the records again, moving them:
+                // the hit is found again by its keys, or, gone, leaves the current row.
+                if (!booFilaConClaves(m_lngRegistroActual, hallado)) {
+                    m_lngRegistroActual = lngAntes;
                     Posicionar(hallado);
-                else
-                    SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
+                }
                 return;
             }
             m_rsLista->moveNext();

@@ -276,9 +276,10 @@ private:
     bool booLeerVecinos(int p_lngNumero);
     void InicializarColecciones();
     bool booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero);
-    void BuscarPosicion(const QString& p_strCriterio);
-    // Fills the current page; false when the records' places moved meanwhile.
-    bool booCargarElementosSinMover();
+    // False when no record meets the criterion.
+    bool BuscarPosicion(const QString& p_strCriterio);
+    // Whether the page shows that record number with those key values.
+    bool booFilaConClaves(int p_lngNumero, const rt::CollectionPtr& p_colClaves) const;
     // The key values of the record the cursor is on.
     rt::CollectionPtr colClavesActual() const;
     rt::CollectionPtr colSeleccionPosicionar(const rt::CollectionPtr& p_colValores) const;

@@ -541,32 +541,45 @@ TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarant
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
 }
 
-// A row highlighted by the control itself, whose neighbour another workstation deleted: the
-// list is loaded again without a row of the old page being used after it, and it ends with one
-// highlighted row that is the current record.
+// A row highlighted, whose neighbour another workstation deleted: the list is loaded again
+// without a row of the old page being used after it, and it ends with one highlighted row
+// that is the current record, the declarant of the row highlighted.
 TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
 {
+    abrirPorLugares(30);
+    lista.show();
+    lista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    QTreeWidget* vista = lista.lsvLista();
+    const auto clic = [&](int i) {
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
+    };
     const struct {
         const char* modo;
+        std::function<void()> antes;
         std::function<void()> resaltar;
+        bool recarga;  // the read meets the deletion
     } modos[] = {
-        {"SeleccionarFilaLista", [&] { lista.SeleccionarFilaLista(nullptr, 29); }},
-        {"Posicionar", [&] {
+        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 29); }, true},
+        {"Posicionar", [] {}, [&] {
              auto clave = rt::Collection::create();
              ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D029");
              lista.Posicionar(clave);
-         }},
+         }, true},
+        {"a click", [] {}, [&] { clic(10); }, true},
+        // The neighbours come from the rows read for the click just before.
+        {"the Down key", [&] { clic(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }, false},
     };
-    abrirPorLugares(30);
     for (const auto& m : modos) {
         SCOPED_TRACE(m.modo);
         otraConexion("INSERT OR IGNORE INTO DECLARANTES VALUES ('D030', 'NOMBRE 970', 45)");
         lista.CargarDatos(true, true);
         pulsar("cmdUltimo");
+        m.antes();
         otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D030'");
         m.resaltar();
-        EXPECT_EQ(lista.lngNumRegistros(), 29);
-        EXPECT_EQ(filas(), 11);
+        EXPECT_EQ(lista.lngNumRegistros(), m.recarga ? 29 : 30);
+        EXPECT_EQ(filas(), m.recarga ? 11 : 12);
         EXPECT_EQ(seleccionadaUna(), nif(lista.colElementoSeleccionado()).toStdString());
         EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D029");
     }

@@ -328,14 +328,17 @@ TEST_F(Busqueda, AHitAfterAnotherWorkstationDeletedAnEarlierRowShowsEachRowOnce)
         const char* lectura;
         const char* select;
         const char* borrado;
+        const char* anadido;  // a declarant added after the rows, so that the count stays
         const char* filas;
         int cajas;
     } casos[] = {
-        {"by keys", "", "D001", "D002 D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 1},
+        {"by keys", "", "D001", nullptr, "D002 D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 1},
         {"by places",
          "Select C010_NIF, C020_NOMBRE, C025_COMERCIAL, C030_IMPORTE, C040_ZONA, C050_MUNICIPIO, C060_CODIGO,"
          " (C070_NOTA || '') AS C070_NOTA from DECLARANTES",
-         "D002", "D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 0},
+         "D002", nullptr, "D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 0},
+        {"by keys, one deleted and one added", "", "D003", "D999",
+         "D004 D005 D006 D007 D008 D009 D010 D011 D012 D013 D999", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lectura);
@@ -346,6 +349,8 @@ TEST_F(Busqueda, AHitAfterAnotherWorkstationDeletedAnEarlierRowShowsEachRowOnce)
         QStringList vistos;
         u->luego([&] {
             otraConexion(QStringLiteral("DELETE FROM DECLARANTES WHERE C010_NIF = '%1'").arg(c.borrado));
+            if (c.anadido)
+                otraConexion(QStringLiteral("INSERT INTO DECLARANTES (C010_NIF) VALUES ('%1')").arg(c.anadido));
             escribir("d008");
             combo(0)->setCurrentText("NIF");
             combo(1)->setCurrentIndex(1);
