@@ -1,5 +1,7 @@
 #include "BoxKeys.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,12 +12,7 @@ namespace forms {
 
 void BoxKeys::install()
 {
-    static BoxKeys* keys = nullptr;
-    if (keys || !qApp)
-        return;
-    keys = new BoxKeys;
-    keys->setParent(qApp);
-    qApp->installEventFilter(keys);
+    installApplicationFilter<BoxKeys>([] { return new BoxKeys; });
 }
 
 bool BoxKeys::movesFocus(const QKeyEvent* key)

@@ -1,5 +1,7 @@
 #include "ButtonKeys.h"
 
+#include "ApplicationFilter.h"
+
 #include "BoxKeys.h"
 
 #include <QApplication>
@@ -72,12 +74,7 @@ bool pressByAccessKey(QAbstractButton* button, const QShortcutEvent* shortcut)
 
 void ButtonKeys::install()
 {
-    static ButtonKeys* keys = nullptr;
-    if (keys || !qApp)
-        return;
-    keys = new ButtonKeys;
-    keys->setParent(qApp);
-    qApp->installEventFilter(keys);
+    installApplicationFilter<ButtonKeys>([] { return new ButtonKeys; });
     BoxKeys::install();
 }
 

@@ -1,5 +1,7 @@
 #include "FocusReturn.h"
 
+#include "ApplicationFilter.h"
+
 #include "ButtonKeys.h"
 
 #include <QApplication>
@@ -95,12 +97,7 @@ void handOver(QMdiSubWindow* closing)
 
 void FocusReturn::install()
 {
-    static FocusReturn* focusReturn = nullptr;
-    if (focusReturn || !qApp)
-        return;
-    focusReturn = new FocusReturn;
-    focusReturn->setParent(qApp);
-    qApp->installEventFilter(focusReturn);
+    installApplicationFilter<FocusReturn>([] { return new FocusReturn; });
 }
 
 void FocusReturn::restore(QWidget* window)

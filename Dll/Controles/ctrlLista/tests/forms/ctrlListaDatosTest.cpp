@@ -65,6 +65,18 @@ protected:
         lista.setStrSQLSelect("Select C010_NIF, C020_NOMBRE, C030_IMPORTE, (SELECT C040_PROVINCIA FROM DECLARANTE)"
                               " AS C040_PROVINCIA from DECLARANTES");
     }
+    // The list shown and active, as the user meets it.
+    void mostrarActiva()
+    {
+        lista.show();
+        lista.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    }
+    void clicFila(int i)
+    {
+        QTreeWidget* vista = lista.lsvLista();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
+    }
     int filas() const { return lista.lsvLista()->topLevelItemCount(); }
     QString celda(int fila, int columna) const { return lista.lsvLista()->topLevelItem(fila)->text(columna); }
     QWidget* paginador() const { return lista.findChild<QWidget*>("fraBotonera"); }
@@ -487,14 +499,9 @@ TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarant
         dao::Engine::instance().createDatabase(ficheroUsuario, usuario(registros));
         lista.setBDWrite(dao::Engine::instance().openDatabase(ficheroUsuario));
         lista.CargarDatos(true, true);
-        lista.show();
-        lista.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+        mostrarActiva();
     };
     QTreeWidget* vista = lista.lsvLista();
-    const auto clic = [&](int i) {
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
-    };
     const struct {
         const char* cambio;
         const char* sql;
@@ -511,8 +518,8 @@ TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarant
         std::function<void()> antes;
         std::function<void()> resaltar;
     } modos[] = {
-        {"a click", [] {}, [&] { clic(2); }},
-        {"the Down key", [&] { clic(1); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }},
+        {"a click", [] {}, [&] { clicFila(2); }},
+        {"the Down key", [&] { clicFila(1); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }},
         {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 3); }},
     };
     for (const auto& c : cambios) {
@@ -535,7 +542,7 @@ TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarant
     mostrar();
     pulsar("cmdSiguiente");
     otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D001'");
-    clic(2);
+    clicFila(2);
     EXPECT_EQ(seleccionadaUna(), "D021");
     EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D021");
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
@@ -547,13 +554,8 @@ TEST_F(ListaDatos, TheRowHighlightedAfterAnotherWorkstationsChangeIsTheDeclarant
 TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
 {
     abrirPorLugares(30);
-    lista.show();
-    lista.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    mostrarActiva();
     QTreeWidget* vista = lista.lsvLista();
-    const auto clic = [&](int i) {
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
-    };
     const struct {
         const char* modo;
         std::function<void()> antes;
@@ -566,9 +568,9 @@ TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
              ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D029");
              lista.Posicionar(clave);
          }, true},
-        {"a click", [] {}, [&] { clic(10); }, true},
+        {"a click", [] {}, [&] { clicFila(10); }, true},
         // The neighbours come from the rows read for the click just before.
-        {"the Down key", [&] { clic(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }, false},
+        {"the Down key", [&] { clicFila(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }, false},
     };
     for (const auto& m : modos) {
         SCOPED_TRACE(m.modo);
