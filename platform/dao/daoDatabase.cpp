@@ -236,8 +236,19 @@ void Database::adoptConnection(Database& other)
     ++m_connectionNumber;
 }
 
+Database::ChangeMark Database::changeMark() const
+{
+    if (!m_dataVersion)
+        m_dataVersion = std::make_unique<Statement>(handle(), QStringLiteral("PRAGMA data_version"));
+    m_dataVersion->step();
+    const long long others = m_dataVersion->column(0).toDouble();
+    m_dataVersion->reset();
+    return {m_connectionNumber, others, sqlite3_total_changes64(handle())};
+}
+
 void Database::close()
 {
+    m_dataVersion.reset();
     if (m_handle)
         sqlite3_close_v2(m_handle);
     m_handle = nullptr;

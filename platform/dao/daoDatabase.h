@@ -15,6 +15,7 @@ struct sqlite3;
 namespace dao {
 
 class LockFile;
+class Statement;
 class Database;
 using DatabasePtr = std::shared_ptr<Database>;
 using Parameters = std::vector<std::pair<QString, rt::Variant>>;
@@ -77,6 +78,17 @@ public:
     // Counts the connections taken over.
     unsigned connectionNumber() const { return m_connectionNumber; }
 
+    // Differs from one taken earlier when the database may have changed since: a commit of
+    // another connection (SQLite's data version), a row changed through this connection, or
+    // another connection taken over.
+    struct ChangeMark {
+        unsigned connection = 0;
+        long long others = 0;
+        long long own = 0;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    ChangeMark changeMark() const;
+
 private:
     friend class QueryDef;
     friend class DynasetRows;
@@ -97,6 +109,7 @@ private:
     std::unique_ptr<StepLimit> m_stepLimit;
     int m_recordsAffected = 0;
     unsigned m_connectionNumber = 0;
+    mutable std::unique_ptr<Statement> m_dataVersion;  // of the connection in use
 };
 
 }  // namespace dao

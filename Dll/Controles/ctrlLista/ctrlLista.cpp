@@ -468,7 +468,7 @@ void ctrlLista::HabilitarControlLista()
 bool ctrlLista::booHayRegistros() const
 {
     try {
-        return m_rsLista && m_rsLista->isOpen() && m_rsLista->recordCount() != 0;
+        return m_Registros.lngRegistros() != 0;
     } catch (const rt::Error&) {
         return false;
     }
@@ -572,12 +572,9 @@ void ctrlLista::Terminar()
     m_colControlesDependientes = rt::Collection::create();
     m_colPosicionesBotones = rt::Collection::create();
     m_clsListView = clsListView();
-    if (m_rsLista) {
-        try {
-            m_rsLista->close();
-        } catch (const rt::Error&) {
-        }
-        m_rsLista.reset();
+    try {
+        m_Registros.Cerrar();
+    } catch (const rt::Error&) {
     }
 }
 
@@ -890,7 +887,13 @@ int ctrlLista::lngFilasPorPagina() const
 int ctrlLista::lngFilasEstaPagina() const
 {
     const int p = lngFilasPorPagina();
-    return booHayRegistros() && m_rsLista->recordCount() <= p + 2 ? p + 2 : p;
+    return booHayRegistros() && m_Registros.lngRegistros() <= p + 2 ? p + 2 : p;
+}
+
+int ctrlLista::lngPaginaRegistro(int p_lngNumero) const
+{
+    const int p = lngFilasEstaPagina();
+    return p_lngNumero / p + (p_lngNumero % p != 0 ? 1 : 0);
 }
 
 void ctrlLista::construirSelect()
@@ -907,6 +910,23 @@ void ctrlLista::construirSelect()
     m_strSQLSelect = QStringLiteral("Select ") + campos.join(u',') + QStringLiteral(" from ") + tablas.join(u',');
 }
 
+QStringList ctrlLista::strCamposClave() const
+{
+    QStringList campos;
+    for (const rt::Variant& clave : *m_colClaves)
+        campos << clave.toString();
+    return campos;
+}
+
+void ctrlLista::AbrirRegistros(const QString& p_strSQL)
+{
+    m_Registros.Abrir(m_BDWrite, strCamposClave(), [&] {
+        auto rs = m_BDWrite->createQueryDef(p_strSQL)->openRecordset(dao::dbOpenDynaset, dao::dbConsistent | dao::dbPaged);
+        rs->setCacheSize(lngFilasPorPagina());
+        return rs;
+    });
+}
+
 void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarContador)
 {
     try {
@@ -915,71 +935,36 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         m_clsListView.CargarConfiguracion(fichero);
         m_lsvLista->setVisible(false);
         if (!p_booActualizarConsulta) {
+            // The current record stays where it now stands; when it is gone, the record now
+            // at its place is the current record.
+            const int lugar = m_Registros.lngActual();
             CargarElementos();
-            // The row that now stands at the current record's place is the current record.
-            RellenarElemento(m_lngRegistroActual);
+            FijarActualEn(lugar > 0 ? lugar : std::min(std::max(m_Registros.lngUltimoLugar(), 1), lngNumRegistros()));
         } else {
             if (basLista::booTextoVacio(m_strSQLSelect))
                 construirSelect();
+            const Vecindad antes = vecindadActual();
             const rt::CollectionPtr orden = Orden();
             if (orden) {
                 Ordenar(orden, true);
             } else {
                 try {
-                    const QString sql = m_strSQLSelect + (basLista::booTextoVacio(m_strSQLWhere)
-                                                              ? QString()
-                                                              : QStringLiteral(" where ") + m_strSQLWhere);
                     if (!m_BDWrite)
                         rt::raise(rt::err::ObjectNotSet);
-                    m_rsLista = m_BDWrite->createQueryDef(sql)->openRecordset(dao::dbOpenDynaset,
-                                                                              dao::dbConsistent | dao::dbPaged);
-                    m_rsLista->setCacheSize(lngFilasPorPagina());
+                    AbrirRegistros(m_strSQLSelect + (basLista::booTextoVacio(m_strSQLWhere)
+                                                         ? QString()
+                                                         : QStringLiteral(" where ") + m_strSQLWhere));
                 } catch (const rt::Error&) {
                     // The records opened before stay in use.
                 }
             }
-            if (!booHayRegistros()) {
-                DeshabilitarControlLista();
-            } else {
-                if (m_booRehabilitar) {
-                    HabilitarControlLista();
-                    m_booRehabilitar = false;
-                }
-                m_rsLista->moveLast();
-                m_rsLista->moveFirst();
-                const int registros = m_rsLista->recordCount();
-                const int p = lngFilasPorPagina();
-                if (registros <= p + 2) {
-                    m_booRehabilitar = true;
-                    if (!m_booPaginadorOculto) {
-                        setHeightLista(m_lngHeightLista + cajaTwips(m_fraBotonera).height());
-                        m_booPaginadorOculto = true;
-                    }
-                    m_fraBotonera->setVisible(false);
-                    m_lngNumPaginas = 1;
-                    ActualizarContadorPaginas(1);
-                } else {
-                    const bool estabaOculto = m_booPaginadorOculto;
-                    if (m_booPaginadorOculto) {
-                        setHeightLista(m_lngHeightLista - cajaTwips(m_fraBotonera).height());
-                        m_booPaginadorOculto = false;
-                    }
-                    m_lngNumPaginas = registros / p + (registros % p != 0 ? 1 : 0);
-                    if (estabaOculto || p_booActualizarContador)
-                        ActualizarContadorPaginas(1);
-                    else if (m_lngPaginaActual > m_lngNumPaginas || m_lngPaginaActual < 1)
-                        // A reload with fewer pages lands on the last page, not past it.
-                        ActualizarContadorPaginas(std::clamp(m_lngPaginaActual, 1, m_lngNumPaginas));
-                    m_fraBotonera->setVisible(true);
-                }
-                m_lblNReg1->setText(QString::number(registros));
+            AjustarPaginas(p_booActualizarContador);
+            if (booHayRegistros()) {
                 CargarElementos();
-                // A current record gone past the end gives way to the last one.
-                m_lngRegistroActual = std::clamp(m_lngRegistroActual, 1, registros);
-                RellenarElemento(m_lngRegistroActual);
+                FijarActualTrasRecarga(antes);
             }
         }
-        Resaltar(filaRegistro(m_lngRegistroActual));
+        Resaltar(filaActual());
     } catch (const rt::Error&) {
     }
     if (!m_booTerminado) {
@@ -987,6 +972,93 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         m_lsvLista->setFocus();
     }
     rt::setMousePointer(rt::vbDefault);
+}
+
+// The page count, the pager and the record count for the records as they were last read.
+void ctrlLista::AjustarPaginas(bool p_booPrimeraPagina)
+{
+    m_lngLecturaPaginas = m_Registros.lngLectura();
+    if (!booHayRegistros()) {
+        DeshabilitarControlLista();
+        return;
+    }
+    if (m_booRehabilitar) {
+        HabilitarControlLista();
+        m_booRehabilitar = false;
+    }
+    const int registros = m_Registros.lngRegistros();
+    const int p = lngFilasPorPagina();
+    if (registros <= p + 2) {
+        m_booRehabilitar = true;
+        if (!m_booPaginadorOculto) {
+            setHeightLista(m_lngHeightLista + cajaTwips(m_fraBotonera).height());
+            m_booPaginadorOculto = true;
+        }
+        m_fraBotonera->setVisible(false);
+        m_lngNumPaginas = 1;
+        ActualizarContadorPaginas(1);
+    } else {
+        const bool estabaOculto = m_booPaginadorOculto;
+        if (m_booPaginadorOculto) {
+            setHeightLista(m_lngHeightLista - cajaTwips(m_fraBotonera).height());
+            m_booPaginadorOculto = false;
+        }
+        m_lngNumPaginas = registros / p + (registros % p != 0 ? 1 : 0);
+        if (estabaOculto || p_booPrimeraPagina)
+            ActualizarContadorPaginas(1);
+        else
+            // Fewer pages land on the last page, not past it; the page box follows the count.
+            ActualizarContadorPaginas(std::clamp(m_lngPaginaActual, 1, m_lngNumPaginas));
+        m_fraBotonera->setVisible(true);
+    }
+    m_lblNReg1->setText(QString::number(registros));
+}
+
+// Records read again since the pages were laid out (the database changed) lay them out anew.
+void ctrlLista::Sincronizar()
+{
+    if (m_Registros.booActualizar() || m_lngLecturaPaginas != m_Registros.lngLectura())
+        AjustarPaginas(false);
+}
+
+ctrlLista::Vecindad ctrlLista::vecindadActual()
+{
+    LeerElementoPendiente();
+    const auto claves = [&](const rt::CollectionPtr& col) {
+        return booColeccionVacia(col) || booColeccionVacia(m_colClaves) ? nullptr : colClavesDe(col);
+    };
+    m_Registros.lngActual();
+    return {m_Registros.colClavesActual(), claves(m_colElementoSiguiente), claves(m_colElementoAnterior),
+            m_Registros.lngUltimoLugar()};
+}
+
+// After a reload the record at the current record's place is the current record; when the
+// current record is gone, the one that followed it, else the one before it, found by their
+// keys wherever others' changes moved them.
+void ctrlLista::FijarActualTrasRecarga(const Vecindad& p_Antes)
+{
+    const int cerca = std::clamp(p_Antes.lngLugar, 1, m_Registros.lngRegistros());
+    if (p_Antes.colActual && m_Registros.lngLugar(p_Antes.colActual, cerca) == 0) {
+        for (const rt::CollectionPtr& claves : {p_Antes.colSiguiente, p_Antes.colAnterior}) {
+            if (const int lugar = claves ? m_Registros.lngLugar(claves, cerca) : 0; lugar > 0) {
+                m_Registros.FijarActual(claves, lugar, m_Registros.lngLectura());
+                RellenarElemento();
+                return;
+            }
+        }
+    }
+    FijarActualEn(cerca);
+}
+
+void ctrlLista::FijarActualEn(int p_lngNumero)
+{
+    const auto registros = m_Registros.colLeer(p_lngNumero, 1);
+    if (registros.empty())
+        m_Registros.FijarActual(nullptr, 0, m_Registros.lngLectura());
+    else
+        m_Registros.FijarActual(m_Registros.colClaves(registros.front()), registros.front().lngNumero,
+                                m_Registros.lngLectura());
+    RellenarElemento();
 }
 
 void ctrlLista::Clear()
@@ -1005,7 +1077,7 @@ void ctrlLista::Clear()
     }
 }
 
-int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_rsLista->recordCount() : 0; }
+int ctrlLista::lngNumRegistros() const { return booHayRegistros() ? m_Registros.lngRegistros() : 0; }
 
 QString ctrlLista::strNumRegistros() const { return m_lblNReg0->text(); }
 
@@ -1021,40 +1093,42 @@ void ctrlLista::setStrNumRegistros(const QString& p_strTexto)
     }
 }
 
+// The current page's records, of the reading its pages were laid out for: when the records
+// are read again meanwhile, the pages are laid out again and the page is read again.
 void ctrlLista::CargarElementos()
 {
     try {
-        if (booHayRegistros()) {
-            m_rsLista->moveFirst();
-            if (m_lngPaginaActual > 0)
-                m_rsLista->move(lngFilasPorPagina() * (m_lngPaginaActual - 1));
+        std::vector<RegistrosLista::Registro> registros;
+        for (int intento = 0; intento < 3; ++intento) {
+            Sincronizar();
+            const int desde = lngFilasPorPagina() * (std::max(m_lngPaginaActual, 1) - 1) + 1;
+            registros = booHayRegistros() ? m_Registros.colLeer(desde, lngFilasEstaPagina())
+                                          : std::vector<RegistrosLista::Registro>();
+            if (m_lngLecturaPaginas == m_Registros.lngLectura())
+                break;
         }
-        RellenarLista();
+        m_lngLecturaPagina = m_Registros.lngLectura();
+        RellenarLista(registros);
     } catch (const rt::Error& e) {
         rt::setMousePointer(rt::vbDefault);
         mostrarError(QStringLiteral("CargarElementos"), e.description());
     }
 }
 
-void ctrlLista::RellenarLista()
+void ctrlLista::RellenarLista(const std::vector<RegistrosLista::Registro>& p_Registros)
 {
     const QString rutina = QStringLiteral("RellenarLista");
     m_colFilasPagina = rt::Collection::create();
+    m_Pagina.clear();
     Clear();
-    if (!m_rsLista)
-        return;
-    const int filas = lngFilasEstaPagina();
     QString marca;
-    for (int i = 0; i < filas; ++i) {
-        bool fin = true;
-        paso(rutina, [&] { fin = m_rsLista->eof(); });
-        if (fin)
-            break;
+    for (const RegistrosLista::Registro& registro : p_Registros) {
         paso(rutina, [&] {
-            const rt::CollectionPtr fila = colDatos(m_rsLista->absolutePosition() + 1);
+            const rt::CollectionPtr fila = colDatos(registro);
             if (!fila)
                 return;
             m_colFilasPagina->add(fila);
+            m_Pagina.push_back(registro);
             emit BeforeShow(fila, marca);
             if (m_booTerminado || !booFilaConDatos(fila))
                 return;
@@ -1078,10 +1152,6 @@ void ctrlLista::RellenarLista()
         });
         if (m_booTerminado)
             return;
-        paso(rutina, [&] {
-            if (!m_rsLista->eof())
-                m_rsLista->moveNext();
-        });
     }
 }
 
@@ -1094,61 +1164,37 @@ int ctrlLista::tipoColumna(int p_lngPosicion) const
     return columna->booImporte() ? 3 : (columna->booPorcentaje() ? 4 : 0);
 }
 
-rt::CollectionPtr ctrlLista::colDatos(int p_lngNumero)
+rt::CollectionPtr ctrlLista::colDatos(const RegistrosLista::Registro& p_Registro)
 {
-    for (int intento = 0; intento < 2; ++intento) {
-        try {
-            auto fila = rt::Collection::create();
-            for (int i = 0; i < m_rsLista->fieldCount(); ++i) {
-                const dao::Field campo = m_rsLista->field(i);
-                rt::Variant valor = campo.value();
-                const int tipo = tipoColumna(i + 1);
-                if (tipo == 3 || tipo == 4) {
-                    if (valor.isNull()) {
-                        valor = std::int32_t(0);
-                    } else {
-                        const QString decimales = tipo == 3 ? QStringLiteral("00")
-                                                            : QString(int(rt::Val(m_Definicion->item(i + 1)
-                                                                                      .as<clsControlLista>()
-                                                                                      ->strTipoDato()
-                                                                                      .right(1))),
-                                                                      u'0');
-                        valor = rt::Format(valor, QStringLiteral("##,##0.") + decimales);
-                    }
-                } else if (valor.isNull()) {
-                    valor = QString();
+    try {
+        auto fila = rt::Collection::create();
+        const QStringList& campos = m_Registros.rs()->fieldNames();
+        for (int i = 0; i < int(p_Registro.valores.size()); ++i) {
+            rt::Variant valor = p_Registro.valores[std::size_t(i)];
+            const int tipo = tipoColumna(i + 1);
+            if (tipo == 3 || tipo == 4) {
+                if (valor.isNull()) {
+                    valor = std::int32_t(0);
+                } else {
+                    const QString decimales = tipo == 3 ? QStringLiteral("00")
+                                                        : QString(int(rt::Val(m_Definicion->item(i + 1)
+                                                                                  .as<clsControlLista>()
+                                                                                  ->strTipoDato()
+                                                                                  .right(1))),
+                                                                  u'0');
+                    valor = rt::Format(valor, QStringLiteral("##,##0.") + decimales);
                 }
-                fila->add(valor, campo.name());
+            } else if (valor.isNull()) {
+                valor = QString();
             }
-            fila->add(std::int32_t(p_lngNumero), ClaveRegistro);
-            return fila;
-        } catch (const rt::Error& e) {
-            if (e.number() != dao::err::RecordDeleted || intento > 0) {
-                mostrarError(QStringLiteral("colDatos"), e.description());
-                return nullptr;
-            }
-            // Deleted by another workstation: query again and read what now stands there.
-            // A place now past the end leaves the records at their end, so that the page
-            // ends there instead of starting over from the first record.
-            try {
-                const int posicion = m_rsLista->absolutePosition();
-                m_rsLista->requery();
-                const int registros = m_rsLista->recordCount();
-                if (posicion >= 0 && posicion < registros) {
-                    m_rsLista->setAbsolutePosition(posicion);
-                } else if (registros > 0) {
-                    m_rsLista->moveLast();
-                    m_rsLista->moveNext();
-                }
-                if (posicion < 0 || posicion >= registros - 1)
-                    return nullptr;
-            } catch (const rt::Error& otro) {
-                mostrarError(QStringLiteral("colDatos"), otro.description());
-                return nullptr;
-            }
+            fila->add(valor, campos.value(i));
         }
+        fila->add(std::int32_t(p_Registro.lngNumero), ClaveRegistro);
+        return fila;
+    } catch (const rt::Error& e) {
+        mostrarError(QStringLiteral("colDatos"), e.description());
+        return nullptr;
     }
-    return nullptr;
 }
 
 void ctrlLista::ActualizarContadorPaginas(int p_lngPagina)
@@ -1164,6 +1210,8 @@ void ctrlLista::ActualizarContadorPaginas(int p_lngPagina)
 void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
 {
     paso(p_strRutina, [&] {
+        // The page asked for among the pages of the records as they are now.
+        Sincronizar();
         ActualizarContadorPaginas(p_lngPagina);
         CargarElementos();
         ResaltarFilaPagina();
@@ -1172,22 +1220,42 @@ void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
 
 void ctrlLista::ResaltarFilaPagina()
 {
-    if (QTreeWidgetItem* fila = filaRegistro(m_lngRegistroActual)) {
+    if (QTreeWidgetItem* fila = filaActual()) {
         Resaltar(fila);
+        m_Registros.FijarActual(m_Registros.colClavesActual(), lngNumeroFila(fila), m_lngLecturaPagina);
         return;
     }
     if (m_lsvLista->topLevelItemCount() == 0)
         return;
     QTreeWidgetItem* primera = m_lsvLista->topLevelItem(0);
     Resaltar(primera);
-    m_lngRegistroActual = lngBuscarClave(lngNumeroFila(primera));
+    m_Registros.FijarActual(colClavesFila(primera), lngNumeroFila(primera), m_lngLecturaPagina);
     m_booElementoPendiente = true;
 }
 
-QTreeWidgetItem* ctrlLista::filaRegistro(int p_lngNumero) const
+// The page's record a row shows, as it was read for the page; nullptr if none.
+const RegistrosLista::Registro* ctrlLista::registroFila(const QTreeWidgetItem* p_Fila) const
 {
+    const int numero = lngNumeroFila(p_Fila);
+    for (const RegistrosLista::Registro& registro : m_Pagina)
+        if (registro.lngNumero == numero)
+            return &registro;
+    return nullptr;
+}
+
+rt::CollectionPtr ctrlLista::colClavesFila(const QTreeWidgetItem* p_Fila) const
+{
+    const RegistrosLista::Registro* registro = registroFila(p_Fila);
+    return registro ? m_Registros.colClaves(*registro) : nullptr;
+}
+
+QTreeWidgetItem* ctrlLista::filaActual() const
+{
+    const rt::CollectionPtr& actual = m_Registros.colClavesActual();
+    if (!actual)
+        return nullptr;
     for (int i = 0; i < m_lsvLista->topLevelItemCount(); ++i)
-        if (lngNumeroFila(m_lsvLista->topLevelItem(i)) == p_lngNumero)
+        if (m_Registros.booMismas(actual, colClavesFila(m_lsvLista->topLevelItem(i))))
             return m_lsvLista->topLevelItem(i);
     return nullptr;
 }
@@ -1206,46 +1274,17 @@ void ctrlLista::Resaltar(QTreeWidgetItem* p_Fila)
 void ctrlLista::LeerElementoPendiente()
 {
     if (m_booElementoPendiente)
-        RellenarElemento(m_lngRegistroActual);
+        RellenarElemento();
 }
 
-rt::CollectionPtr ctrlLista::colClavesFila(const rt::CollectionPtr& p_colFila) const
+// The key values that a selection collection holds, keyed by their fields.
+rt::CollectionPtr ctrlLista::colClavesDe(const rt::CollectionPtr& p_colValores) const
 {
     auto claves = rt::Collection::create();
     for (const rt::Variant& clave : *m_colClaves)
-        if (p_colFila->contains(clave.toString()))
-            claves->add(p_colFila->item(clave.toString()), clave.toString());
+        if (p_colValores->contains(clave.toString()))
+            claves->add(p_colValores->item(clave.toString()), clave.toString());
     return claves;
-}
-
-int ctrlLista::lngLugarFila(const rt::CollectionPtr& p_colFila)
-{
-    const QString criterio = strCriterioClaves(p_colFila);
-    if (criterio.isEmpty())
-        return 0;
-    m_rsLista->findFirst(criterio);
-    return m_rsLista->noMatch() ? 0 : m_rsLista->absolutePosition() + 1;
-}
-
-rt::CollectionPtr ctrlLista::colFilaPagina(int p_lngNumero) const
-{
-    for (const rt::Variant& item : *m_colFilasPagina)
-        if (const auto fila = item.as<rt::Collection>(); fila->item(ClaveRegistro).toLong() == p_lngNumero)
-            return fila;
-    return nullptr;
-}
-
-bool ctrlLista::booMismasClaves(const rt::CollectionPtr& p_colFila, const rt::CollectionPtr& p_colRegistro) const
-{
-    for (const rt::Variant& item : *m_colClaves) {
-        const QString clave = item.toString();
-        if (!p_colFila->contains(clave))
-            continue;
-        if (!p_colRegistro || !p_colRegistro->contains(clave) ||
-            rt::CStr(p_colRegistro->item(clave)).compare(rt::CStr(p_colFila->item(clave)), Qt::CaseInsensitive) != 0)
-            return false;
-    }
-    return true;
 }
 
 // Digits, backspace and one "/" reach the page box; Enter goes to the page typed.
@@ -1257,6 +1296,7 @@ bool ctrlLista::txtPag_KeyPress(QKeyEvent* p_Tecla)
             const int barra = int(texto.indexOf(u'/'));
             const int pagina = int(std::lround(rt::Val(barra < 0 ? texto : texto.left(barra))));
             if (pagina > 0) {
+                Sincronizar();
                 ActualizarContadorPaginas(pagina < m_lngNumPaginas ? pagina : m_lngNumPaginas);
                 CargarElementos();
                 ResaltarFilaPagina();
@@ -1283,78 +1323,54 @@ void ctrlLista::InicializarColecciones()
     });
 }
 
-// The records are read by their places, which another workstation's deletions and additions
-// before a row shift after its page was read: the current record is then the one with the
-// keys of the row shown, read where it now stands, or, when it is gone, those keys alone,
-// which the host finds gone; never the record that now stands at the row's place.
-void ctrlLista::RellenarElemento(int p_lngNumero)
+// The current record and its neighbours, of one reading: the current record is the one with
+// the keys of the row shown highlighted, wherever another workstation's changes moved it;
+// when it is gone, its keys alone, which the host finds gone.
+void ctrlLista::RellenarElemento()
 {
     m_booElementoPendiente = false;
     paso(QStringLiteral("RellenarElemento"), [&] {
         InicializarColecciones();
-        if (p_lngNumero <= 0 || !m_rsLista)
+        const rt::CollectionPtr claves = m_Registros.colClavesActual();
+        if (!claves || !booHayRegistros())
             return;
-        const rt::CollectionPtr mostrada = colFilaPagina(p_lngNumero);
-        if (!booLeerVecinos(p_lngNumero) || !mostrada || booMismasClaves(mostrada, m_colElementoSeleccionado))
+        for (int intento = 0; intento < 3; ++intento) {
+            const int lugar = m_Registros.lngActual();
+            if (lugar <= 0) {
+                m_colElementoSeleccionado = claves;
+                return;
+            }
+            const unsigned lectura = m_Registros.lngLectura();
+            const auto registros = m_Registros.colLeer(lugar - 1, 3);
+            if (lectura != m_Registros.lngLectura())
+                continue;
+            const auto seleccion = [&](int numero) -> rt::CollectionPtr {
+                for (const RegistrosLista::Registro& registro : registros)
+                    if (registro.lngNumero == numero)
+                        return colSeleccion(registro);
+                return nullptr;
+            };
+            m_colElementoAnterior = seleccion(lugar - 1);
+            m_colElementoSiguiente = seleccion(lugar + 1);
+            m_colElementoSeleccionado = seleccion(lugar);
             return;
-        const int lugar = lngLugarFila(mostrada);
-        if (lugar > 0) {
-            InicializarColecciones();
-            booLeerVecinos(lugar);
-        } else {
-            m_colElementoSeleccionado = colClavesFila(mostrada);
         }
     });
 }
 
-// False when a record was deleted meanwhile: the list has been loaded again.
-bool ctrlLista::booLeerVecinos(int p_lngNumero)
+// A record's fields keyed by their columns' sources, raw; a Null is "0" or empty by the column's kind.
+rt::CollectionPtr ctrlLista::colSeleccion(const RegistrosLista::Registro& p_Registro) const
 {
-    return booLeerRegistro(m_colElementoAnterior, p_lngNumero - 1) &&
-           booLeerRegistro(m_colElementoSiguiente, p_lngNumero + 1) &&
-           booLeerRegistro(m_colElementoSeleccionado, p_lngNumero);
-}
-
-// False when the record was deleted by another workstation: the list is loaded again.
-bool ctrlLista::booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero)
-{
-    try {
-        if (p_lngNumero <= 0 || p_lngNumero > m_rsLista->recordCount()) {
-            p_col = nullptr;
-            return true;
-        }
-        m_rsLista->moveFirst();
-        m_rsLista->move(p_lngNumero - 1);
-        auto col = rt::Collection::create();
-        for (int i = 0; i < m_rsLista->fieldCount(); ++i) {
-            rt::Variant valor = m_rsLista->field(i).value();
-            const auto columna = m_Definicion->item(i + 1).as<clsControlLista>();
-            if (valor.isNull())
-                valor = columna->booNumerico() || columna->booImporte() || columna->booPorcentaje() ? QStringLiteral("0")
-                                                                                                   : QString();
-            col->add(valor, columna->strOrigenDato());
-        }
-        p_col = col;
-        return true;
-    } catch (const rt::Error& e) {
-        if (e.number() != dao::err::RecordDeleted)
-            return true;
-        // The declarant of the row shown highlighted stays current where it now stands;
-        // when it is the one gone, the record before its place.
-        const rt::CollectionPtr mostrada = colFilaPagina(m_lngRegistroActual);
-        if (p_lngNumero <= m_lngRegistroActual)
-            --m_lngRegistroActual;
-        // A reload from inside a reload would read the same state again.
-        if (!m_booRecargando) {
-            m_booRecargando = true;
-            CargarDatos(true, true);
-            m_booRecargando = false;
-            if (const int lugar = mostrada && booHayRegistros() ? lngLugarFila(mostrada) : 0; lugar > 0)
-                m_lngRegistroActual = lugar;
-            SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
-        }
-        return false;
+    auto col = rt::Collection::create();
+    for (int i = 0; i < int(p_Registro.valores.size()); ++i) {
+        rt::Variant valor = p_Registro.valores[std::size_t(i)];
+        const auto columna = m_Definicion->item(i + 1).as<clsControlLista>();
+        if (valor.isNull())
+            valor = columna->booNumerico() || columna->booImporte() || columna->booPorcentaje() ? QStringLiteral("0")
+                                                                                               : QString();
+        col->add(valor, columna->strOrigenDato());
     }
+    return col;
 }
 
 bool ctrlLista::booColeccionVacia(const rt::CollectionPtr& p_col) { return !p_col || p_col->count() == 0; }
@@ -1398,6 +1414,8 @@ QString ctrlLista::strCriterioClaves(const rt::CollectionPtr& p_colValores) cons
     return partes.join(QStringLiteral(" and "));
 }
 
+// When no record meets the criterion, or the one found is gone by the time its page is
+// shown, the current row stays as it was: its page is shown and its row selected again.
 void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
 {
     LeerElementoPendiente();
@@ -1406,71 +1424,90 @@ void ctrlLista::Posicionar(rt::CollectionPtr p_colValores)
         if (!valores || !booHayRegistros() || booColeccionVacia(m_colClaves))
             return;
         const QString criterio = strCriterioClaves(valores);
-        const int lngAnterior = m_lngRegistroActual;
-        const bool booHallado = !criterio.isEmpty() && BuscarPosicion(criterio);
-        SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
-        // Found once more when a page filled meanwhile met a record deleted meanwhile and
-        // read the records again, which moves the places after it; when it is gone by
-        // then, the current row stays as it was.
-        if (booHallado && !booFilaConClaves(m_lngRegistroActual, valores)) {
-            if (!BuscarPosicion(criterio))
-                m_lngRegistroActual = lngAnterior;
-            SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
-        }
-        RellenarElemento(m_lngRegistroActual);
+        if (!criterio.isEmpty() && BuscarPosicion(criterio))
+            return;
+        MostrarActual();
     });
 }
 
+// Finds the first record that meets the criterion among the records as they are now, and
+// shows it as the current row on its page; false when none does or it is gone meanwhile.
 bool ctrlLista::BuscarPosicion(const QString& p_strCriterio)
 {
     bool booHallado = false;
     paso(QStringLiteral("BuscarPosicion"), [&] {
+        Sincronizar();
         if (!booHayRegistros())
             return;
-        m_rsLista->findFirst(p_strCriterio);
-        if (m_rsLista->noMatch())
+        const dao::RecordsetPtr& rs = m_Registros.rs();
+        rs->findFirst(p_strCriterio);
+        if (rs->noMatch())
             return;
-        booHallado = true;
-        m_lngPosicionBusqueda = m_rsLista->absolutePosition();
-        m_lngRegistroActual = m_lngPosicionBusqueda + 1;
-        CargarElementos();
+        m_lngPosicionBusqueda = rs->absolutePosition();
+        const auto registros = m_Registros.colLeer(m_lngPosicionBusqueda + 1, 1);
+        booHallado = !registros.empty() &&
+                     MostrarRegistro(m_Registros.colClaves(registros.front()), registros.front().lngNumero);
     });
     return booHallado;
 }
 
-bool ctrlLista::booFilaConClaves(int p_lngNumero, const rt::CollectionPtr& p_colClaves) const
+// Shows the page of the record with those keys, highlights its row and makes it the current
+// record, read with its neighbours; false, changing nothing of the current record, when it is
+// not among the records.
+bool ctrlLista::MostrarRegistro(const rt::CollectionPtr& p_colClaves, int p_lngLugar)
 {
-    const rt::CollectionPtr fila = colFilaPagina(p_lngNumero);
-    return fila && booMismasClaves(fila, p_colClaves);
-}
-
-rt::CollectionPtr ctrlLista::colClavesActual() const
-{
-    auto claves = rt::Collection::create();
-    for (const rt::Variant& clave : *m_colClaves)
-        claves->add(m_rsLista->field(clave.toString()).value(), clave.toString());
-    return claves;
-}
-
-void ctrlLista::SeleccionarFilaLista(QTreeWidget*, int p_lngNum)
-{
-    try {
-        const int p = lngFilasEstaPagina();
-        const int resto = p_lngNum % p;
-        const int pagina = p_lngNum / p + (resto != 0 ? 1 : 0);
-        if (pagina != m_lngPaginaActual) {
+    int lugar = p_lngLugar;
+    for (int intento = 0; p_colClaves && intento < 3; ++intento) {
+        Sincronizar();
+        lugar = m_Registros.lngLugar(p_colClaves, lugar);
+        if (lugar <= 0)
+            return false;
+        const int pagina = lngPaginaRegistro(lugar);
+        if (pagina != m_lngPaginaActual || m_lngLecturaPagina != m_Registros.lngLectura()) {
             ActualizarContadorPaginas(pagina);
             CargarElementos();
         }
-        m_lsvLista->setFocus();
-        QTreeWidgetItem* fila = m_lsvLista->topLevelItem((resto == 0 ? p : resto) - 1);
-        if (!fila)
-            return;
-        Resaltar(fila);
-        m_lsvLista->scrollToItem(fila);
-        // Read last: a record deleted meanwhile loads the list again, and the row goes with it.
-        m_lngRegistroActual = lngBuscarClave(lngNumeroFila(fila));
-        RellenarElemento(m_lngRegistroActual);
+        const rt::CollectionPtr anterior = m_Registros.colClavesActual();
+        const int lngAnterior = m_Registros.lngActual();
+        m_Registros.FijarActual(p_colClaves, lugar, m_lngLecturaPagina);
+        if (QTreeWidgetItem* fila = filaActual()) {
+            m_lsvLista->setFocus();
+            Resaltar(fila);
+            m_lsvLista->scrollToItem(fila);
+            RellenarElemento();
+            return true;
+        }
+        m_Registros.FijarActual(anterior, lngAnterior, m_Registros.lngLectura());
+    }
+    return false;
+}
+
+// The current record's page shown and its row highlighted again; when it is gone, the page's
+// first row becomes the current record.
+void ctrlLista::MostrarActual()
+{
+    if (MostrarRegistro(m_Registros.colClavesActual(), m_Registros.lngActual()))
+        return;
+    CargarElementos();
+    ResaltarFilaPagina();
+    LeerElementoPendiente();
+}
+
+// A number that a row of the page shown carries is the declarant of that row; another is
+// the record at that place among the records as they are now.
+void ctrlLista::SeleccionarFilaLista(QTreeWidget*, int p_lngNum)
+{
+    try {
+        for (const RegistrosLista::Registro& registro : m_Pagina) {
+            if (registro.lngNumero == p_lngNum) {
+                MostrarRegistro(m_Registros.colClaves(registro), p_lngNum);
+                return;
+            }
+        }
+        Sincronizar();
+        const auto registros = m_Registros.colLeer(p_lngNum, 1);
+        if (!registros.empty())
+            MostrarRegistro(m_Registros.colClaves(registros.front()), p_lngNum);
     } catch (const rt::Error&) {
     }
 }
@@ -1495,23 +1532,20 @@ void ctrlLista::ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccio
     }
 }
 
-int ctrlLista::lngBuscarClave(int p_lngClave) const
-{
-    try {
-        if (colFilaPagina(p_lngClave))
-            return p_lngClave;
-    } catch (const rt::Error& e) {
-        mostrarError(QStringLiteral("lngBuscarClave"), e.description());
-    }
-    return 0;
-}
-
+// The row clicked, or reached with the keys, is the current record: the declarant it shows,
+// wherever the records as they are now hold it. When others' changes were read since the page
+// was, its page is read again with its row highlighted; when it is gone, its keys alone stand.
 void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem* p_Item)
 {
     if (!p_Item || m_booTerminado)
         return;
-    m_lngRegistroActual = lngBuscarClave(lngNumeroFila(p_Item));
-    RellenarElemento(m_lngRegistroActual);
+    // The row may go with a reading of the page: nothing of it is used after this.
+    m_Registros.FijarActual(colClavesFila(p_Item), lngNumeroFila(p_Item), m_lngLecturaPagina);
+    Sincronizar();
+    if (m_lngLecturaPagina != m_Registros.lngLectura() && m_Registros.lngActual() > 0)
+        MostrarActual();
+    else
+        RellenarElemento();
 }
 
 int ctrlLista::lngNumeroFila(const QTreeWidgetItem* p_Item) const
@@ -1659,19 +1693,16 @@ void ctrlLista::Ordenar(const rt::CollectionPtr& p_colOrden, bool p_booRecargar)
             basLista::booTextoVacio(m_strSQLWhere) ? m_strSQLWhere : QStringLiteral(" where ") + m_strSQLWhere;
         if (!m_BDWrite)
             rt::raise(rt::err::ObjectNotSet);
-        const auto consulta = m_BDWrite->createQueryDef(m_strSQLSelect + condicion + QStringLiteral(" order by ") + texto);
         // The rows are read a window at a time, a page far down a page at a time by their
         // keys: a long list shows as soon as it is counted, and only the rows reached and
         // the keys stay in memory.
-        if (p_booRecargar) {
-            m_rsLista = consulta->openRecordset(dao::dbOpenDynaset, dao::dbConsistent | dao::dbPaged);
-            m_rsLista->setCacheSize(lngFilasPorPagina());
-        }
+        if (p_booRecargar)
+            AbrirRegistros(m_strSQLSelect + condicion + QStringLiteral(" order by ") + texto);
     });
     paso(rutina, [&] {
         if (booHayRegistros())
-            m_rsLista->moveFirst();
-        const auto filas = colRegistrosAColeccion(m_rsLista, lngFilasPorPagina());
+            m_Registros.rs()->moveFirst();
+        const auto filas = colRegistrosAColeccion(m_Registros.rs(), lngFilasPorPagina());
         m_colFilasPagina = filas ? filas : rt::Collection::create();
     });
     rt::setMousePointer(rt::vbDefault);
@@ -1763,38 +1794,25 @@ void ctrlLista::Buscar(QString& p_strTexto, const QString& p_strCampo, std::int1
         if (!booHayRegistros())
             return;
         // A field the query lacks fails for every record: said once, and nothing is searched.
-        if (!m_rsLista->fieldNames().contains(p_strCampo, Qt::CaseInsensitive))
+        if (!m_Registros.rs()->fieldNames().contains(p_strCampo, Qt::CaseInsensitive))
             dao::raiseError(dao::err::ItemNotFound);
-        m_rsLista->moveFirst();
-        if (p_booSiguiente) {
-            // After the current row; with none current, from the first record.
-            const int actual = m_lngRegistroActual - 1;
-            if (actual >= m_rsLista->recordCount())
-                return;
-            if (actual >= 0) {
-                m_rsLista->setAbsolutePosition(actual);
-                m_rsLista->moveNext();
-            }
-        }
-        while (!m_rsLista->eof()) {
-            QString valor;
-            paso(rutina, [&] { valor = m_rsLista->field(p_strCampo).text(); });
-            if (intBuscarCadena(p_strTexto, valor, p_intCoincidir) > 0) {
-                const int lngAntes = m_lngRegistroActual;
-                m_lngRegistroActual = m_rsLista->absolutePosition() + 1;
-                const rt::CollectionPtr hallado = colClavesActual();
-                CargarElementos();
-                SeleccionarFilaLista(m_lsvLista, m_lngRegistroActual);
-                // A page filled meanwhile may have read the records again, moving them:
-                // the hit is found again by its keys, or, gone, leaves the current row.
-                if (!booFilaConClaves(m_lngRegistroActual, hallado)) {
-                    m_lngRegistroActual = lngAntes;
-                    Posicionar(hallado);
-                }
-                return;
-            }
-            m_rsLista->moveNext();
-        }
+        // After the current row; with none current, from the first record.
+        Sincronizar();
+        const int actual = p_booSiguiente ? std::max(m_Registros.lngActual(), 0) : 0;
+        if (actual >= m_Registros.lngRegistros())
+            return;
+        // Records that another workstation deleted meanwhile are stepped over; the hit is
+        // shown where it stands once its page is read.
+        int lugar = 0;
+        const rt::CollectionPtr hallado = m_Registros.colBuscar(
+            actual + 1, p_strCampo,
+            [&](const QString& p_strValor) {
+                QString valor = p_strValor;
+                return intBuscarCadena(p_strTexto, valor, p_intCoincidir) > 0;
+            },
+            lugar);
+        if (hallado)
+            MostrarRegistro(hallado, lugar);
     });
 }
 
@@ -1845,7 +1863,7 @@ void ctrlLista::cmdOrden_Click()
         silencio([&] { setOrden(dialogo->Orden); });
         silencio([&] {
             if (booHayRegistros())
-                m_rsLista->moveFirst();
+                m_Registros.rs()->moveFirst();
         });
         const rt::CollectionPtr seleccionado = colElementoSeleccionado();
         CargarDatos(true, false);
@@ -1861,7 +1879,7 @@ void ctrlLista::cmdImprimirLista_Click()
 {
     const QString rutina = QStringLiteral("cmdImprimirLista_Click");
     paso(rutina, [&] { emit BeforePrint(); });
-    if (!m_rsLista || m_booTerminado)
+    if (!m_Registros.rs() || m_booTerminado)
         return;
     QCoreApplication::processEvents();
     if (m_booTerminado)
@@ -1873,8 +1891,8 @@ void ctrlLista::cmdImprimirLista_Click()
     rt::CollectionPtr filas;
     paso(rutina, [&] {
         if (booHayRegistros())
-            m_rsLista->moveFirst();
-        filas = colRegistrosAColeccion(m_rsLista, -1);
+            m_Registros.rs()->moveFirst();
+        filas = colRegistrosAColeccion(m_Registros.rs(), -1);
     });
     const QString tituloAplicacion = rt::applicationTitle();
     if (!basLista::booTextoVacio(strTituloImpresion))

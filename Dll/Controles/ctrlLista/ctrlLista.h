@@ -2,6 +2,7 @@
 #include "clsControlLista.h"
 #include "clsListView.h"
 #include "frmListaBuscar.h"
+#include "RegistrosLista.h"
 #include "daoDatabase.h"
 #include "daoRecordset.h"
 #include "rtCollection.h"
@@ -18,6 +19,7 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 // The paged list control: a data-bound list whose columns, captions, widths, alignment and
 // key fields come from the list definition table, under a record-count line with three tool
@@ -191,7 +193,7 @@ public:
     // The paging state: current page, page count, current record number (1-based).
     int lngPaginaActual() const { return m_lngPaginaActual; }
     int lngNumPaginas() const { return m_lngNumPaginas; }
-    int lngRegistroActual() const { return m_lngRegistroActual; }
+    int lngRegistroActual() { return m_Registros.lngActual(); }
     QLineEdit* txtPag() const { return m_txtPag; }
     rt::CollectionPtr colFilasPagina() const { return m_colFilasPagina; }
 
@@ -248,43 +250,52 @@ protected:
 private:
     int lngFilasPorPagina() const;
     int lngFilasEstaPagina() const;
+    // The page that shows that record number.
+    int lngPaginaRegistro(int p_lngNumero) const;
     void construirSelect();
+    QStringList strCamposClave() const;
+    void AbrirRegistros(const QString& p_strSQL);
+    void AjustarPaginas(bool p_booPrimeraPagina);
+    void Sincronizar();
+    // The current record's keys and its neighbours', and its place: what a reload finds again.
+    struct Vecindad {
+        rt::CollectionPtr colActual;
+        rt::CollectionPtr colSiguiente;
+        rt::CollectionPtr colAnterior;
+        int lngLugar = 0;
+    };
+    Vecindad vecindadActual();
+    void FijarActualTrasRecarga(const Vecindad& p_Antes);
+    // The record at that number is the current record, read with its neighbours.
+    void FijarActualEn(int p_lngNumero);
     void CargarElementos();
-    void RellenarLista();
-    rt::CollectionPtr colDatos(int p_lngNumero);
+    void RellenarLista(const std::vector<RegistrosLista::Registro>& p_Registros);
+    rt::CollectionPtr colDatos(const RegistrosLista::Registro& p_Registro);
     void ActualizarContadorPaginas(int p_lngPagina);
     void IrAPagina(int p_lngPagina, const QString& p_strRutina);
-    // On a page turned to, the current record's row stays highlighted when the page shows
-    // it; else the page's first row is highlighted and becomes the current record, read with
-    // its neighbours when first asked for, so that turning a page reads only the page.
+    // On a page read, the current record's row stays highlighted when the page shows it; else
+    // the page's first row is highlighted and becomes the current record, read with its
+    // neighbours when first asked for, so that turning a page reads only the page.
     void ResaltarFilaPagina();
     void LeerElementoPendiente();
-    // The key values of a row shown, alone.
-    rt::CollectionPtr colClavesFila(const rt::CollectionPtr& p_colFila) const;
-    // The record number where the declarant of a row shown now stands; 0 when it is gone.
-    int lngLugarFila(const rt::CollectionPtr& p_colFila);
+    const RegistrosLista::Registro* registroFila(const QTreeWidgetItem* p_Fila) const;
+    // The key values of the declarant a row shows; nullptr for a row of no record.
+    rt::CollectionPtr colClavesFila(const QTreeWidgetItem* p_Fila) const;
+    rt::CollectionPtr colClavesDe(const rt::CollectionPtr& p_colValores) const;
     QString strCriterioClaves(const rt::CollectionPtr& p_colValores) const;
-    // The page's row of that record number, as it was read for the page; nullptr if none.
-    rt::CollectionPtr colFilaPagina(int p_lngNumero) const;
-    // Whether the record read carries the key values of the row shown.
-    bool booMismasClaves(const rt::CollectionPtr& p_colFila, const rt::CollectionPtr& p_colRegistro) const;
-    // The shown row of that record number, if any; its highlight, without a row click.
-    QTreeWidgetItem* filaRegistro(int p_lngNumero) const;
+    // The shown row of the current record, if any; its highlight, without a row click.
+    QTreeWidgetItem* filaActual() const;
     void Resaltar(QTreeWidgetItem* p_Fila);
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
-    void RellenarElemento(int p_lngNumero);
-    bool booLeerVecinos(int p_lngNumero);
+    void RellenarElemento();
+    rt::CollectionPtr colSeleccion(const RegistrosLista::Registro& p_Registro) const;
     void InicializarColecciones();
-    bool booLeerRegistro(rt::CollectionPtr& p_col, int p_lngNumero);
     // False when no record meets the criterion.
     bool BuscarPosicion(const QString& p_strCriterio);
-    // Whether the page shows that record number with those key values.
-    bool booFilaConClaves(int p_lngNumero, const rt::CollectionPtr& p_colClaves) const;
-    // The key values of the record the cursor is on.
-    rt::CollectionPtr colClavesActual() const;
+    bool MostrarRegistro(const rt::CollectionPtr& p_colClaves, int p_lngLugar);
+    void MostrarActual();
     rt::CollectionPtr colSeleccionPosicionar(const rt::CollectionPtr& p_colValores) const;
     static bool booColeccionVacia(const rt::CollectionPtr& p_col);
-    int lngBuscarClave(int p_lngClave) const;
     void lsvLista_ItemClick(QTreeWidgetItem* p_Item);
     // The record number a row shows in its last column.
     int lngNumeroFila(const QTreeWidgetItem* p_Item) const;
@@ -331,7 +342,10 @@ private:
     int m_lngFilasPagina = 0;
     int m_lngAltoListaInicial = 0;
     dao::DatabasePtr m_BDWrite;
-    dao::RecordsetPtr m_rsLista;
+    RegistrosLista m_Registros;
+    unsigned m_lngLecturaPaginas = 0;  // the reading of the records the pages are laid out for
+    unsigned m_lngLecturaPagina = 0;   // the reading the page shown was read from
+    std::vector<RegistrosLista::Registro> m_Pagina;  // the records of the page shown
     QString m_strSQLSelect;
     QString m_strSQLWhere;
     bool m_booVisibleBuscar = true;
@@ -360,10 +374,8 @@ private:
     int m_lngAnchoColumnas = 0;
     int m_lngNumPaginas = 0;
     int m_lngPaginaActual = 0;
-    int m_lngRegistroActual = 0;
     int m_lngPosicionBusqueda = 0;
     bool m_booImagenesAsignadas = false;
-    bool m_booRecargando = false;
     rt::CollectionPtr m_colFilasPagina = rt::Collection::create();
     rt::CollectionPtr m_colElementoSeleccionado = rt::Collection::create();
     rt::CollectionPtr m_colElementoSiguiente = rt::Collection::create();

@@ -325,3 +325,25 @@ TEST_F(DatabaseTest, AttachedFileIsReadOnlyAndItsPathIsBound)
     EXPECT_DAO_ERROR(db->attachReadOnly(path("NADA.MDB"), "src"), err::FileNotFound);
     EXPECT_EQ(countRows(*db, "PERSONAS"), 2);
 }
+
+TEST_F(DatabaseTest, TheChangeMarkMovesWithEveryChangeOfTheFileWhateverConnectionMadeIt)
+{
+    const QString file = create("MARCA.MDB", PeopleSchema);
+    auto db = Engine::instance().openDatabase(file);
+    auto otra = Engine::instance().openDatabase(file);
+    const Database::ChangeMark inicio = db->changeMark();
+    db->openRecordset("SELECT * FROM PERSONAS");  // reading changes nothing
+    EXPECT_EQ(db->changeMark(), inicio);
+
+    otra->execute("INSERT INTO PERSONAS VALUES ('C3', 'CARMEN', 25)");
+    const Database::ChangeMark trasOtra = db->changeMark();
+    EXPECT_NE(trasOtra, inicio);
+    EXPECT_EQ(db->changeMark(), trasOtra);
+
+    db->execute("DELETE FROM PERSONAS WHERE NIF = 'C3'");
+    const Database::ChangeMark trasPropia = db->changeMark();
+    EXPECT_NE(trasPropia, trasOtra);
+
+    db->adoptConnection(*Engine::instance().openDatabase(file));
+    EXPECT_NE(db->changeMark(), trasPropia);
+}

@@ -560,17 +560,15 @@ TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
         const char* modo;
         std::function<void()> antes;
         std::function<void()> resaltar;
-        bool recarga;  // the read meets the deletion
     } modos[] = {
-        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 29); }, true},
+        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 29); }},
         {"Posicionar", [] {}, [&] {
              auto clave = rt::Collection::create();
              ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D029");
              lista.Posicionar(clave);
-         }, true},
-        {"a click", [] {}, [&] { clicFila(10); }, true},
-        // The neighbours come from the rows read for the click just before.
-        {"the Down key", [&] { clicFila(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }, false},
+         }},
+        {"a click", [] {}, [&] { clicFila(10); }},
+        {"the Down key", [&] { clicFila(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }},
     };
     for (const auto& m : modos) {
         SCOPED_TRACE(m.modo);
@@ -580,8 +578,8 @@ TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
         m.antes();
         otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D030'");
         m.resaltar();
-        EXPECT_EQ(lista.lngNumRegistros(), m.recarga ? 29 : 30);
-        EXPECT_EQ(filas(), m.recarga ? 11 : 12);
+        EXPECT_EQ(lista.lngNumRegistros(), 29);
+        EXPECT_EQ(filas(), 11);
         EXPECT_EQ(seleccionadaUna(), nif(lista.colElementoSeleccionado()).toStdString());
         EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D029");
     }

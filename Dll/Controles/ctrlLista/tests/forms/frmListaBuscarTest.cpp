@@ -203,7 +203,9 @@ TEST_F(Busqueda, AltWithALetterThatIsNoAccessKeyTypesNothing)
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join("|").toStdString();
 }
 
-TEST_F(Busqueda, ARecordDeletedMeanwhileIsReportedOnceAndTheScanGoesOn)
+// A record that another workstation deleted is stepped over without a box, and the hit is
+// shown where it stands among the records as they are now.
+TEST_F(Busqueda, ARecordDeletedMeanwhileIsSteppedOverAndTheHitFound)
 {
     lista->CargarDatos(true, true);
     auto u = usuario();
@@ -226,9 +228,7 @@ TEST_F(Busqueda, ARecordDeletedMeanwhileIsReportedOnceAndTheScanGoesOn)
     EXPECT_EQ(hallado, 3);
     EXPECT_EQ(resaltado.toStdString(), "D004");
     EXPECT_EQ(nif(lista->colElementoSeleccionado()).toStdString(), "D004");
-    ASSERT_EQ(cajas->calls().size(), 1u);
-    EXPECT_TRUE(cajas->prompts()[0].endsWith("en ctrlLista.Buscar.\r\n"));
-    EXPECT_EQ(cajas->titles()[0], "Error");
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
 }
 
 TEST_F(Busqueda, TerminarOrTheHostClosingDuringTheWaitEndsTheSearch)
@@ -332,13 +332,13 @@ TEST_F(Busqueda, AHitAfterAnotherWorkstationDeletedAnEarlierRowShowsEachRowOnce)
         const char* filas;
         int cajas;
     } casos[] = {
-        {"by keys", "", "D001", nullptr, "D002 D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 1},
+        {"by keys", "", "D001", nullptr, "D002 D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 0},
         {"by places",
          "Select C010_NIF, C020_NOMBRE, C025_COMERCIAL, C030_IMPORTE, C040_ZONA, C050_MUNICIPIO, C060_CODIGO,"
          " (C070_NOTA || '') AS C070_NOTA from DECLARANTES",
          "D002", nullptr, "D003 D004 D005 D006 D007 D008 D009 D010 D011 D012 D013", 0},
         {"by keys, one deleted and one added", "", "D003", "D999",
-         "D004 D005 D006 D007 D008 D009 D010 D011 D012 D013 D999", 1},
+         "D004 D005 D006 D007 D008 D009 D010 D011 D012 D013 D999", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.lectura);

@@ -1,0 +1,310 @@
+#include "ctrlLista.h"
+#include "daoEngine.h"
+#include "rtMsgBox.h"
+
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+namespace {
+
+const char* const Programa = R"(
+CREATE TABLE DefGListas (dgNombre TEXT COLLATE NOCASE, dgPosicion INTEGER, dgAlineacion TEXT COLLATE NOCASE,
+  dgMaxLong INTEGER, dgAncho INTEGER, dgOrigenDato TEXT COLLATE NOCASE, dgTipoDato TEXT COLLATE NOCASE,
+  dgTabla TEXT COLLATE NOCASE, dgClave TEXT COLLATE NOCASE, dgTextoCAS TEXT, dgTextoEUS TEXT);
+INSERT INTO DefGListas VALUES ('LST01_ITEM', 1, 'I', 9, 1300, 'C010_NIF', 'TXT', 'DECLARANTES', 'X', 'NIF', 'IFZ');
+INSERT INTO DefGListas VALUES ('LST01_ITEM', 2, 'I', 20, 2000, 'C020_NOMBRE', 'TXT', 'DECLARANTES', '', 'Nombre', 'Izena');
+INSERT INTO DefGListas VALUES ('LST01_ITEM', 3, 'D', 4, 1000, 'C040_NUM_DECL', 'NE', 'DECLARANTES', '', 'Decl.', 'Aitor.');
+)";
+
+constexpr int Filas = 18;
+
+// Declarant n: NIF "Dnnnn", named "DECL nnnn SL"; the list shows them in the order of their names.
+QString nif(int n) { return QStringLiteral("D%1").arg(n, 4, 10, QLatin1Char('0')); }
+QString nombre(int n) { return QStringLiteral("DECL %1 SL").arg(n, 4, 10, QLatin1Char('0')); }
+int numero(const QString& nif) { return nif.mid(1).toInt(); }
+
+// The declarant list of one workstation, and another workstation on the same user database,
+// against a plain model of the declarants the database holds.
+class ListaOtroPuesto : public ::testing::Test {
+protected:
+    // Each call a list of its own on databases of their own.
+    void abrir(int declarantes)
+    {
+        ++abiertas;
+        const QString programa = carpeta.filePath(QStringLiteral("RALVOR07-%1.MDB").arg(abiertas));
+        dao::Engine::instance().createDatabase(programa, QString::fromUtf8(Programa));
+        fichero = carpeta.filePath(QStringLiteral("RALVOW07-%1.MDB").arg(abiertas));
+        modelo.clear();
+        QString sql = "CREATE TABLE DECLARANTES (C010_NIF TEXT COLLATE NOCASE PRIMARY KEY,"
+                      " C020_NOMBRE TEXT COLLATE NOCASE);\n";
+        for (int n = 1; n <= declarantes; ++n) {
+            sql += QStringLiteral("INSERT INTO DECLARANTES VALUES ('%1', '%2');\n").arg(nif(n), nombre(n));
+            modelo.insert(n);
+        }
+        dao::Engine::instance().createDatabase(fichero, sql);
+        otra = dao::Engine::instance().openDatabase(fichero);
+        lista = std::make_unique<ctrlLista>();
+        lista->setBDRead(dao::Engine::instance().openDatabase(programa, false, true));
+        lista->setBDWrite(dao::Engine::instance().openDatabase(fichero));
+        lista->setFilasPagina(Filas);
+        lista->ConfigurarLista("LST01_ITEM");
+        lista->setFicheroINI(carpeta.filePath("RALVO_2007.INI"));
+        // As the program's list: a computed column, read by places, in the order of the names.
+        lista->setStrSQLSelect("Select C010_NIF, C020_NOMBRE, (SELECT COUNT(*) FROM DECLARANTES R WHERE 0)"
+                              " AS C040_NUM_DECL from DECLARANTES");
+        lista->booEstablecerOrden("C020_NOMBRE", nullptr, "ASC");
+        lista->CargarDatos(true, true);
+        ASSERT_EQ(lista->lngNumRegistros(), declarantes) << cajas->prompts().join('|').toStdString();
+        lista->show();
+        lista->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lista.get()));
+    }
+    void anadir(int n)
+    {
+        otra->execute(QStringLiteral("INSERT INTO DECLARANTES VALUES ('%1', '%2')").arg(nif(n), nombre(n)));
+        modelo.insert(n);
+    }
+    void borrar(int n)
+    {
+        otra->execute(QStringLiteral("DELETE FROM DECLARANTES WHERE C010_NIF = '%1'").arg(nif(n)));
+        modelo.erase(n);
+    }
+    void pulsar(const char* boton) { QTest::mouseClick(lista->findChild<QToolButton*>(boton), Qt::LeftButton); }
+    void escribirPagina(int pagina)
+    {
+        lista->txtPag()->clear();
+        QTest::keyClicks(lista->txtPag(), QString::number(pagina));
+        QTest::keyClick(lista->txtPag(), Qt::Key_Return);
+    }
+    void clicFila(int i)
+    {
+        QTreeWidget* vista = lista->lsvLista();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
+    }
+    void posicionar(int n)
+    {
+        auto seleccion = rt::Collection::create();
+        lista->InicializarColeccionSeleccion(seleccion);
+        ctrlLista::ModificarCampoElementoSel(seleccion, "C010_NIF", nif(n));
+        lista->Posicionar(seleccion);
+    }
+    // As the host after its own changes: reloaded, then positioned on what the list reports.
+    void recargar()
+    {
+        const rt::CollectionPtr seleccion = lista->colElementoSeleccionado();
+        lista->CargarDatos(true, true);
+        lista->Posicionar(seleccion);
+    }
+    QStringList filas() const
+    {
+        QStringList nifs;
+        for (int i = 0; i < lista->lsvLista()->topLevelItemCount(); ++i)
+            nifs << lista->lsvLista()->topLevelItem(i)->text(0);
+        return nifs;
+    }
+    // The one row highlighted; "" for none or several.
+    QString resaltada() const
+    {
+        const auto filas = lista->lsvLista()->selectedItems();
+        return filas.size() == 1 ? filas.first()->text(0) : QString();
+    }
+    QString actual()
+    {
+        const rt::CollectionPtr col = lista->colElementoSeleccionado();
+        return col && col->contains("C010_NIF") ? col->item("C010_NIF").toString() : QString();
+    }
+    int paginasModelo() const { return std::max((int(modelo.size()) + Filas - 1) / Filas, 1); }
+    QStringList paginaModelo(int p) const
+    {
+        QStringList nifs;
+        int i = 0;
+        for (int n : modelo)
+            if (++i > (p - 1) * Filas && i <= p * Filas)
+                nifs << nif(n);
+        return nifs;
+    }
+    // The page shown, the pager and the count line agree with the model.
+    void comprobarPagina()
+    {
+        const int p = lista->lngPaginaActual();
+        ASSERT_EQ(lista->lngNumRegistros(), int(modelo.size()));
+        ASSERT_EQ(lista->lngNumPaginas(), paginasModelo());
+        ASSERT_EQ(lista->findChildren<QLabel*>("lblNReg").at(1)->text(), QString::number(modelo.size()));
+        if (lista->lngNumPaginas() > 1)
+            ASSERT_EQ(lista->txtPag()->text(), QStringLiteral("%1 / %2").arg(p).arg(paginasModelo()));
+        // One page holds two rows more when they are all there is.
+        ASSERT_EQ(filas(), int(modelo.size()) <= Filas + 2 ? paginaModelo(1) + paginaModelo(2) : paginaModelo(p));
+    }
+    // Every declarant, reached by the next-page button from the first page.
+    QStringList recorrer()
+    {
+        QStringList vistos;
+        pulsar("cmdPrimero");
+        for (int p = 1;; ++p) {
+            vistos << filas();
+            if (p >= lista->lngNumPaginas())
+                break;
+            pulsar("cmdSiguiente");
+        }
+        return vistos;
+    }
+    QStringList todosModelo() const
+    {
+        QStringList nifs;
+        for (int n : modelo)
+            nifs << nif(n);
+        return nifs;
+    }
+
+    rt::ScopedMsgBoxRecorder cajas;
+    QTemporaryDir carpeta;
+    QString fichero;
+    int abiertas = 0;
+    dao::DatabasePtr otra;
+    std::unique_ptr<ctrlLista> lista;
+    std::set<int> modelo;
+};
+
+}  // namespace
+
+// The steps of the reports, each after another workstation's change: the row highlighted is
+// the current record, and the pages and the count are those of the declarants there are.
+TEST_F(ListaOtroPuesto, TheIssuesStepsEndOnTheHighlightedDeclarantAndTheDeclarantsThereAre)
+{
+    abrir(42);
+    // A row deleted above the one clicked, then the page read again by the first-page button.
+    borrar(3);
+    clicFila(3);  // D0004, as the page shows it
+    pulsar("cmdPrimero");
+    EXPECT_EQ(resaltada(), nif(4));
+    EXPECT_EQ(actual(), nif(4));
+    comprobarPagina();
+
+    // Two declarants that sort first: the last page shows the last declarants.
+    otra->execute("INSERT INTO DECLARANTES VALUES ('A0001', 'AAA NUEVO 1 SL'), ('A0002', 'AAA NUEVO 2 SL')");
+    pulsar("cmdUltimo");
+    EXPECT_EQ(lista->lngNumRegistros(), 43);
+    EXPECT_EQ(filas().mid(filas().size() - 2), QStringList({nif(41), nif(42)}));
+    auto seleccion = rt::Collection::create();
+    ctrlLista::ModificarCampoElementoSel(seleccion, "C010_NIF", nif(42));
+    lista->Posicionar(seleccion);
+    EXPECT_EQ(resaltada(), nif(42));
+    EXPECT_EQ(actual(), nif(42));
+
+    // Deletions elsewhere: no empty last page.
+    otra->execute("DELETE FROM DECLARANTES WHERE C010_NIF IN ('A0001', 'A0002', 'D0020', 'D0030', 'D0021')");
+    pulsar("cmdPrimero");
+    pulsar("cmdUltimo");
+    EXPECT_EQ(lista->txtPag()->text(), "3 / 3");
+    EXPECT_EQ(filas().size(), 38 - 36);
+
+    // Borrar here after additions elsewhere: the declarant that followed the deleted one.
+    posicionar(10);
+    otra->execute("INSERT INTO DECLARANTES VALUES ('A0003', 'AAA NUEVO 3 SL')");
+    lista->BDWrite()->execute("DELETE FROM DECLARANTES WHERE C010_NIF = 'D0010'");
+    lista->CargarDatos(true, true);
+    lista->Posicionar(lista->colElementoSeleccionado());
+    EXPECT_EQ(resaltada(), nif(11));
+    EXPECT_EQ(actual(), nif(11));
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
+}
+
+// A seeded random schedule of another workstation's additions and deletions (above, among and
+// below the rows shown) mixed with this list's page moves, clicks, keys, Posicionar, reloads
+// and deletions of its own, checked after every step against the model: one row highlighted,
+// the current record; the page, the pager and the count of the declarants there are; every
+// declarant reached by the pages.
+TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRecordAndThePagesWhole)
+{
+    for (const quint32 semilla : {3u, 11u, 80u, 1234u}) {
+        SCOPED_TRACE("seed " + std::to_string(semilla));
+        abrir(42);
+        QRandomGenerator azar(semilla);
+        bool alDia = true;  // nothing changed elsewhere since the list last read its page
+        for (int paso = 0; paso < 250; ++paso) {
+            SCOPED_TRACE("step " + std::to_string(paso));
+            const QString antes = resaltada();
+            const int accion = int(azar.bounded(10));
+            switch (accion) {
+            case 0:
+            case 1:
+                for (int k = int(azar.bounded(1, 4)); k > 0; --k) {
+                    const int n = int(azar.bounded(1, 120));
+                    if (modelo.count(n) && modelo.size() > 2)
+                        borrar(n);
+                    else if (!modelo.count(n))
+                        anadir(n);
+                }
+                alDia = false;
+                continue;
+            case 2: {
+                const char* botones[] = {"cmdPrimero", "cmdAnterior", "cmdSiguiente", "cmdUltimo"};
+                pulsar(botones[azar.bounded(4)]);
+                break;
+            }
+            case 3:
+                escribirPagina(int(azar.bounded(1, lista->lngNumPaginas() + 2)));
+                break;
+            case 4:
+                clicFila(int(azar.bounded(quint32(lista->lsvLista()->topLevelItemCount()))));
+                break;
+            case 5:
+                QTest::keyClick(lista->lsvLista(), azar.bounded(2) ? Qt::Key_Down : Qt::Key_Up);
+                break;
+            case 6: {
+                const int n = int(azar.bounded(1, 120));
+                posicionar(n);
+                if (modelo.count(n))
+                    ASSERT_EQ(resaltada(), nif(n));
+                else if (modelo.count(numero(antes)))
+                    ASSERT_EQ(resaltada(), antes);
+                break;
+            }
+            case 7:
+                recargar();
+                break;
+            case 8: {  // this workstation's Borrar: the declarant that followed it becomes current
+                const QString borrado = actual();
+                if (!modelo.count(numero(borrado)))
+                    break;
+                const rt::CollectionPtr siguiente = lista->colElementoSiguiente();
+                const rt::CollectionPtr anterior = lista->colElementoAnterior();
+                lista->BDWrite()->execute("DELETE FROM DECLARANTES WHERE C010_NIF = '" + borrado + "'");
+                modelo.erase(numero(borrado));
+                lista->CargarDatos(true, true);
+                lista->Posicionar(lista->colElementoSeleccionado());
+                const auto vivo = [&](const rt::CollectionPtr& col) {
+                    return col && modelo.count(numero(col->item("C010_NIF").toString())) ? col->item("C010_NIF").toString()
+                                                                                         : QString();
+                };
+                const QString esperado = !vivo(siguiente).isEmpty() ? vivo(siguiente) : vivo(anterior);
+                if (!esperado.isEmpty())
+                    ASSERT_EQ(resaltada(), esperado) << borrado.toStdString();
+                break;
+            }
+            default:
+                ASSERT_EQ(recorrer(), todosModelo());
+                break;
+            }
+            // The row highlighted is the current record, whatever happened.
+            ASSERT_FALSE(resaltada().isEmpty());
+            ASSERT_EQ(resaltada(), actual());
+            // A key that moved nothing reads nothing; a row whose declarant is gone stays as
+            // shown, with its keys alone, till the host finds it gone.
+            const bool leido = !((accion == 4 || accion == 5) && resaltada() == antes && !alDia);
+            if (leido && modelo.count(numero(actual()))) {
+                comprobarPagina();
+                alDia = true;
+            }
+        }
+        ASSERT_EQ(recorrer(), todosModelo());
+        EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
+    }
+}
