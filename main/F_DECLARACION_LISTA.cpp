@@ -8,6 +8,7 @@
 #include "Mdi.h"
 #include "RALVO_MAIN.h"
 #include "ZRG_FINI.h"
+#include "clsDeclaracionesAbiertas.h"
 #include "clsDeclarante.h"
 #include "clsDefinicionPantalla.h"
 #include "clsGestorConexSQL.h"
@@ -342,6 +343,10 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndice)
             lngContadorRecarga = lngContador;
             strNif = strValor(fila, QStringLiteral("NIF"));
         });
+        bool booAbierta = false;
+        paso([&] { booAbierta = booDeclaracionAbierta(p_intIndice, lngContador); });
+        if (booAbierta)
+            return;
         paso([&] { booGranEmpresa = strValor(Declarante(), QStringLiteral("GRAN_EMPRESA")) == QLatin1String("S"); });
         paso([&] { objDeclaracion.booBAS_MEM(registro, Declarante(), lngEjercicio, strPeriodo, lngContador); });
     }
@@ -387,6 +392,17 @@ void F_DECLARACION_LISTA::cmd_Click(int p_intIndice)
     registro.reset();
     if (booRecargar)
         CargarDeclaraciones(lngContadorRecarga);
+}
+
+bool F_DECLARACION_LISTA::booDeclaracionAbierta(int p_intIndice, std::int32_t p_lngContador)
+{
+    const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
+    if (p_intIndice == MODIFICAR)
+        return clsDeclaracionesAbiertas::booTraerAlFrente(strNif, p_lngContador);
+    if (p_intIndice != BORRAR || !clsDeclaracionesAbiertas::booAbierta(strNif, p_lngContador))
+        return false;
+    rt::MsgBox(strObtenerMensaje(QStringLiteral("PAN"), 22, strIdioma), rt::vbInformation, lblTitulo[0]->text());
+    return true;
 }
 
 bool F_DECLARACION_LISTA::booElegirPeriodo(std::int32_t& p_lngEjercicio, QString& p_strPeriodo)
@@ -442,6 +458,7 @@ bool F_DECLARACION_LISTA::booModificarPeriodo(std::int32_t p_lngEjercicio, const
 void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::CollectionPtr& p_Declaracion,
                                             std::int32_t p_lngContador, std::int32_t& p_lngContadorGrabado)
 {
+    const QString strNif = strValor(Declarante(), QStringLiteral("NIF"));
     auto* frmDeclaracion = new F_DECLARACION110;
     QPointer<F_DECLARACION110> frm = frmDeclaracion;
     frm->strIdioma = strIdioma;
@@ -449,8 +466,10 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
         frm->booAlta = true;
     frm->Datos->add(Declarante(), QStringLiteral("DECLARANTE"));
     frm->Datos->add(p_Declaracion, QStringLiteral("DEC110"));
-    if (!p_booAlta)
+    if (!p_booAlta) {
         frm->lngContador = p_lngContador;
+        clsDeclaracionesAbiertas::Abrir(strNif, p_lngContador, frmDeclaracion);
+    }
 
     // The form closes itself; it is released here, once its outcome has been read.
     QPointer<QWidget> contenedor = frmDeclaracion;
@@ -466,6 +485,8 @@ void F_DECLARACION_LISTA::EditarDeclaracion(bool p_booAlta, const rt::Collection
     while (frm && frm->booActivo)
         Esperar();
     m_booEsperando = false;
+    if (!p_booAlta)
+        clsDeclaracionesAbiertas::Cerrar(strNif, p_lngContador);
 
     if (frm && frm->DatosGrabados) {
         rt::Variant valor = std::int32_t(0);

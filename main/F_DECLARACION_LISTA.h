@@ -25,7 +25,9 @@ class FlexGrid;
 // list and to which Exit hands back a new declarant list. The declarant's lock stays
 // pinned while the window lives, so that no other window's command releases it and this
 // workstation's declarant lists neither delete the declarant nor change its NIF under
-// it. The sort order lives in the program INI and serves every later list.
+// it. A stored return open in the form it opened is noted as open on this workstation
+// while the form is up, so that the declarant's other return lists neither delete it
+// nor open it again. The sort order lives in the program INI and serves every later list.
 class F_DECLARACION_LISTA : public QWidget, public IListaDatos {
     Q_OBJECT
 public:
@@ -54,6 +56,10 @@ protected:
 private:
     void Form_Load();
     void CargarDeclaraciones(std::int32_t p_lngContador);
+    // A stored return that a form of this workstation has open is neither deleted under
+    // it nor opened in a second form: Modify brings that form to the front, Delete says
+    // it is open. True when the command stops there.
+    bool booDeclaracionAbierta(int p_intIndice, std::int32_t p_lngContador);
     // The period dialog of a new return: True with the chosen exercise and period.
     bool booElegirPeriodo(std::int32_t& p_lngEjercicio, QString& p_strPeriodo);
     // The period change of the selected return between the two reopenings of the user

@@ -40,6 +40,7 @@ INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 18, 'No s
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 19, 'Otro usuario está modificando este declarante.', 'Beste erabiltzaile bat aitortzaile hau aldatzen ari da.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 20, 'Impresión y presentación por Internet', 'Inprimaketa eta Internet bidezko aurkezpena');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 21, 'Cierre antes las ventanas de declarantes, declaraciones y documentos abiertas.', 'Itxi lehenik irekita dauden aitortzaile, aitorpen eta dokumentuen leihoak.');
+INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 22, 'La declaración está abierta en otra ventana.', 'Aitorpena beste leiho batean irekita dago.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 53, 'Nº de declarantes:', 'Aitortzaile kop.:');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('PAN', 70, 'El NIF X0000000T no es válido.', 'X0000000T IFZ ez da baliozkoa.');
 INSERT INTO MENSAJES (OBJETO, CODIGO, TXT_CAS, TXT_EUS) VALUES ('VAL', 7, 'NIF incorrecto.', 'IFZ okerra.');

@@ -464,6 +464,73 @@ TEST_F(Lista, LaListaDeDeclaracionesMantieneSuBloqueoFrenteALasOtrasListas)
     EXPECT_TRUE(bloqueos().isEmpty());
 }
 
+// Two return lists of one declarant, the second in Basque. While the first one's form has
+// a return open, the second's Modify brings that form to the front instead of opening
+// another, and the second refuses to delete it (in its own language); the form then
+// stores what was typed in it. Once the form has closed, the second list deletes the return.
+TEST_F(Lista, UnaDeclaracionAbiertaEnUnFormularioNoSeBorraNiSeAbreDosVeces)
+{
+    declaracion("1T", 4);
+    F_DECLARACION_LISTA* primera = lista();
+    m_mdi->strIdioma("E");
+    F_DECLARACION_LISTA* segunda = lista();
+    ASSERT_TRUE(primera && segunda && primera != segunda);
+    seleccionar(primera, 1);
+    seleccionar(segunda, 1);
+    auto* area = m_mdi->findChild<QMdiArea*>();
+    auto formularios = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<F_DECLARACION110*>(w); f && f->booActivo)
+                ++n;
+        return n;
+    };
+    QStringList cajas;
+    QString borradas, enFrente;
+    int abiertos = 0;
+    bool otroFormulario = false, sigueAbierto = false;
+    alAbrirDeclaracion([&](F_DECLARACION110* f) {
+        escribir(f, 1, "7");
+        escribir(f, 12, "1000");
+        escribir(f, 23, "150");
+        // A second form, were one to open, is cancelled so that the list's wait ends.
+        alAbrirDeclaracion([&, f](F_DECLARACION110* otro) {
+            if (otro == f)
+                return;
+            otroFormulario = true;
+            pulsar(otro, "cmd", 1);
+        });
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(segunda->parentWidget()));
+        segunda->cmd_Click(1);
+        QCoreApplication::processEvents();
+        abiertos = formularios();
+        enFrente = area->activeSubWindow() && area->activeSubWindow()->widget() == f ? "el formulario" : "otra";
+        m_cajas->answer(rt::vbYes);
+        segunda->cmd_Click(2);
+        cajas = m_cajas->prompts();
+        borradas = directo("SELECT COUNT(*) FROM DECLARACION110");
+        sigueAbierto = f->booActivo;
+        m_cajas->clear();
+        pulsar(f, "cmd", 0);
+        if (f->booActivo)  // not stored: cancelled, so that the first list's wait ends
+            pulsar(f, "cmd", 1);
+    });
+    primera->cmd_Click(1);
+    EXPECT_EQ(cajas, QStringList{"Aitorpena beste leiho batean irekita dago."});
+    EXPECT_EQ(borradas, "1");
+    EXPECT_TRUE(sigueAbierto);
+    EXPECT_FALSE(otroFormulario);
+    EXPECT_EQ(abiertos, 1);
+    EXPECT_EQ(enFrente, "el formulario");
+    EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();  // no "ya no existe"
+    EXPECT_EQ(directo("SELECT PARTIDA01 || '/' || PARTIDA23 FROM DECLARACION110"), "7/150");
+
+    m_cajas->answer(rt::vbYes);
+    segunda->cmd_Click(2);
+    EXPECT_EQ(m_cajas->prompts(), QStringList{"Hautatutako aitorpena ezabatu nahi duzu?"});
+    EXPECT_EQ(directo("SELECT COUNT(*) FROM DECLARACION110"), "0");
+}
+
 // Every control the screen rows name exists on its window, in both languages, and the
 // interfaces bind every box of the return.
 TEST_F(Lista, LasPantallasDanSusTextosEnLosDosIdiomas)
