@@ -241,9 +241,15 @@ Database::ChangeMark Database::changeMark() const
     if (!m_dataVersion)
         m_dataVersion = std::make_unique<Statement>(handle(), QStringLiteral("PRAGMA data_version"));
     m_dataVersion->step();
-    const long long others = m_dataVersion->column(0).toDouble();
     m_dataVersion->reset();
-    return {m_connectionNumber, others, sqlite3_total_changes64(handle())};
+    return lastChangeMark();
+}
+
+Database::ChangeMark Database::lastChangeMark() const
+{
+    unsigned version = 0;
+    sqlite3_file_control(handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version);
+    return {m_connectionNumber, version};
 }
 
 void Database::close()

@@ -78,16 +78,18 @@ public:
     // Counts the connections taken over.
     unsigned connectionNumber() const { return m_connectionNumber; }
 
-    // Differs from one taken earlier when the database may have changed since: a commit of
-    // another connection (SQLite's data version), a row changed through this connection, or
-    // another connection taken over.
+    // Differs from one taken earlier when the database file has changed since: a commit of
+    // another connection or of this one (SQLite's data version of the file), or another
+    // connection taken over. changeMark() looks at the file first (a read, so that others'
+    // commits are seen); lastChangeMark() gives it as this connection's last read or write of
+    // the file found it, without a look.
     struct ChangeMark {
         unsigned connection = 0;
-        long long others = 0;
-        long long own = 0;
+        unsigned version = 0;
         bool operator==(const ChangeMark&) const = default;
     };
     ChangeMark changeMark() const;
+    ChangeMark lastChangeMark() const;
 
 private:
     friend class QueryDef;

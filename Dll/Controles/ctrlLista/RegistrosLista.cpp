@@ -79,10 +79,11 @@ std::vector<rt::Variant> RegistrosLista::valores(int p_lngNumero) const
 std::vector<RegistrosLista::Registro> RegistrosLista::colLeer(int p_lngDesde, int p_lngCuantos)
 {
     std::vector<Registro> registros;
-    // A change made while the records are read is read again; should changes go on, the
-    // last reading's records that are still there stand.
+    // A change that the read itself met (a record gone, or the file as the read found it) is
+    // read again; should changes go on, the last reading's records that are still there stand.
     for (int intento = 0; intento < 3; ++intento) {
-        booActualizar();
+        if (intento > 0)
+            booActualizar();
         registros.clear();
         const int hasta = std::min(p_lngDesde + p_lngCuantos - 1, lngRegistros());
         for (int n = std::max(p_lngDesde, 1); n <= hasta; ++n) {
@@ -94,7 +95,7 @@ std::vector<RegistrosLista::Registro> RegistrosLista::colLeer(int p_lngDesde, in
                 m_booReleer = true;
             }
         }
-        if (!m_booReleer && m_bd->changeMark() == m_marca)
+        if (!m_booReleer && m_bd->lastChangeMark() == m_marca)
             break;
     }
     return registros;
@@ -125,7 +126,6 @@ bool RegistrosLista::booMismas(const rt::CollectionPtr& p_colClaves, const rt::C
 
 int RegistrosLista::lngLugar(const rt::CollectionPtr& p_colClaves, int p_lngCerca)
 {
-    booActualizar();
     const int registros = lngRegistros();
     if (!p_colClaves || p_colClaves->count() == 0 || registros == 0)
         return 0;
@@ -151,7 +151,6 @@ rt::CollectionPtr RegistrosLista::colBuscar(int p_lngDesde, const QString& p_str
                                             const std::function<bool(const QString&)>& p_Cumple, int& p_lngLugar)
 {
     p_lngLugar = 0;
-    booActualizar();
     const int campo = int(m_rs->fieldNames().indexOf(p_strCampo, Qt::CaseInsensitive));
     if (campo < 0)
         dao::raiseError(dao::err::ItemNotFound);

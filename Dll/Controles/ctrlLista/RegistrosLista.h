@@ -30,10 +30,12 @@ public:
     // Counts the readings, so that a caller that laid its pages out for one knows when to do it again.
     unsigned lngLectura() const { return m_lngLectura; }
 
-    // Reads the query again when the database changed since its last reading; true when it did.
+    // Looks at the database and reads the query again when it changed since its last reading;
+    // true when it did. Each step of the list looks once, first.
     bool booActualizar();
-    // Up to p_lngCuantos records from number p_lngDesde on, of one reading: when the database
-    // changes while they are read, they are read again from the new reading.
+    // Up to p_lngCuantos records from number p_lngDesde on, of this reading: when the read
+    // meets a change (a record gone, or the database changed since the reading), the query is
+    // read again and so are they.
     std::vector<Registro> colLeer(int p_lngDesde, int p_lngCuantos);
     // The key values of a record, keyed by field.
     rt::CollectionPtr colClaves(const Registro& p_Registro) const;

@@ -204,6 +204,7 @@ ctrlLista::ctrlLista(QWidget* parent)
             if (!seleccionadas.isEmpty())
                 lsvLista_ItemClick(seleccionadas.first());
         });
+        // Each page asked for among the pages of the records as they are when it is turned to.
         const std::pair<const char*, std::function<int()>> botones[] = {
             {"cmdPrimero", [] { return 1; }},
             {"cmdAnterior", [this] { return m_lngPaginaActual - 1; }},
@@ -212,7 +213,7 @@ ctrlLista::ctrlLista(QWidget* parent)
         for (const auto& [nombre, pagina] : botones) {
             auto* boton = m_fraBotonera->findChild<QToolButton*>(QString::fromLatin1(nombre));
             const QString rutina = QString::fromLatin1(nombre) + QStringLiteral("_Click");
-            connect(boton, &QToolButton::clicked, this, [this, pagina, rutina] { IrAPagina(pagina(), rutina); });
+            connect(boton, &QToolButton::clicked, this, [this, pagina, rutina] { IrAPagina(pagina, rutina); });
         }
         m_txtPag->installEventFilter(this);
         connect(m_cmdImprimirLista, &QToolButton::clicked, this, [this] { cmdImprimirLista_Click(); });
@@ -1100,7 +1101,8 @@ void ctrlLista::CargarElementos()
     try {
         std::vector<RegistrosLista::Registro> registros;
         for (int intento = 0; intento < 3; ++intento) {
-            Sincronizar();
+            if (m_lngLecturaPaginas != m_Registros.lngLectura())
+                AjustarPaginas(false);
             const int desde = lngFilasPorPagina() * (std::max(m_lngPaginaActual, 1) - 1) + 1;
             registros = booHayRegistros() ? m_Registros.colLeer(desde, lngFilasEstaPagina())
                                           : std::vector<RegistrosLista::Registro>();
@@ -1207,12 +1209,11 @@ void ctrlLista::ActualizarContadorPaginas(int p_lngPagina)
     });
 }
 
-void ctrlLista::IrAPagina(int p_lngPagina, const QString& p_strRutina)
+void ctrlLista::IrAPagina(const std::function<int()>& p_Pagina, const QString& p_strRutina)
 {
     paso(p_strRutina, [&] {
-        // The page asked for among the pages of the records as they are now.
         Sincronizar();
-        ActualizarContadorPaginas(p_lngPagina);
+        ActualizarContadorPaginas(p_Pagina());
         CargarElementos();
         ResaltarFilaPagina();
     });

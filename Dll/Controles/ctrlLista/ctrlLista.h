@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -272,7 +273,8 @@ private:
     void RellenarLista(const std::vector<RegistrosLista::Registro>& p_Registros);
     rt::CollectionPtr colDatos(const RegistrosLista::Registro& p_Registro);
     void ActualizarContadorPaginas(int p_lngPagina);
-    void IrAPagina(int p_lngPagina, const QString& p_strRutina);
+    // The page that p_Pagina gives once the records are as they are now.
+    void IrAPagina(const std::function<int()>& p_Pagina, const QString& p_strRutina);
     // On a page read, the current record's row stays highlighted when the page shows it; else
     // the page's first row is highlighted and becomes the current record, read with its
     // neighbours when first asked for, so that turning a page reads only the page.

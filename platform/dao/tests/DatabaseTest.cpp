@@ -336,13 +336,19 @@ TEST_F(DatabaseTest, TheChangeMarkMovesWithEveryChangeOfTheFileWhateverConnectio
     EXPECT_EQ(db->changeMark(), inicio);
 
     otra->execute("INSERT INTO PERSONAS VALUES ('C3', 'CARMEN', 25)");
+    EXPECT_EQ(db->lastChangeMark(), inicio);  // not seen before the file is looked at
     const Database::ChangeMark trasOtra = db->changeMark();
     EXPECT_NE(trasOtra, inicio);
     EXPECT_EQ(db->changeMark(), trasOtra);
 
     db->execute("DELETE FROM PERSONAS WHERE NIF = 'C3'");
-    const Database::ChangeMark trasPropia = db->changeMark();
+    const Database::ChangeMark trasPropia = db->lastChangeMark();
     EXPECT_NE(trasPropia, trasOtra);
+    EXPECT_EQ(db->changeMark(), trasPropia);
+    otra->execute("BEGIN");
+    otra->execute("DELETE FROM PERSONAS");
+    otra->execute("ROLLBACK");
+    EXPECT_EQ(db->changeMark(), trasPropia);  // nothing committed
 
     db->adoptConnection(*Engine::instance().openDatabase(file));
     EXPECT_NE(db->changeMark(), trasPropia);

@@ -113,7 +113,11 @@ TEST_F(RegistrosOtroPuesto, EveryStepAgreesWithWhatTheDatabaseHoldsWhateverTheOt
                 SCOPED_TRACE("step " + std::to_string(paso));
                 const int registrosModelo = int(modelo.size());
                 const int paginas = std::max((registrosModelo + Filas - 1) / Filas, 1);
-                switch (azar.bounded(8)) {
+                const int accion = int(azar.bounded(8));
+                // Each of the list's steps looks at the database first.
+                if (accion >= 2 && accion <= 6)
+                    registros.booActualizar();
+                switch (accion) {
                 case 0:
                 case 1: {  // the other workstation adds or deletes one, two or three
                     for (int k = int(azar.bounded(1, 4)); k > 0; --k) {

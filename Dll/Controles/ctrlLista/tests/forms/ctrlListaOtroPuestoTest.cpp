@@ -213,6 +213,13 @@ TEST_F(ListaOtroPuesto, TheIssuesStepsEndOnTheHighlightedDeclarantAndTheDeclaran
     lista->Posicionar(lista->colElementoSeleccionado());
     EXPECT_EQ(resaltada(), nif(11));
     EXPECT_EQ(actual(), nif(11));
+
+    // Declarants added elsewhere that make a page more: the last-page button reaches it.
+    for (int n = 100; n < 120; ++n)
+        anadir(n);
+    pulsar("cmdUltimo");
+    EXPECT_EQ(filas().last(), nif(119));
+    EXPECT_EQ(lista->lngPaginaActual(), lista->lngNumPaginas());
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
 }
 
@@ -245,8 +252,11 @@ TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRec
                 alDia = false;
                 continue;
             case 2: {
+                const int boton = int(azar.bounded(4));
                 const char* botones[] = {"cmdPrimero", "cmdAnterior", "cmdSiguiente", "cmdUltimo"};
-                pulsar(botones[azar.bounded(4)]);
+                pulsar(botones[boton]);
+                if (boton == 0 || boton == 3)
+                    ASSERT_EQ(lista->lngPaginaActual(), boton == 0 ? 1 : paginasModelo());
                 break;
             }
             case 3:
