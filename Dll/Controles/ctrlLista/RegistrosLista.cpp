@@ -11,7 +11,6 @@ namespace {
 const QString ClaveRegistro = QStringLiteral("K_CLAVE");
 // How far from its last place a record is looked for before the whole reading is.
 constexpr int Cercania = 64;
-constexpr int Parte = 1024;
 
 bool booBorrado(const rt::Error& p_Error) { return p_Error.number() == dao::err::RecordDeleted; }
 
@@ -133,18 +132,13 @@ int RegistrosLista::lngLugar(const rt::CollectionPtr& p_colClaves, int p_lngCerc
         const int numero = int(p_colClaves->item(ClaveRegistro).toLong());
         return numero >= 1 && numero <= registros ? numero : 0;
     }
-    // A stretch of records read a part at a time, so that a long list is never all in memory.
-    const auto buscar = [&](int desde, int hasta) {
-        for (int parte = desde; parte <= hasta; parte += Parte)
-            for (const Registro& registro : colLeer(parte, std::min(Parte, hasta - parte + 1)))
-                if (booMismas(p_colClaves, colClaves(registro)))
-                    return registro.lngNumero;
-        return 0;
-    };
+    // Never the whole list: a record that others' changes took further away counts as gone.
     const int cerca = std::clamp(p_lngCerca, 1, registros);
-    if (const int lugar = buscar(std::max(cerca - Cercania, 1), std::min(cerca + Cercania, registros)); lugar > 0)
-        return lugar;
-    return buscar(1, registros);
+    const int desde = std::max(cerca - Cercania, 1);
+    for (const Registro& registro : colLeer(desde, std::min(cerca + Cercania, registros) - desde + 1))
+        if (booMismas(p_colClaves, colClaves(registro)))
+            return registro.lngNumero;
+    return 0;
 }
 
 rt::CollectionPtr RegistrosLista::colBuscar(int p_lngDesde, const QString& p_strCampo,
@@ -154,19 +148,43 @@ rt::CollectionPtr RegistrosLista::colBuscar(int p_lngDesde, const QString& p_str
     const int campo = int(m_rs->fieldNames().indexOf(p_strCampo, Qt::CaseInsensitive));
     if (campo < 0)
         dao::raiseError(dao::err::ItemNotFound);
-    for (int n = std::max(p_lngDesde, 1); n <= lngRegistros(); ++n) {
-        try {
-            m_rs->setAbsolutePosition(n - 1);
-            if (p_Cumple(m_rs->field(campo).text())) {
-                p_lngLugar = n;
-                return colClaves({n, valores(n)});
+    // Found nowhere while others changed the records, they are searched once more as they are now.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        if (vuelta > 0 && !booActualizar())
+            break;
+        for (int n = std::max(p_lngDesde, 1); n <= lngRegistros(); ++n) {
+            try {
+                m_rs->setAbsolutePosition(n - 1);
+                if (p_Cumple(m_rs->field(campo).text())) {
+                    p_lngLugar = n;
+                    return colClaves({n, valores(n)});
+                }
+            } catch (const rt::Error& e) {
+                if (!booBorrado(e))
+                    throw;
             }
-        } catch (const rt::Error& e) {
-            if (!booBorrado(e))
-                throw;
         }
     }
     return nullptr;
+}
+
+std::vector<RegistrosLista::Registro> RegistrosLista::colLeerDeEstaLectura(int p_lngDesde, int p_lngCuantos)
+{
+    std::vector<Registro> registros;
+    const int hasta = std::min(p_lngDesde + p_lngCuantos - 1, lngRegistros());
+    try {
+        for (int n = std::max(p_lngDesde, 1); n <= hasta; ++n)
+            registros.push_back({n, valores(n)});
+    } catch (const rt::Error& e) {
+        if (!booBorrado(e))
+            throw;
+        m_booReleer = true;
+    }
+    if (m_booReleer || m_bd->lastChangeMark() != m_marca) {
+        m_booReleer = true;
+        registros.clear();
+    }
+    return registros;
 }
 
 void RegistrosLista::FijarActual(rt::CollectionPtr p_colClaves, int p_lngLugar, unsigned p_lngLectura)
@@ -179,7 +197,6 @@ void RegistrosLista::FijarActual(rt::CollectionPtr p_colClaves, int p_lngLugar, 
 
 int RegistrosLista::lngActual()
 {
-    booActualizar();
     if (m_lngLecturaActual != m_lngLectura) {
         const int lugar = m_colClavesActual ? lngLugar(m_colClavesActual, m_lngActual) : 0;
         m_booActualHallado = lugar > 0;

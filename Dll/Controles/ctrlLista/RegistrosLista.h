@@ -37,16 +37,20 @@ public:
     // meets a change (a record gone, or the database changed since the reading), the query is
     // read again and so are they.
     std::vector<Registro> colLeer(int p_lngDesde, int p_lngCuantos);
+    // The same, but nothing when the read finds the database changed since this reading: the
+    // query is then read again at the next look, not now.
+    std::vector<Registro> colLeerDeEstaLectura(int p_lngDesde, int p_lngCuantos);
     // The key values of a record, keyed by field.
     rt::CollectionPtr colClaves(const Registro& p_Registro) const;
     // Whether those key values are the record's.
     bool booMismas(const rt::CollectionPtr& p_colClaves, const rt::CollectionPtr& p_colRegistro) const;
     // Where the record with those key values stands in this reading (from 1), looked for around
-    // p_lngCerca first; 0 when it is not there.
+    // p_lngCerca; 0 when it is not there.
     int lngLugar(const rt::CollectionPtr& p_colClaves, int p_lngCerca);
     // The key values of the first record from number p_lngDesde on whose field's text meets the
-    // test, and its place; records deleted meanwhile are stepped over. nullptr when none does;
-    // 3265 for a field the query lacks.
+    // test, and its place; records deleted meanwhile are stepped over, and when none does while
+    // the database changed, the records as they are now are searched again. nullptr when none
+    // does; 3265 for a field the query lacks.
     rt::CollectionPtr colBuscar(int p_lngDesde, const QString& p_strCampo,
                                 const std::function<bool(const QString&)>& p_Cumple, int& p_lngLugar);
 
@@ -54,7 +58,8 @@ public:
     // p_lngLugar in reading p_lngLectura.
     void FijarActual(rt::CollectionPtr p_colClaves, int p_lngLugar, unsigned p_lngLectura);
     const rt::CollectionPtr& colClavesActual() const { return m_colClavesActual; }
-    // Its place in this reading; 0 when there is none or it is gone.
+    // Its place in this reading (found again near its last place when the query was read again
+    // since); 0 when there is none or it is gone.
     int lngActual();
     // The place it had when it was last found.
     int lngUltimoLugar() const { return m_lngActual; }

@@ -938,6 +938,7 @@ void ctrlLista::CargarDatos(bool p_booActualizarConsulta, bool p_booActualizarCo
         if (!p_booActualizarConsulta) {
             // The current record stays where it now stands; when it is gone, the record now
             // at its place is the current record.
+            Sincronizar();
             const int lugar = m_Registros.lngActual();
             CargarElementos();
             FijarActualEn(lugar > 0 ? lugar : std::min(std::max(m_Registros.lngUltimoLugar(), 1), lngNumRegistros()));
@@ -981,6 +982,8 @@ void ctrlLista::AjustarPaginas(bool p_booPrimeraPagina)
     m_lngLecturaPaginas = m_Registros.lngLectura();
     if (!booHayRegistros()) {
         DeshabilitarControlLista();
+        m_Registros.FijarActual(nullptr, 0, m_Registros.lngLectura());
+        InicializarColecciones();
         return;
     }
     if (m_booRehabilitar) {
@@ -1022,29 +1025,43 @@ void ctrlLista::Sincronizar()
         AjustarPaginas(false);
 }
 
+// The current record's keys and place, and the declarants that followed it and went before it,
+// nearest first, as the list last read them: the page shown, then the neighbours read.
 ctrlLista::Vecindad ctrlLista::vecindadActual()
 {
     LeerElementoPendiente();
+    Vecindad vecindad{m_Registros.colClavesActual(), {}, {}, m_Registros.lngUltimoLugar()};
     const auto claves = [&](const rt::CollectionPtr& col) {
         return booColeccionVacia(col) || booColeccionVacia(m_colClaves) ? nullptr : colClavesDe(col);
     };
-    m_Registros.lngActual();
-    return {m_Registros.colClavesActual(), claves(m_colElementoSiguiente), claves(m_colElementoAnterior),
-            m_Registros.lngUltimoLugar()};
+    const auto fila = std::find_if(m_Pagina.begin(), m_Pagina.end(), [&](const RegistrosLista::Registro& r) {
+        return m_Registros.booMismas(vecindad.colActual, m_Registros.colClaves(r));
+    });
+    if (fila != m_Pagina.end()) {
+        for (auto siguiente = fila + 1; siguiente != m_Pagina.end(); ++siguiente)
+            vecindad.colSiguientes.push_back(m_Registros.colClaves(*siguiente));
+        for (auto anterior = fila; anterior != m_Pagina.begin();)
+            vecindad.colAnteriores.push_back(m_Registros.colClaves(*--anterior));
+    }
+    vecindad.colSiguientes.push_back(claves(m_colElementoSiguiente));
+    vecindad.colAnteriores.push_back(claves(m_colElementoAnterior));
+    return vecindad;
 }
 
 // After a reload the record at the current record's place is the current record; when the
-// current record is gone, the one that followed it, else the one before it, found by their
-// keys wherever others' changes moved them.
+// current record is gone, the nearest of those that followed it that is still there, else of
+// those that went before it, found by their keys wherever others' changes moved them.
 void ctrlLista::FijarActualTrasRecarga(const Vecindad& p_Antes)
 {
     const int cerca = std::clamp(p_Antes.lngLugar, 1, m_Registros.lngRegistros());
     if (p_Antes.colActual && m_Registros.lngLugar(p_Antes.colActual, cerca) == 0) {
-        for (const rt::CollectionPtr& claves : {p_Antes.colSiguiente, p_Antes.colAnterior}) {
-            if (const int lugar = claves ? m_Registros.lngLugar(claves, cerca) : 0; lugar > 0) {
-                m_Registros.FijarActual(claves, lugar, m_Registros.lngLectura());
-                RellenarElemento();
-                return;
+        for (const auto* candidatos : {&p_Antes.colSiguientes, &p_Antes.colAnteriores}) {
+            for (const rt::CollectionPtr& claves : *candidatos) {
+                if (const int lugar = claves ? m_Registros.lngLugar(claves, cerca) : 0; lugar > 0) {
+                    m_Registros.FijarActual(claves, lugar, m_Registros.lngLectura());
+                    RellenarElemento();
+                    return;
+                }
             }
         }
     }
@@ -1222,8 +1239,10 @@ void ctrlLista::IrAPagina(const std::function<int()>& p_Pagina, const QString& p
 void ctrlLista::ResaltarFilaPagina()
 {
     if (QTreeWidgetItem* fila = filaActual()) {
+        // Its neighbours as this page read them, when first asked for.
         Resaltar(fila);
         m_Registros.FijarActual(m_Registros.colClavesActual(), lngNumeroFila(fila), m_lngLecturaPagina);
+        m_booElementoPendiente = true;
         return;
     }
     if (m_lsvLista->topLevelItemCount() == 0)
@@ -1325,15 +1344,16 @@ void ctrlLista::InicializarColecciones()
 }
 
 // The current record and its neighbours, of one reading: the current record is the one with
-// the keys of the row shown highlighted, wherever another workstation's changes moved it;
-// when it is gone, its keys alone, which the host finds gone.
+// the keys of the row shown highlighted. On the page shown they are the records as the page
+// read them (at the page's ends, the records next to it in the same reading); elsewhere they are
+// read where the current record stands; when it is gone, its keys alone, which the host finds gone.
 void ctrlLista::RellenarElemento()
 {
     m_booElementoPendiente = false;
     paso(QStringLiteral("RellenarElemento"), [&] {
         InicializarColecciones();
         const rt::CollectionPtr claves = m_Registros.colClavesActual();
-        if (!claves || !booHayRegistros())
+        if (!claves || !booHayRegistros() || booElementoDePagina(claves))
             return;
         for (int intento = 0; intento < 3; ++intento) {
             const int lugar = m_Registros.lngActual();
@@ -1357,6 +1377,32 @@ void ctrlLista::RellenarElemento()
             return;
         }
     });
+}
+
+// The current record and its neighbours from the page shown, when it shows the current record
+// and was read in this reading; false otherwise.
+bool ctrlLista::booElementoDePagina(const rt::CollectionPtr& p_colClaves)
+{
+    if (m_lngLecturaPagina != m_Registros.lngLectura())
+        return false;
+    for (std::size_t i = 0; i < m_Pagina.size(); ++i) {
+        if (!m_Registros.booMismas(p_colClaves, m_Registros.colClaves(m_Pagina[i])))
+            continue;
+        const int numero = m_Pagina[i].lngNumero;
+        m_colElementoAnterior = i > 0 ? colSeleccion(m_Pagina[i - 1]) : colVecino(numero - 1);
+        m_colElementoSiguiente = i + 1 < m_Pagina.size() ? colSeleccion(m_Pagina[i + 1]) : colVecino(numero + 1);
+        m_colElementoSeleccionado = colSeleccion(m_Pagina[i]);
+        return true;
+    }
+    return false;
+}
+
+// The record at that number in the reading the page was read in; Nothing where there is none,
+// or where the database has changed since (the records are read again at the next step).
+rt::CollectionPtr ctrlLista::colVecino(int p_lngNumero)
+{
+    const auto registros = m_Registros.colLeerDeEstaLectura(p_lngNumero, 1);
+    return registros.empty() ? nullptr : colSeleccion(registros.front());
 }
 
 // A record's fields keyed by their columns' sources, raw; a Null is "0" or empty by the column's kind.
@@ -1533,20 +1579,15 @@ void ctrlLista::ModificarCampoElementoSel(const rt::CollectionPtr& p_colSeleccio
     }
 }
 
-// The row clicked, or reached with the keys, is the current record: the declarant it shows,
-// wherever the records as they are now hold it. When others' changes were read since the page
-// was, its page is read again with its row highlighted; when it is gone, its keys alone stand.
+// The row clicked, or reached with the keys, is the current record: the declarant it shows, as
+// the page read it. Nothing is read again under the mouse; the next step that reads records
+// takes in what others changed meanwhile.
 void ctrlLista::lsvLista_ItemClick(QTreeWidgetItem* p_Item)
 {
     if (!p_Item || m_booTerminado)
         return;
-    // The row may go with a reading of the page: nothing of it is used after this.
     m_Registros.FijarActual(colClavesFila(p_Item), lngNumeroFila(p_Item), m_lngLecturaPagina);
-    Sincronizar();
-    if (m_lngLecturaPagina != m_Registros.lngLectura() && m_Registros.lngActual() > 0)
-        MostrarActual();
-    else
-        RellenarElemento();
+    RellenarElemento();
 }
 
 int ctrlLista::lngNumeroFila(const QTreeWidgetItem* p_Item) const
@@ -1799,7 +1840,10 @@ void ctrlLista::Buscar(QString& p_strTexto, const QString& p_strCampo, std::int1
             dao::raiseError(dao::err::ItemNotFound);
         // After the current row; with none current, from the first record.
         Sincronizar();
-        const int actual = p_booSiguiente ? std::max(m_Registros.lngActual(), 0) : 0;
+        // A current record gone meanwhile: after the place it had.
+        const int actual = !p_booSiguiente              ? 0
+                           : m_Registros.lngActual() > 0 ? m_Registros.lngActual()
+                                                         : m_Registros.lngUltimoLugar();
         if (actual >= m_Registros.lngRegistros())
             return;
         // Records that another workstation deleted meanwhile are stepped over; the hit is

@@ -258,11 +258,11 @@ private:
     void AbrirRegistros(const QString& p_strSQL);
     void AjustarPaginas(bool p_booPrimeraPagina);
     void Sincronizar();
-    // The current record's keys and its neighbours', and its place: what a reload finds again.
+    // What a reload finds again: the current record, those around it and its place.
     struct Vecindad {
         rt::CollectionPtr colActual;
-        rt::CollectionPtr colSiguiente;
-        rt::CollectionPtr colAnterior;
+        std::vector<rt::CollectionPtr> colSiguientes;
+        std::vector<rt::CollectionPtr> colAnteriores;
         int lngLugar = 0;
     };
     Vecindad vecindadActual();
@@ -290,6 +290,8 @@ private:
     void Resaltar(QTreeWidgetItem* p_Fila);
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
     void RellenarElemento();
+    bool booElementoDePagina(const rt::CollectionPtr& p_colClaves);
+    rt::CollectionPtr colVecino(int p_lngNumero);
     rt::CollectionPtr colSeleccion(const RegistrosLista::Registro& p_Registro) const;
     void InicializarColecciones();
     // False when no record meets the criterion.

@@ -62,6 +62,8 @@ protected:
         const auto it = modelo.find(n);
         return it == modelo.end() ? 0 : int(std::distance(modelo.begin(), it)) + 1;
     }
+    // A place as a search near another finds it: 0 when it is further than the search looks.
+    static int cercano(int p_lugar, int p_cerca) { return p_lugar && std::abs(p_lugar - p_cerca) <= 64 ? p_lugar : 0; }
     static int numero(const RegistrosLista::Registro& r) { return r.valores.at(0).toString().mid(1).toInt(); }
     // The records of a page, as the model says they are.
     std::vector<int> pagina(int p) const
@@ -108,7 +110,8 @@ TEST_F(RegistrosOtroPuesto, EveryStepAgreesWithWhatTheDatabaseHoldsWhateverTheOt
             QRandomGenerator azar(semilla);
             std::vector<RegistrosLista::Registro> leidos;
             unsigned lecturaLeidos = 0;
-            int actual = 0;  // the declarant made current, 0 none
+            int actual = 0;    // the declarant made current, 0 none
+            int conocido = 0;  // the place it was last found at
             for (int paso = 0; paso < 300; ++paso) {
                 SCOPED_TRACE("step " + std::to_string(paso));
                 const int registrosModelo = int(modelo.size());
@@ -149,11 +152,13 @@ TEST_F(RegistrosOtroPuesto, EveryStepAgreesWithWhatTheDatabaseHoldsWhateverTheOt
                     const auto& r = leidos[azar.bounded(quint32(leidos.size()))];
                     registros.FijarActual(registros.colClaves(r), r.lngNumero, lecturaLeidos);
                     actual = numero(r);
+                    conocido = r.lngNumero;
                     break;
                 }
-                case 5: {  // a declarant positioned by its keys, there or not
+                case 5: {  // a declarant looked for by its keys near a place, there or not
                     const int n = int(azar.bounded(1, 200));
-                    ASSERT_EQ(registros.lngLugar(claves(n), int(azar.bounded(1, 60))), lugar(n)) << nif(n).toStdString();
+                    const int cerca = std::clamp(int(azar.bounded(1, 60)), 1, std::max(registrosModelo, 1));
+                    ASSERT_EQ(registros.lngLugar(claves(n), cerca), cercano(lugar(n), cerca)) << nif(n).toStdString();
                     break;
                 }
                 case 6: {  // a search by name from a place on
@@ -175,11 +180,15 @@ TEST_F(RegistrosOtroPuesto, EveryStepAgreesWithWhatTheDatabaseHoldsWhateverTheOt
                     reabrir();
                     break;
                 }
-                // The current record, where the model has it; gone when the model lacks it.
-                if (actual) {
-                    ASSERT_EQ(registros.lngActual(), lugar(actual)) << nif(actual).toStdString();
-                    if (lugar(actual))
-                        ASSERT_EQ(numero(registros.colLeer(lugar(actual), 1).at(0)), actual);
+                // After a look, the current record where the model has it, found near the place
+                // it had; gone when the model lacks it or others took it far away.
+                if (actual && accion >= 2) {
+                    const int esperado = cercano(lugar(actual), conocido);
+                    ASSERT_EQ(registros.lngActual(), esperado) << nif(actual).toStdString();
+                    if (esperado) {
+                        ASSERT_EQ(numero(registros.colLeer(esperado, 1).at(0)), actual);
+                        conocido = esperado;
+                    }
                     ASSERT_EQ(registros.lngRegistros(), int(modelo.size()));
                 }
             }

@@ -270,9 +270,13 @@ TEST_F(ListaDatos, ARecordDeletedByAnotherConnectionIsLeftOutOrReloaded)
     lista.CargarDatos(false);  // the page is read again: the deleted row gives way to the next
     EXPECT_EQ(celda(2, 0), "D004");
     EXPECT_EQ(lista.lngNumRegistros(), 29);
-    // Reading the neighbours of a deleted record loads the list again.
+    // A click reads nothing again: the row's declarant, as the page read it, is current; the
+    // next page turned to takes in the deletion.
     otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D010'");
     emit lista.lsvLista()->itemClicked(lista.lsvLista()->topLevelItem(9), 0);
+    EXPECT_EQ(nif(lista.colElementoSeleccionado()), "D011");
+    EXPECT_EQ(lista.lngNumRegistros(), 29);
+    pulsar("cmdPrimero");
     EXPECT_EQ(lista.lngNumRegistros(), 28);
     EXPECT_EQ(lista.txtPag()->text(), "1 / 2");
     EXPECT_TRUE(cajas->calls().empty());
@@ -471,11 +475,11 @@ TEST_F(ListaDatos, TheHighlightedRowIsTheCurrentRecordWhateverMovedIt)
     QTest::keyClick(vista, Qt::Key_Down);
     EXPECT_EQ(nif(lista.colElementoAnterior()), "D001");
     EXPECT_EQ(nif(lista.colElementoSiguiente()), "D003");
-    // A record deleted meanwhile by another workstation, reached by the keys: the list is
-    // loaded again and its highlighted row is still the current record.
+    // A neighbour deleted meanwhile by another workstation, the row after it reached by the
+    // keys: nothing is read again, and the highlighted row is still the current record.
     otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D004'");
     QTest::keyClick(vista, Qt::Key_Down);
-    EXPECT_EQ(lista.lngNumRegistros(), 7);
+    EXPECT_EQ(lista.lngNumRegistros(), 8);
     EXPECT_EQ(resaltada(), nif(lista.colElementoSeleccionado()).toStdString());
     // The current record deleted there, and the page filled again (as the host does when
     // the record is gone): the list is loaded again, and its highlighted row is current.
@@ -560,15 +564,17 @@ TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
         const char* modo;
         std::function<void()> antes;
         std::function<void()> resaltar;
+        bool leido;  // the records are read again
     } modos[] = {
-        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 29); }},
+        {"SeleccionarFilaLista", [] {}, [&] { lista.SeleccionarFilaLista(nullptr, 29); }, true},
         {"Posicionar", [] {}, [&] {
              auto clave = rt::Collection::create();
              ctrlLista::ModificarCampoElementoSel(clave, "C010_NIF", "D029");
              lista.Posicionar(clave);
-         }},
-        {"a click", [] {}, [&] { clicFila(10); }},
-        {"the Down key", [&] { clicFila(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }},
+         }, true},
+        // A click or a key reads nothing again: the page stays as it was read.
+        {"a click", [] {}, [&] { clicFila(10); }, false},
+        {"the Down key", [&] { clicFila(9); }, [&] { QTest::keyClick(vista, Qt::Key_Down); }, false},
     };
     for (const auto& m : modos) {
         SCOPED_TRACE(m.modo);
@@ -578,8 +584,8 @@ TEST_F(ListaDatos, AHighlightThatReloadsTheListEndsOnOneCurrentRow)
         m.antes();
         otraConexion("DELETE FROM DECLARANTES WHERE C010_NIF = 'D030'");
         m.resaltar();
-        EXPECT_EQ(lista.lngNumRegistros(), 29);
-        EXPECT_EQ(filas(), 11);
+        EXPECT_EQ(lista.lngNumRegistros(), m.leido ? 29 : 30);
+        EXPECT_EQ(filas(), m.leido ? 11 : 12);
         EXPECT_EQ(seleccionadaUna(), nif(lista.colElementoSeleccionado()).toStdString());
         EXPECT_EQ(nif(lista.colElementoSeleccionado()).toStdString(), "D029");
     }

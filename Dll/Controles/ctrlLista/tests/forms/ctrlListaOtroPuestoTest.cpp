@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -86,6 +87,7 @@ protected:
     void clicFila(int i)
     {
         QTreeWidget* vista = lista->lsvLista();
+        vista->scrollToItem(vista->topLevelItem(i));
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, vista->visualItemRect(vista->topLevelItem(i)).center());
     }
     void posicionar(int n)
@@ -141,6 +143,22 @@ protected:
             ASSERT_EQ(lista->txtPag()->text(), QStringLiteral("%1 / %2").arg(p).arg(paginasModelo()));
         // One page holds two rows more when they are all there is.
         ASSERT_EQ(filas(), int(modelo.size()) <= Filas + 2 ? paginaModelo(1) + paginaModelo(2) : paginaModelo(p));
+    }
+    // The count, the count line and the page count are of one reading.
+    void comprobarUnaLectura()
+    {
+        const int registros = lista->lngNumRegistros();
+        ASSERT_EQ(lista->findChildren<QLabel*>("lblNReg").at(1)->text(), QString::number(registros));
+        ASSERT_EQ(lista->lngNumPaginas(), registros <= Filas + 2 ? 1 : (registros + Filas - 1) / Filas);
+    }
+    // The current record's neighbours, where the model has them.
+    void comprobarVecinos()
+    {
+        const auto it = modelo.find(numero(actual()));
+        ASSERT_NE(it, modelo.end());
+        const auto nifDe = [](const rt::CollectionPtr& col) { return col ? col->item("C010_NIF").toString() : QString(); };
+        ASSERT_EQ(nifDe(lista->colElementoSiguiente()), std::next(it) == modelo.end() ? QString() : nif(*std::next(it)));
+        ASSERT_EQ(nifDe(lista->colElementoAnterior()), it == modelo.begin() ? QString() : nif(*std::prev(it)));
     }
     // Every declarant, reached by the next-page button from the first page.
     QStringList recorrer()
@@ -223,6 +241,32 @@ TEST_F(ListaOtroPuesto, TheIssuesStepsEndOnTheHighlightedDeclarantAndTheDeclaran
     EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
 }
 
+// Borrar here after the declarant that followed the deleted one was deleted elsewhere, with and
+// without the page read again between: the nearest one after it that is still there.
+TEST_F(ListaOtroPuesto, BorrarTakesTheNearestFollowerStillThere)
+{
+    for (const bool leerPagina : {false, true}) {
+        SCOPED_TRACE(leerPagina ? "page read again" : "page as read");
+        abrir(42);
+        posicionar(10);
+        borrar(11);
+        if (leerPagina)
+            pulsar("cmdPrimero");
+        lista->BDWrite()->execute("DELETE FROM DECLARANTES WHERE C010_NIF = 'D0010'");
+        lista->CargarDatos(true, true);
+        lista->Posicionar(lista->colElementoSeleccionado());
+        EXPECT_EQ(resaltada(), nif(12));
+        EXPECT_EQ(actual(), nif(12));
+    }
+    // Every declarant deleted elsewhere, then a page turned to: the empty list has no current record.
+    otra->execute("DELETE FROM DECLARANTES");
+    pulsar("cmdSiguiente");
+    EXPECT_EQ(lista->lngNumRegistros(), 0);
+    EXPECT_EQ(lista->lsvLista()->topLevelItemCount(), 0);
+    EXPECT_EQ(actual(), QString());
+    EXPECT_TRUE(cajas->calls().empty()) << cajas->prompts().join('|').toStdString();
+}
+
 // A seeded random schedule of another workstation's additions and deletions (above, among and
 // below the rows shown) mixed with this list's page moves, clicks, keys, Posicionar, reloads
 // and deletions of its own, checked after every step against the model: one row highlighted,
@@ -238,7 +282,8 @@ TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRec
         for (int paso = 0; paso < 250; ++paso) {
             SCOPED_TRACE("step " + std::to_string(paso));
             const QString antes = resaltada();
-            const int accion = int(azar.bounded(10));
+            const int accion = int(azar.bounded(11));
+            SCOPED_TRACE("action " + std::to_string(accion));
             switch (accion) {
             case 0:
             case 1:
@@ -250,6 +295,11 @@ TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRec
                         anadir(n);
                 }
                 alDia = false;
+                // Asking for the current record reads nothing again: the count and the pages
+                // stay those of the list's reading.
+                lista->colElementoSeleccionado();
+                lista->lngRegistroActual();
+                comprobarUnaLectura();
                 continue;
             case 2: {
                 const int boton = int(azar.bounded(4));
@@ -284,19 +334,33 @@ TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRec
                 const QString borrado = actual();
                 if (!modelo.count(numero(borrado)))
                     break;
-                const rt::CollectionPtr siguiente = lista->colElementoSiguiente();
-                const rt::CollectionPtr anterior = lista->colElementoAnterior();
+                // As the list last read them, when nothing changed elsewhere since.
+                const auto despues = modelo.upper_bound(numero(borrado));
+                const auto previo = modelo.lower_bound(numero(borrado));
+                const QString esperado = despues != modelo.end()    ? nif(*despues)
+                                         : previo != modelo.begin() ? nif(*std::prev(previo))
+                                                                    : QString();
                 lista->BDWrite()->execute("DELETE FROM DECLARANTES WHERE C010_NIF = '" + borrado + "'");
                 modelo.erase(numero(borrado));
                 lista->CargarDatos(true, true);
                 lista->Posicionar(lista->colElementoSeleccionado());
-                const auto vivo = [&](const rt::CollectionPtr& col) {
-                    return col && modelo.count(numero(col->item("C010_NIF").toString())) ? col->item("C010_NIF").toString()
-                                                                                         : QString();
-                };
-                const QString esperado = !vivo(siguiente).isEmpty() ? vivo(siguiente) : vivo(anterior);
-                if (!esperado.isEmpty())
+                if (alDia)
                     ASSERT_EQ(resaltada(), esperado) << borrado.toStdString();
+                break;
+            }
+            case 9: {  // a double click reaches the host, on the row the mouse is on
+                const int fila = int(azar.bounded(quint32(lista->lsvLista()->topLevelItemCount())));
+                const QString bajoElRaton = lista->lsvLista()->topLevelItem(fila)->text(0);
+                QSignalSpy dobles(lista.get(), &ctrlLista::DblClick);
+                QTreeWidget* vista = lista->lsvLista();
+                // As the mouse gives it: a press and a release, then the second press and its release.
+                vista->scrollToItem(vista->topLevelItem(fila));
+                const QPoint centro = vista->visualItemRect(vista->topLevelItem(fila)).center();
+                QTest::mouseClick(vista->viewport(), Qt::LeftButton, {}, centro);
+                QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, centro);
+                QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, centro);
+                ASSERT_EQ(dobles.count(), 1);
+                ASSERT_EQ(actual(), bajoElRaton);
                 break;
             }
             default:
@@ -304,14 +368,16 @@ TEST_F(ListaOtroPuesto, EveryStepOfARandomScheduleKeepsTheHighlightTheCurrentRec
                 break;
             }
             // The row highlighted is the current record, whatever happened.
+            comprobarUnaLectura();
             ASSERT_FALSE(resaltada().isEmpty());
             ASSERT_EQ(resaltada(), actual());
-            // A key that moved nothing reads nothing; a row whose declarant is gone stays as
-            // shown, with its keys alone, till the host finds it gone.
-            const bool leido = !((accion == 4 || accion == 5) && resaltada() == antes && !alDia);
-            if (leido && modelo.count(numero(actual()))) {
+            // A click or a key reads nothing again: the page stays as read till the next step
+            // that reads.
+            const bool soloFila = accion == 4 || accion == 5 || accion == 9;
+            if (!soloFila || alDia) {
                 comprobarPagina();
                 alDia = true;
+                comprobarVecinos();
             }
         }
         ASSERT_EQ(recorrer(), todosModelo());
