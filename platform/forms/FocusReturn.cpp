@@ -129,7 +129,7 @@ void FocusReturn::modalShown(QWidget* modal)
     if (window && window != modal && window->isVisible()) {
         QWidget* control = window->focusWidget();
         QMdiSubWindow* child = childOf(control);
-        back = {window, child ? child : activeChildOf(window), control};
+        back = {window, child ? child : activeChildOf(window), control, false, {}};
         back.inChild = back.child != nullptr;
     }
     if (back.window)
@@ -152,6 +152,7 @@ void FocusReturn::modalHidden(QWidget* modal)
         m_pending = {};
         return;
     }
+    m_pending.settled = window->focusWidget();
     if (window->isActiveWindow()) {
         restoreLater(window);
         return;
@@ -166,12 +167,20 @@ void FocusReturn::modalHidden(QWidget* modal)
 // is active: to the control that had the focus, else to another of its form. A control
 // disabled only with its frame (the form reading its rows again) is waited for; meanwhile
 // the child window itself holds the focus, so that the toolkit's own choice (the first
-// control of the window) never gives it to another child. Whether it is done.
+// control of the window) never gives it to another child. A control the program gave the
+// focus since (noted only, while the window was not active) keeps it. Whether it is done.
 bool FocusReturn::giveBack()
 {
     const Return back = m_pending;
     if (!back.window || !back.window->isActiveWindow())
         return false;
+    QWidget* given = back.window->focusWidget();
+    if (given != back.settled && takesFocus(given)) {
+        m_pending = {};
+        if (QApplication::focusWidget() != given)
+            given->setFocus(Qt::ActiveWindowFocusReason);
+        return true;
+    }
     QWidget* form = back.child ? back.child->widget() : back.window.data();
     if (!form || (back.child && back.child->isHidden()) || (back.inChild && !back.child)) {
         m_pending = {};  // the child closed meanwhile
@@ -185,6 +194,8 @@ bool FocusReturn::giveBack()
             back.child->setFocus(Qt::ActiveWindowFocusReason);
         if (!waiting && !back.child)
             m_pending = {};
+        else
+            m_pending.settled = back.window->focusWidget();
         return false;
     }
     m_pending = {};

@@ -21,7 +21,9 @@ namespace forms {
 // window that was active when it opened: that window is activated again, with the MDI
 // child that was active and the control that had the focus. A control disabled meanwhile
 // (a form reloading what the answer changed) takes the focus once it is enabled again; till
-// then its child window holds it, so that no control of another child ever takes it.
+// then its child window holds it, so that no control of another child ever takes it. A
+// focus the program gives meanwhile, before the window is active again or after, stays
+// where the program put it: the return is only made where the program set none.
 class FocusReturn : public QObject {
 public:
     // Installs the behaviour for the whole application; later calls do nothing.
@@ -41,6 +43,7 @@ private:
         QPointer<QMdiSubWindow> child;
         QPointer<QWidget> control;
         bool inChild = false;  // a child was noted: once it is gone, no other takes its place
+        QPointer<QWidget> settled;  // the window's focus as the modal window or the return left it
     };
     struct Opened {
         QPointer<QWidget> modal;
