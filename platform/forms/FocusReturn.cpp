@@ -128,6 +128,8 @@ void FocusReturn::modalShown(QWidget* modal)
     Return back = m_pending;
     if (window && window != modal && window->isVisible()) {
         QWidget* control = window->focusWidget();
+        if ((!control || control == m_passedTo) && m_disabled && window->isAncestorOf(m_disabled))
+            control = m_disabled;  // the form disabled its controls first
         QMdiSubWindow* child = childOf(control);
         back = {window, child ? child : activeChildOf(window), control, false, {}};
         back.inChild = back.child != nullptr;
@@ -187,7 +189,10 @@ bool FocusReturn::giveBack()
         return false;
     }
     QWidget* control = holds(form, back.control) && back.control->isVisible() ? back.control.data() : nullptr;
-    const bool waiting = control && !control->isEnabled() && !control->testAttribute(Qt::WA_ForceDisabled);
+    // A control disabled on its own is waited for only while no other control of its form
+    // takes the focus (the form runs a job); else the form is done with it.
+    const bool waiting = control && !control->isEnabled() &&
+                         (!control->testAttribute(Qt::WA_ForceDisabled) || !controlOf(form));
     QWidget* target = waiting ? nullptr : takesFocus(control) ? control : controlOf(form);
     if (!target) {
         if (back.child && !holds(back.child, QApplication::focusWidget()))
@@ -217,6 +222,22 @@ void FocusReturn::restoreLater(QWidget* window)
     QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] { restore(w); });
 }
 
+// After the focus has settled on the form: still there, it goes on to the form's control.
+void FocusReturn::passOnLater(QWidget* form)
+{
+    const QPointer<QWidget> control = holds(form, m_disabled) ? m_disabled : holds(form, m_left) ? m_left : nullptr;
+    QTimer::singleShot(0, this, [this, form = QPointer<QWidget>(form), control] {
+        if (!form || QApplication::focusWidget() != form)
+            return;
+        if (m_pending.window == form->window())
+            giveBack();
+        else if (takesFocus(control))
+            control->setFocus(Qt::OtherFocusReason);
+        else
+            focusControlOf(form);
+    });
+}
+
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -224,9 +245,16 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusOut:
-        // The toolkit forgets the control that had the focus when it is disabled.
-        if (!w->isEnabled())
-            m_disabled = w;
+        if (w->focusPolicy() != Qt::NoFocus)
+            m_left = w;
+        // The toolkit forgets the control that had the focus when it is disabled, and passes
+        // the focus on to the next control still enabled, which loses it in turn when the
+        // form disables all of them: the first one is the control the form had.
+        if (!w->isEnabled()) {
+            if (!m_disabled || w != m_passedTo)
+                m_disabled = w;
+            m_passedTo = QApplication::focusWidget();
+        }
         // A control of a form that closes keeps its own state, but the form's handlers of
         // its leaving (its checks of what was typed) do not run: the form is done.
         if (inClosingForm(w)) {
@@ -235,6 +263,11 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusIn: {
+        if (w == m_passedTo)
+            break;  // passed on by the toolkit as the control with the focus was disabled
+        m_passedTo = nullptr;
+        if (w->focusPolicy() == Qt::NoFocus && !w->isWindow() && controlOf(w))
+            passOnLater(w);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Another control took the focus since the one disabled lost it.
         if (reason != Qt::ActiveWindowFocusReason)

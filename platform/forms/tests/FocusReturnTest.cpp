@@ -300,3 +300,87 @@ TEST(FocusReturn, TheFocusTheFormGivesAfterAMessageBoxStays)
             }
     rt::setMsgBoxBackend(previous);
 }
+
+// After a dialog the button that opened it has the focus again, so that Enter or Space
+// presses it once more: also when the form disabled every control while its job ran (the
+// toolkit takes the focus from a control as it is disabled, and the window is left to the
+// window manager while a program of the job shows its own window) and enabled them again
+// after it, and when the form then gives the focus to itself, not to one of its controls.
+// So in a window of its own and in an MDI child, after a dialog and after a message box.
+TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
+{
+    const auto previous = rt::msgBoxBackend();
+    forms::QtMsgBox::install();
+    for (bool inChild : {false, true})
+        for (bool message : {false, true})
+            for (bool job : {false, true})
+                for (bool formFocus : {false, true}) {
+                    const std::string name = std::string(inChild ? "child" : "window") +
+                                             (message ? ", message" : ", dialog") + (job ? ", job" : "") +
+                                             (formFocus ? ", form focused" : "");
+                    QWidget main;
+                    main.resize(400, 300);
+                    auto* form = new QWidget;
+                    auto* layout = new QVBoxLayout(form);
+                    auto* box = new QLineEdit(form);
+                    auto* print = new QPushButton(QStringLiteral("&Imprimir"), form);
+                    auto* accept = new QPushButton(QStringLiteral("&Aceptar"), form);
+                    const std::initializer_list<QWidget*> controls{box, print, accept};
+                    for (QWidget* w : controls)
+                        layout->addWidget(w);
+                    if (inChild) {
+                        auto* area = new QMdiArea(&main);
+                        (new QVBoxLayout(&main))->addWidget(area);
+                        area->addSubWindow(form)->showMaximized();
+                    } else {
+                        (new QVBoxLayout(&main))->addWidget(form);
+                    }
+                    main.show();
+                    main.activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(&main)) << name;
+                    QObject::connect(print, &QPushButton::clicked, form, [&] {
+                        if (job)
+                            for (QWidget* w : controls)
+                                w->setEnabled(false);
+                        if (message) {
+                            rt::MsgBox(QStringLiteral("Seleccione una declaración."), rt::vbInformation);
+                        } else {
+                            QDialog options(&main);
+                            auto* ok = new QPushButton(QStringLiteral("Aceptar"), &options);
+                            QObject::connect(ok, &QPushButton::clicked, &options, &QDialog::accept);
+                            options.exec();
+                        }
+                        if (job) {
+                            // The preview, a window of another program: the window manager
+                            // activates it and, once it closes, the form's window again.
+                            QWidget preview;
+                            preview.show();
+                            preview.activateWindow();
+                            EXPECT_TRUE(QTest::qWaitForWindowActive(&preview)) << name;
+                            preview.close();
+                            main.activateWindow();
+                            EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << name;
+                            for (QWidget* w : controls)
+                                w->setEnabled(true);
+                        }
+                        if (formFocus)
+                            form->setFocus();
+                    });
+                    QTimer answerer;
+                    QObject::connect(&answerer, &QTimer::timeout, [&answerer] {
+                        QWidget* modal = QApplication::activeModalWidget();
+                        if (!modal || !modal->windowHandle()->isExposed() || !modal->isActiveWindow())
+                            return;
+                        answerer.stop();
+                        QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
+                    });
+                    answerer.start(10);
+                    print->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(print, Qt::Key_Space);
+                    QTest::qWait(50);
+                    EXPECT_TRUE(main.isActiveWindow()) << name;
+                    QWidget* focused = QApplication::focusWidget();
+                    EXPECT_EQ(focused, print) << name << " in " << (focused ? focused->metaObject()->className() : "none");
+                }
+    rt::setMsgBoxBackend(previous);
+}
