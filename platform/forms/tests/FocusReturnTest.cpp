@@ -1,6 +1,7 @@
 // The focus given back to a form when it comes to the front again: after a child window or
 // a modal window closes, and when the form the focus was in closes.
 #include "FocusReturn.h"
+#include "MessageAnswerer.h"
 #include "QtMsgBox.h"
 #include "rtMsgBox.h"
 
@@ -224,8 +225,7 @@ TEST(FocusReturn, AfterAMessageBoxTheChildInFrontHasTheKeysAgain)
 // controls disabled. Where the form puts it nowhere, the control that had it gets it back.
 TEST(FocusReturn, TheFocusTheFormGivesAfterAMessageBoxStays)
 {
-    const auto previous = rt::msgBoxBackend();
-    forms::QtMsgBox::install();
+    forms::MessageAnswerer answers;  // Enter, the window's activation held back till the form is done
     QWidget main;
     auto* area = new QMdiArea(&main);
     (new QVBoxLayout(&main))->addWidget(area);
@@ -274,18 +274,6 @@ TEST(FocusReturn, TheFocusTheFormGivesAfterAMessageBoxStays)
                                           (reload ? ", reloaded" : "") + (gives ? ", NIF given" : ", none given");
                 nif->clear();
                 accept->setFocus(Qt::MouseFocusReason);
-                // Enter on the box, delivered without running the event loop: the window's
-                // activation, asked for as the box closes, waits until the form is done.
-                QTimer answerer;
-                QObject::connect(&answerer, &QTimer::timeout, [&answerer] {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box || !box->windowHandle()->isExposed() || !box->isActiveWindow())
-                        return;
-                    answerer.stop();
-                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                    QApplication::sendEvent(box, &enter);
-                });
-                answerer.start(10);
                 QTest::keyClick(main.windowHandle(), Qt::Key_A, Qt::AltModifier);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return main.isActiveWindow() && QApplication::focusWidget(); }, 2000))
                     << name_;
@@ -298,7 +286,7 @@ TEST(FocusReturn, TheFocusTheFormGivesAfterAMessageBoxStays)
                 QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
                 EXPECT_EQ(nif->text(), gives ? "1" : "") << name_;
             }
-    rt::setMsgBoxBackend(previous);
+    EXPECT_EQ(answers.texts().size(), 8);
 }
 
 // After a dialog the button that opened it has the focus again, so that Enter or Space
