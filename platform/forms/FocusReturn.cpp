@@ -126,7 +126,9 @@ void FocusReturn::modalShown(QWidget* modal)
     std::erase_if(m_opened, [](const Opened& opened) { return !opened.modal; });
     QWidget* window = QApplication::activeWindow();
     Return back = m_pending;
-    if (window && window != modal && window->isVisible()) {
+    // The return still waits for its control (the form's job shows one dialog after another).
+    const bool waiting = back.window == window && back.control && !back.control->isEnabled();
+    if (window && window != modal && window->isVisible() && !waiting) {
         QWidget* control = window->focusWidget();
         if ((!control || control == m_passedTo) && m_disabled && window->isAncestorOf(m_disabled))
             control = m_disabled;  // the form disabled its controls first

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -330,14 +331,16 @@ TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
                         if (job)
                             for (QWidget* w : controls)
                                 w->setEnabled(false);
-                        if (message) {
-                            rt::MsgBox(QStringLiteral("Seleccione una declaración."), rt::vbInformation);
-                        } else {
-                            QDialog options(&main);
-                            auto* ok = new QPushButton(QStringLiteral("Aceptar"), &options);
-                            QObject::connect(ok, &QPushButton::clicked, &options, &QDialog::accept);
-                            options.exec();
-                        }
+                        // A job shows one dialog after another.
+                        for (int i = 0; i < (job ? 2 : 1); ++i)
+                            if (message) {
+                                rt::MsgBox(QStringLiteral("Seleccione una declaración."), rt::vbInformation);
+                            } else {
+                                QDialog options(&main);
+                                auto* ok = new QPushButton(QStringLiteral("Aceptar"), &options);
+                                QObject::connect(ok, &QPushButton::clicked, &options, &QDialog::accept);
+                                options.exec();
+                            }
                         if (job) {
                             // The preview, a window of another program: the window manager
                             // activates it and, once it closes, the form's window again.
@@ -355,11 +358,13 @@ TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
                             form->setFocus();
                     });
                     QTimer answerer;
-                    QObject::connect(&answerer, &QTimer::timeout, [&answerer] {
+                    QPointer<QWidget> answered;
+                    QObject::connect(&answerer, &QTimer::timeout, [&answered] {
                         QWidget* modal = QApplication::activeModalWidget();
-                        if (!modal || !modal->windowHandle()->isExposed() || !modal->isActiveWindow())
+                        if (!modal || modal == answered || !modal->windowHandle()->isExposed() ||
+                            !modal->isActiveWindow())
                             return;
-                        answerer.stop();
+                        answered = modal;
                         QTest::keyClick(modal->windowHandle(), Qt::Key_Return);
                     });
                     answerer.start(10);
