@@ -271,8 +271,9 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         if (w->focusPolicy() == Qt::NoFocus && !w->isWindow() && controlOf(w))
             passOnLater(w);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another control took the focus since the one disabled lost it.
-        if (reason != Qt::ActiveWindowFocusReason)
+        // Another control of its window took the focus since the one disabled lost it (a
+        // control of a dialog or of a progress window the form's job shows does not count).
+        if (reason != Qt::ActiveWindowFocusReason && m_disabled && m_disabled->window() == w->window())
             m_disabled = nullptr;
         // The user moved the focus: it stays where it went.
         if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||

@@ -293,8 +293,9 @@ TEST(FocusReturn, TheFocusTheFormGivesAfterAMessageBoxStays)
 // After a dialog the button that opened it has the focus again, so that Enter or Space
 // presses it once more: also when the form disabled every control while its job ran (the
 // toolkit takes the focus from a control as it is disabled, and the window is left to the
-// window manager while a program of the job shows its own window) and enabled them again
-// after it, and when the form then gives the focus to itself, not to one of its controls.
+// window manager while the job's progress window, with a message of its own, and a program
+// of the job show their windows) and enabled them again after it, and when the form then
+// gives the focus to itself, not to one of its controls.
 // So in a window of its own and in an MDI child, after a dialog and after a message box.
 TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
 {
@@ -342,8 +343,17 @@ TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
                                 options.exec();
                             }
                         if (job) {
-                            // The preview, a window of another program: the window manager
-                            // activates it and, once it closes, the form's window again.
+                            // The job's progress window, with a message of its own, then the
+                            // preview, a window of another program: the window manager
+                            // activates each and, once they close, the form's window again.
+                            QWidget progress;
+                            auto* stop = new QPushButton(QStringLiteral("Cancelar"), &progress);
+                            progress.show();
+                            progress.activateWindow();
+                            EXPECT_TRUE(QTest::qWaitForWindowActive(&progress)) << name;
+                            stop->setFocus(Qt::ActiveWindowFocusReason);
+                            rt::MsgBox(QStringLiteral("No se ha encontrado el archivo"), rt::vbInformation);
+                            progress.close();
                             QWidget preview;
                             preview.show();
                             preview.activateWindow();
