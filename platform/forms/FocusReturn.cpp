@@ -126,10 +126,14 @@ void FocusReturn::modalShown(QWidget* modal)
     std::erase_if(m_opened, [](const Opened& opened) { return !opened.modal; });
     QWidget* window = QApplication::activeWindow();
     Return back = m_pending;
-    if (window && window != modal && window->isVisible()) {
+    // The return still waits for its control (the form's job shows one dialog after another).
+    const bool waiting = back.window == window && back.control && !back.control->isEnabled();
+    if (window && window != modal && window->isVisible() && !waiting) {
         QWidget* control = window->focusWidget();
+        if ((!control || control == m_passedTo) && m_disabled && window->isAncestorOf(m_disabled))
+            control = m_disabled;  // the form disabled its controls first
         QMdiSubWindow* child = childOf(control);
-        back = {window, child ? child : activeChildOf(window), control};
+        back = {window, child ? child : activeChildOf(window), control, false, {}};
         back.inChild = back.child != nullptr;
     }
     if (back.window)
@@ -152,6 +156,7 @@ void FocusReturn::modalHidden(QWidget* modal)
         m_pending = {};
         return;
     }
+    m_pending.settled = window->focusWidget();
     if (window->isActiveWindow()) {
         restoreLater(window);
         return;
@@ -166,25 +171,38 @@ void FocusReturn::modalHidden(QWidget* modal)
 // is active: to the control that had the focus, else to another of its form. A control
 // disabled only with its frame (the form reading its rows again) is waited for; meanwhile
 // the child window itself holds the focus, so that the toolkit's own choice (the first
-// control of the window) never gives it to another child. Whether it is done.
+// control of the window) never gives it to another child. A control the program gave the
+// focus since (noted only, while the window was not active) keeps it. Whether it is done.
 bool FocusReturn::giveBack()
 {
     const Return back = m_pending;
     if (!back.window || !back.window->isActiveWindow())
         return false;
+    QWidget* given = back.window->focusWidget();
+    if (given != back.settled && takesFocus(given)) {
+        m_pending = {};
+        if (QApplication::focusWidget() != given)
+            given->setFocus(Qt::ActiveWindowFocusReason);
+        return true;
+    }
     QWidget* form = back.child ? back.child->widget() : back.window.data();
     if (!form || (back.child && back.child->isHidden()) || (back.inChild && !back.child)) {
         m_pending = {};  // the child closed meanwhile
         return false;
     }
     QWidget* control = holds(form, back.control) && back.control->isVisible() ? back.control.data() : nullptr;
-    const bool waiting = control && !control->isEnabled() && !control->testAttribute(Qt::WA_ForceDisabled);
+    // A control disabled on its own is waited for only while no other control of its form
+    // takes the focus (the form runs a job); else the form is done with it.
+    const bool waiting = control && !control->isEnabled() &&
+                         (!control->testAttribute(Qt::WA_ForceDisabled) || !controlOf(form));
     QWidget* target = waiting ? nullptr : takesFocus(control) ? control : controlOf(form);
     if (!target) {
         if (back.child && !holds(back.child, QApplication::focusWidget()))
             back.child->setFocus(Qt::ActiveWindowFocusReason);
         if (!waiting && !back.child)
             m_pending = {};
+        else
+            m_pending.settled = back.window->focusWidget();
         return false;
     }
     m_pending = {};
@@ -206,6 +224,22 @@ void FocusReturn::restoreLater(QWidget* window)
     QTimer::singleShot(0, this, [this, w = QPointer<QWidget>(window)] { restore(w); });
 }
 
+// After the focus has settled on the form: still there, it goes on to the form's control.
+void FocusReturn::passOnLater(QWidget* form)
+{
+    const QPointer<QWidget> control = holds(form, m_disabled) ? m_disabled : holds(form, m_left) ? m_left : nullptr;
+    QTimer::singleShot(0, this, [this, form = QPointer<QWidget>(form), control] {
+        if (!form || QApplication::focusWidget() != form)
+            return;
+        if (m_pending.window == form->window())
+            giveBack();
+        else if (takesFocus(control))
+            control->setFocus(Qt::OtherFocusReason);
+        else
+            focusControlOf(form);
+    });
+}
+
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -213,9 +247,16 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusOut:
-        // The toolkit forgets the control that had the focus when it is disabled.
-        if (!w->isEnabled())
-            m_disabled = w;
+        if (w->focusPolicy() != Qt::NoFocus)
+            m_left = w;
+        // The toolkit forgets the control that had the focus when it is disabled, and passes
+        // the focus on to the next control still enabled, which loses it in turn when the
+        // form disables all of them: the first one is the control the form had.
+        if (!w->isEnabled()) {
+            if (!m_disabled || w != m_passedTo)
+                m_disabled = w;
+            m_passedTo = QApplication::focusWidget();
+        }
         // A control of a form that closes keeps its own state, but the form's handlers of
         // its leaving (its checks of what was typed) do not run: the form is done.
         if (inClosingForm(w)) {
@@ -224,9 +265,15 @@ bool FocusReturn::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusIn: {
+        if (w == m_passedTo)
+            break;  // passed on by the toolkit as the control with the focus was disabled
+        m_passedTo = nullptr;
+        if (w->focusPolicy() == Qt::NoFocus && !w->isWindow() && controlOf(w))
+            passOnLater(w);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another control took the focus since the one disabled lost it.
-        if (reason != Qt::ActiveWindowFocusReason)
+        // Another control of its window took the focus since the one disabled lost it (a
+        // control of a dialog or of a progress window the form's job shows does not count).
+        if (reason != Qt::ActiveWindowFocusReason && m_disabled && m_disabled->window() == w->window())
             m_disabled = nullptr;
         // The user moved the focus: it stays where it went.
         if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||

@@ -21,7 +21,14 @@ namespace forms {
 // window that was active when it opened: that window is activated again, with the MDI
 // child that was active and the control that had the focus. A control disabled meanwhile
 // (a form reloading what the answer changed) takes the focus once it is enabled again; till
-// then its child window holds it, so that no control of another child ever takes it.
+// then its child window holds it, so that no control of another child ever takes it. So also
+// for a form that disabled every control before the modal window opened (a job that shows
+// dialogs): the control that had the focus then takes it back once they are enabled. A
+// focus the program gives meanwhile, before the window is active again or after, stays
+// where the program put it: the return is only made where the program set none. A form
+// the program gives the focus to itself, which no key reaches, hands it on to its control,
+// as on the platform being replaced: the one the return is to give it, else the one that
+// had the focus last.
 class FocusReturn : public QObject {
 public:
     // Installs the behaviour for the whole application; later calls do nothing.
@@ -41,6 +48,7 @@ private:
         QPointer<QMdiSubWindow> child;
         QPointer<QWidget> control;
         bool inChild = false;  // a child was noted: once it is gone, no other takes its place
+        QPointer<QWidget> settled;  // the window's focus as the modal window or the return left it
     };
     struct Opened {
         QPointer<QWidget> modal;
@@ -49,6 +57,7 @@ private:
 
     FocusReturn() = default;
     void restoreLater(QWidget* window);
+    void passOnLater(QWidget* form);
     void restore(QWidget* window);
     void modalShown(QWidget* modal);
     void modalHidden(QWidget* modal);
@@ -57,6 +66,8 @@ private:
     std::vector<Opened> m_opened;  // the modal windows up, with where each came from
     Return m_pending;  // the return of the last modal window closed, until it is made
     QPointer<QWidget> m_disabled;  // the control that lost the focus as it was disabled
+    QPointer<QWidget> m_passedTo;  // the control the toolkit passed the focus on to then
+    QPointer<QWidget> m_left;      // the control that lost the focus last
 };
 
 }  // namespace forms
