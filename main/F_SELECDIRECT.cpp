@@ -5,6 +5,8 @@
 #include "FilePaths.h"
 #include "General.h"
 #include "InputBox.h"
+#include "ListClick.h"
+#include "ListaCarpetas.h"
 #include "ZRG_FIC.h"
 #include "rtError.h"
 #include "rtStrings.h"
@@ -26,8 +28,6 @@ using FormasInstalacion::rectTwips;
 
 namespace {
 
-constexpr int RutaRol = Qt::UserRole;
-
 struct Textos {
     QString titulo, destino, unidades, seleccionar, cancelar, crear, nombre;
 };
@@ -40,20 +40,6 @@ const Textos TEXTOS_EU{QStringLiteral("Aukeratu Direktorioa"), QStringLiteral("D
                        QStringLiteral("Unitateak"),            QStringLiteral("Aukeratu"),
                        QStringLiteral("Utzi"),                 QStringLiteral("Sortu Karpeta"),
                        QStringLiteral("Idatzi karpeta berriaren izena")};
-
-// The mounted file systems that can be read, root first. A file mounted on its own (as
-// containers do) is no folder and is left out.
-QStringList colUnidades()
-{
-    QStringList unidades{QStringLiteral("/")};
-    for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes()) {
-        if (volumen.isValid() && volumen.isReady() && QFileInfo(volumen.rootPath()).isDir() &&
-            !unidades.contains(volumen.rootPath()))
-            unidades.append(volumen.rootPath());
-    }
-    std::sort(unidades.begin() + 1, unidades.end());
-    return unidades;
-}
 
 }  // namespace
 
@@ -80,7 +66,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent)
     m_drive = new QComboBox(m_fra);
     Nombrar(m_drive, QStringLiteral("DriveListBox"));
     m_drive->setGeometry(rectTwips(120, 4020, 3960, 330));
-    m_drive->addItems(colUnidades());
+    m_drive->addItems(ListaCarpetas::colUnidades());
 
     const int arriba[3] = {1320, 3780, 4320};  // select, cancel, create folder (at the top: 120)
     for (int i = 0; i < 3; ++i) {
@@ -91,7 +77,7 @@ F_SELECDIRECT::F_SELECDIRECT(QWidget* parent)
         connect(m_cmd[i], &QPushButton::clicked, this, [this, i] { Cmd_Click(i); });
     }
     forms::ButtonKeys::setCancelButton(m_cmd[1]);
-    connect(m_dir, &QListWidget::itemClicked, this, &F_SELECDIRECT::Dir_Click);
+    forms::ListClick::install(m_dir, [this](QListWidgetItem* item) { Dir_Click(item); });
     connect(m_drive, &QComboBox::currentIndexChanged, this, [this] { DriveListBox_Change(); });
     FormasInstalacion::FijarTamanoCentrado(this, 5880, 4860);
 }
@@ -150,8 +136,10 @@ void F_SELECDIRECT::DriveListBox_Change()
 
 void F_SELECDIRECT::Dir_Click(QListWidgetItem* item)
 {
+    if (!item)
+        return;
     rt::trapStep(QStringLiteral("Dir List Box"), [&] {
-        const QString strCarpeta = item->data(RutaRol).toString();
+        const QString strCarpeta = item->data(ListaCarpetas::RutaRol).toString();
         MostrarRuta(strCarpeta);
         AbrirCarpeta(strCarpeta);
     });
@@ -193,31 +181,11 @@ void F_SELECDIRECT::CrearCarpeta()
 void F_SELECDIRECT::AbrirCarpeta(const QString& strCarpeta)
 {
     const QFileInfo info(win::resolvePath(strCarpeta));
-    if (!info.isDir() || !info.isReadable())
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
         rt::raise(rt::err::PathNotFound, rt::errorText(rt::err::PathNotFound));
-    QDir carpeta(info.absoluteFilePath());
-    const QString strRuta = carpeta.absolutePath();
-    QStringList colCamino;
-    for (QDir paso = carpeta;; paso.cdUp()) {
-        colCamino.prepend(paso.absolutePath());
-        if (paso.isRoot())
-            break;
-    }
-    m_dir->clear();
-    int intNivel = 0;
-    for (const QString& strPaso : colCamino) {
-        const QString strNombre = QDir(strPaso).isRoot() ? strPaso : QFileInfo(strPaso).fileName();
-        auto* item = new QListWidgetItem(QString(intNivel++ * 2, u' ') + strNombre, m_dir);
-        item->setData(RutaRol, strPaso);
-    }
-    const QStringList colSubcarpetas = carpeta.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& strNombre : colSubcarpetas) {
-        auto* item = new QListWidgetItem(QString(intNivel * 2, u' ') + strNombre, m_dir);
-        item->setData(RutaRol, carpeta.filePath(strNombre));
-    }
-    m_dir->setCurrentRow(colCamino.size() - 1);
-    m_strCarpeta = strRuta;
-    MostrarRuta(strRuta);
+    ListaCarpetas::AbrirCarpeta(m_dir, info.absoluteFilePath());
+    m_strCarpeta = ListaCarpetas::strCarpeta(m_dir);
+    MostrarRuta(m_strCarpeta);
 }
 
 void F_SELECDIRECT::MostrarRuta(const QString& strRuta)

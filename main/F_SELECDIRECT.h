@@ -11,8 +11,9 @@ class QListWidgetItem;
 class QPushButton;
 
 // Folder chooser: a list of the mounted file systems (the drives of the original) and a
-// list of folders that opens a folder with one click, with a button that creates a
-// folder in the current one. Texts in Spanish ("C", any case) or else Basque.
+// list of folders that opens a folder with one click or as soon as the keys select it,
+// with a button that creates a folder in the current one. Texts in Spanish ("C", any
+// case) or else Basque.
 class F_SELECDIRECT : public QDialog {
     Q_OBJECT
 public:

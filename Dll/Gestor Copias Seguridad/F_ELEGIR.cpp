@@ -3,6 +3,7 @@
 #include "ButtonKeys.h"
 #include "Control.h"
 #include "IDialogoElegir.h"
+#include "ListClick.h"
 #include "ListaCarpetas.h"
 #include "clsGestorCopiaSeguridad.h"
 #include "rtError.h"
@@ -88,8 +89,8 @@ F_ELEGIR::F_ELEGIR(QWidget* parent)
     forms::ButtonKeys::setCancelButton(m_cmd[1]);
     ListaCarpetas::LlenarUnidades(m_unidad);
     connect(m_unidad, &QComboBox::currentIndexChanged, this, [this] { Unidad_Change(); });
-    connect(m_carpeta, &QListWidget::itemClicked, this, [this] { Carpeta_Click(); });
-    connect(m_archivo, &QListWidget::itemClicked, this, [this] { Archivo_Click(); });
+    forms::ListClick::install(m_carpeta, [this](QListWidgetItem*) { Carpeta_Click(); });
+    forms::ListClick::install(m_archivo, [this](QListWidgetItem*) { Archivo_Click(); });
     connect(m_cboExtension, &QComboBox::currentIndexChanged, this, [this] { cboExtension_Click(); });
 }
 

@@ -9,8 +9,9 @@ class QListWidget;
 class QPushButton;
 
 // Chooses an existing file to restore: drive (mount point), folder and file lists and a
-// filter list; a folder opens with one click; the accept button is enabled by the first
-// click on a file. Texts in Basque for "E", else Spanish.
+// filter list; a folder opens with one click, or as soon as the keys select it; the accept
+// button is enabled by the first click on a file, or the first file the keys select. Texts
+// in Basque for "E", else Spanish.
 class F_ELEGIR : public QDialog {
     Q_OBJECT
 public:

@@ -9,10 +9,38 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace ListaCarpetas {
+
+namespace {
+
+// Draws each folder a step further in, two blanks wide, for each level below the root.
+class SangriaCarpetas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem sangrada(option);
+        sangrada.rect.setLeft(option.rect.left() + intSangria(option, index));
+        QStyledItemDelegate::paint(painter, sangrada, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(intSangria(option, index), 0);
+    }
+
+private:
+    static int intSangria(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        return index.data(NivelRol).toInt() * option.fontMetrics.horizontalAdvance(QStringLiteral("  "));
+    }
+};
+
+}  // namespace
 
 QStringList colUnidades()
 {
@@ -62,13 +90,16 @@ void AbrirCarpeta(QListWidget* carpeta, const QString& strCarpeta)
     if (!info.isReadable() || !info.isExecutable())
         rt::raise(68);
     const QString strRuta = QDir::cleanPath(directorio.absolutePath());
+    if (!dynamic_cast<SangriaCarpetas*>(carpeta->itemDelegate()))
+        carpeta->setItemDelegate(new SangriaCarpetas(carpeta));
     carpeta->clear();
     // The path from the root, one folder a line, then the sub-folders one step further in.
     QStringList partes = strRuta.split(u'/', Qt::SkipEmptyParts);
     QString strActual = QStringLiteral("/");
     auto agregar = [&](const QString& texto, const QString& ruta, int nivel) {
-        auto* item = new QListWidgetItem(QString(nivel * 2, u' ') + texto, carpeta);
+        auto* item = new QListWidgetItem(texto, carpeta);
         item->setData(RutaRol, ruta);
+        item->setData(NivelRol, nivel);
     };
     agregar(QStringLiteral("/"), strActual, 0);
     for (int i = 0; i < partes.size(); ++i) {

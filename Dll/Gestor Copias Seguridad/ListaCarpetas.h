@@ -5,12 +5,15 @@
 class QComboBox;
 class QListWidget;
 
-// The drive and folder lists of the backup dialogs: the mounted file systems stand for
+// The drive and folder lists of the folder dialogs: the mounted file systems stand for
 // the drives, and the folder list shows the current folder's path from the root, then
-// its sub-folders (names without regard to case, hidden ones left out).
+// its sub-folders (names without regard to case, hidden ones left out). Each item's text
+// is the folder's name, drawn a step further in for each level below the root, so that a
+// letter typed in the list finds the next folder whose name begins with it.
 namespace ListaCarpetas {
 
-inline constexpr int RutaRol = 0x0100;  // Qt::UserRole: an item's full path
+inline constexpr int RutaRol = 0x0100;   // Qt::UserRole: an item's full path
+inline constexpr int NivelRol = 0x0101;  // the item's level below the root (the root is 0)
 
 // The mounted file systems that can be read, the root first.
 QStringList colUnidades();

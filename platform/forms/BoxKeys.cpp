@@ -30,11 +30,8 @@ bool BoxKeys::typesNothing(const QKeyEvent* key)
 
 bool BoxKeys::keepsTab(const QWidget* widget)
 {
-    const auto* plain = qobject_cast<const QPlainTextEdit*>(widget);
-    const auto* rich = qobject_cast<const QTextEdit*>(widget);
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-    return (plain && !plain->tabChangesFocus()) || (rich && !rich->tabChangesFocus()) ||
-           (view && view->tabKeyNavigation());
+    return view && view->tabKeyNavigation();
 }
 
 bool BoxKeys::eventFilter(QObject* watched, QEvent* event)
@@ -51,6 +48,11 @@ bool BoxKeys::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (!movesFocus(key) || keepsTab(w))
         return false;
+    // A multi-line text moves the focus on Tab from now on, as every text box does.
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setTabChangesFocus(true);
+    else if (auto* rich = qobject_cast<QTextEdit*>(w))
+        rich->setTabChangesFocus(true);
     // The control's own handling moves the focus; the filters installed on it never see the key.
     static_cast<QObject*>(w)->event(event);
     return true;

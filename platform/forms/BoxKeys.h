@@ -9,7 +9,8 @@ namespace forms {
 // The keys that never reach the key handlers of a box, for every window of the program:
 // - Tab and Shift+Tab move the focus from wherever they are pressed, past every key filter
 //   of the control with the focus (a box that takes digits only still lets the focus go);
-//   multi-line texts and grids that take Tab for themselves keep it;
+//   no text box, one line or several, takes Tab as a character; only a grid that a program
+//   asked for Tab from cell to cell (tab key navigation on) keeps it;
 // - Alt with a character that no access key took types nothing: the key is dropped. The
 //   characters of AltGr still type (the toolkit reports AltGr as the group switch, or as
 //   Ctrl+Alt where the system does).
@@ -22,7 +23,7 @@ public:
     static bool movesFocus(const QKeyEvent* key);
     // Alt with a character: a key that types nothing.
     static bool typesNothing(const QKeyEvent* key);
-    // A multi-line text or a grid that takes Tab for itself.
+    // A grid that takes Tab for itself, to move from cell to cell.
     static bool keepsTab(const QWidget* widget);
 
 protected:

@@ -88,6 +88,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(1, 1, parent), m_alignments(2
     setItemDelegate(new OneLineRows(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setWordWrap(false);
     // Moving the current cell never scrolls the view; only setTopRow does.
     setAutoScroll(false);

@@ -9,7 +9,9 @@ namespace forms {
 // fixed column 0 its row header (at most one of each), the other rows and columns are the
 // table's cells. Widths are in twips (15 a pixel); width 0 hides a column. Out-of-range
 // rows and columns raise rt::Error: 381 for a cell, 30009 / 30010 for the current row or
-// column; removing the last row that is not fixed is 30015.
+// column; removing the last row that is not fixed is 30015. Tab and Shift+Tab move the
+// focus to the next and previous control and the arrows move from cell to cell; a program
+// that wants Tab to move from cell to cell too turns tab key navigation on.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:

@@ -10,8 +10,8 @@
 namespace forms {
 
 // Tab pressed in each control of the form that Tab stops at moves the focus on, and
-// Shift+Tab there brings it back. Multi-line texts and grids that take Tab for themselves
-// are passed over. Gives the names (with their index) of the controls where either failed.
+// Shift+Tab there brings it back. A grid that a program asked for Tab from cell to cell is
+// passed over. Gives the names (with their index) of the controls where either failed.
 inline QStringList tabTraps(QWidget* form)
 {
     QStringList traps;

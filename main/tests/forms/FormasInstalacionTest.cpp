@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,45 @@ TEST(F_SELECDIRECT, OneClickOpensAFolderAndSelectGivesIt)
     EXPECT_TRUE(dialogo.booAceptado);
     EXPECT_EQ(dialogo.strPath, raiz.filePath("Datos/Red"));
     EXPECT_FALSE(dialogo.isVisible());
+}
+
+// The folder list by keyboard only: the arrows and a letter open the folder they select at
+// once, refilling the list once and no more; the items hold the folders' names, drawn
+// indented, so a letter finds the next folder whose name begins with it.
+TEST(F_SELECDIRECT, KeysOpenTheFolderTheySelect)
+{
+    QTemporaryDir raiz;
+    for (const char* carpeta : {"Datos/Red", "Copias", "Zeta"})
+        QDir(raiz.path()).mkpath(carpeta);
+    F_SELECDIRECT dialogo;
+    dialogo.strArchivoDefecto = raiz.path();
+    dialogo.show();
+    dialogo.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+    auto* lista = control<QListWidget>(&dialogo, "Dir");
+    control<QPushButton>(&dialogo, "Cmd", 2)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6 && QApplication::focusWidget() != lista; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), lista);
+    QSignalSpy rellenos(lista->model(), &QAbstractItemModel::modelReset);
+    const struct {
+        Qt::Key tecla;
+        const char* abierta;
+    } pasos[] = {{Qt::Key_D, "Datos"}, {Qt::Key_Down, "Datos/Red"}, {Qt::Key_Up, "Datos"}, {Qt::Key_Up, ""},
+                 {Qt::Key_Z, "Zeta"}};
+    for (const auto& paso : pasos) {
+        const int antes = int(rellenos.count());
+        QTest::qWait(QApplication::keyboardInputInterval());  // each letter a search of its own
+        QTest::keyClick(lista, paso.tecla);
+        QCoreApplication::processEvents();
+        const QString esperada = QDir::cleanPath(raiz.filePath(paso.abierta));
+        EXPECT_EQ(rellenos.count(), antes + 1) << paso.abierta;
+        EXPECT_EQ(dialogo.strCarpetaActual(), esperada);
+        ASSERT_TRUE(lista->currentItem());
+        EXPECT_EQ(lista->currentItem()->text(), QFileInfo(esperada).fileName());
+    }
+    pulsar(&dialogo, "Cmd", 0);
+    EXPECT_EQ(dialogo.strPath, raiz.filePath("Zeta"));
 }
 
 TEST(F_SELECDIRECT, ChangingTheDriveOpensItsRoot)

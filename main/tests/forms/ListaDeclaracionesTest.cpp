@@ -3,6 +3,7 @@
 #include "F_NIF.h"
 #include "PantallasDeclaracion.h"
 #include "QtMsgBox.h"
+#include "TabWalk.h"
 #include "ZRG_FINI.h"
 #include "clsGestorRed.h"
 #include "clsDefinicionPantalla.h"
@@ -237,6 +238,28 @@ TEST_F(Lista, CancelarElPeriodoNoAbreNadaYCancelarElFormularioNoGuarda)
     EXPECT_EQ(valor("SELECT PARTIDA01 FROM DECLARACION110 WHERE CONTADOR = 2"), "5");
     EXPECT_EQ(seleccionada(frm), "2");
     EXPECT_EQ(filasGrid(frm).size(), 2);
+}
+
+// Tab in the grid goes on to "Nueva" and Shift+Tab comes back, the arrows move from row to
+// row inside it, and Tab walks every control of the list.
+TEST_F(Lista, ElTabuladorSaleDelGridHaciaLosBotonesYVuelve)
+{
+    declaracion("1T");
+    declaracion("2T");
+    F_DECLARACION_LISTA* frm = lista();
+    ASSERT_TRUE(frm);
+    m_mdi->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mdi));
+    auto* grid = control<forms::FlexGrid>(frm, "grdDeclaraciones");
+    seleccionar(frm, 1);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->row(), 2);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(frm, "cmd", 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(forms::tabTraps(frm).join(" ").toStdString(), "");
 }
 
 TEST_F(Lista, BorrarPreguntaYSoloConSiBorra)

@@ -1,5 +1,6 @@
 #include "BoxKeys.h"
 #include "ButtonKeys.h"
+#include "FlexGrid.h"
 #include "KeyPreview.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods, const QString& t
 }  // namespace
 
 // Whatever a box's filter does with the keys it tests, Tab and Shift+Tab move the focus and
-// never reach it; a multi-line text that takes Tab for itself still gets it.
+// never reach it, from a multi-line text as well, which takes no tab character.
 TEST(BoxKeys, TabAndShiftTabNeverReachTheFilterOfABox)
 {
     const struct {
@@ -91,8 +93,69 @@ TEST(BoxKeys, TabAndShiftTabNeverReachTheFilterOfABox)
         EXPECT_TRUE(filter.seen.isEmpty()) << f.name << ": " << filter.seen.join(' ').toStdString();
         b.notes->setFocus();
         QTest::keyClick(b.notes, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), b.notes) << f.name;
-        EXPECT_EQ(filter.seen, QStringList{QString::number(Qt::Key_Tab, 16)}) << f.name;
+        EXPECT_EQ(QApplication::focusWidget(), b.search) << f.name;
+        b.notes->setFocus();
+        QTest::keyClick(b.notes, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), b.second) << f.name;
+        EXPECT_EQ(b.notes->toPlainText(), QString()) << f.name;
+        EXPECT_TRUE(filter.seen.isEmpty()) << f.name << ": " << filter.seen.join(' ').toStdString();
+    }
+}
+
+// Tab and Shift+Tab leave every text box and every grid for the next and previous control,
+// typing nothing, while the arrows still move inside a grid; only a grid that a program
+// asked for Tab from cell to cell keeps it.
+TEST(BoxKeys, TabLeavesTextsAndGridsUnlessAGridIsAskedForCellToCell)
+{
+    const struct {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        bool keepsTab;
+    } cases[] = {
+        {"plain text", [](QWidget* p) { return new QPlainTextEdit(p); }, false},
+        {"rich text", [](QWidget* p) { return new QTextEdit(p); }, false},
+        {"read-only text", [](QWidget* p) { auto* t = new QPlainTextEdit(p); t->setReadOnly(true); return t; }, false},
+        {"grid", [](QWidget* p) { return new forms::FlexGrid(p); }, false},
+        {"grid asked for cell to cell",
+         [](QWidget* p) { auto* g = new forms::FlexGrid(p); g->setTabKeyNavigation(true); return g; }, true},
+    };
+    forms::ButtonKeys::install();
+    for (const auto& c : cases) {
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* before = new QLineEdit(&form);
+        QWidget* inside = c.make(&form);
+        auto* after = new QLineEdit(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, inside, after})
+            layout->addWidget(w);
+        auto* grid = qobject_cast<forms::FlexGrid*>(inside);
+        if (grid) {
+            grid->setRows(3);
+            grid->setCols(3);
+        }
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        inside->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inside, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), c.keepsTab ? inside : after) << c.name;
+        inside->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inside, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), c.keepsTab ? inside : before) << c.name;
+        if (auto* text = qobject_cast<QPlainTextEdit*>(inside)) {
+            EXPECT_EQ(text->toPlainText(), QString()) << c.name;
+        } else if (auto* rich = qobject_cast<QTextEdit*>(inside)) {
+            EXPECT_EQ(rich->toPlainText(), QString()) << c.name;
+        }
+        if (grid) {
+            grid->setRow(1);
+            grid->setCol(1);
+            grid->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(grid, Qt::Key_Right);
+            QTest::keyClick(grid, Qt::Key_Down);
+            EXPECT_EQ(QApplication::focusWidget(), grid) << c.name;
+            EXPECT_EQ(std::make_pair(grid->row(), grid->col()), std::make_pair(2, 2)) << c.name;
+        }
     }
 }
 

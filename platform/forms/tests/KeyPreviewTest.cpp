@@ -47,7 +47,7 @@ TEST(KeyPreview, EnterActsAsTab)
 }
 
 // A form that keeps only digits still lets Tab and Shift+Tab move the focus, and a
-// multi-line text that takes Tab for itself keeps it.
+// multi-line text lets Tab move it on too, typing no tab character.
 TEST(KeyPreview, TabAndShiftTabNeverReachTheForm)
 {
     EntryForm f;
@@ -66,8 +66,8 @@ TEST(KeyPreview, TabAndShiftTabNeverReachTheForm)
     EXPECT_EQ(QApplication::focusWidget(), f.first);
     notes->setFocus();
     QTest::keyClick(notes, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), notes);
-    EXPECT_EQ(notes->toPlainText(), QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), f.first);
+    EXPECT_EQ(notes->toPlainText(), QString());
     EXPECT_EQ(f.first->text(), QStringLiteral("1"));
     EXPECT_EQ(f.seen, (std::vector<int>{'1', 'x'}));
 }

@@ -1,6 +1,7 @@
 #include "F_ALEG_DOCU.h"
 #include "DialogoPrueba.h"
 #include "DisenoTwips.h"
+#include "TabWalk.h"
 #include "rtMsgBox.h"
 
 #include <QApplication>
@@ -45,6 +46,26 @@ TEST_F(EditorTexto, AcceptReturnsTheTextWithCrLfAndDoubleQuotes)
     EXPECT_TRUE(frm.booAceptar);
     EXPECT_EQ(frm.strTexto, "Primera\r\nde l\"empresa\r\nit\"s");
     EXPECT_TRUE(cajas->calls().empty());
+}
+
+// Tab and Shift+Tab leave the text for the next and previous button, typing no tab into it.
+TEST_F(EditorTexto, TabAndShiftTabMoveOnAndTypeNoTab)
+{
+    frm.strTexto = "Primera";
+    mostrar([&](QWidget* w) {
+        memo(w)->setFocus(Qt::TabFocusReason);
+        memo(w)->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo(w), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), boton(w, 0));
+        QTest::keyClick(boton(w, 0), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), memo(w));
+        QTest::keyClick(memo(w), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), boton(w, 1));
+        EXPECT_EQ(forms::tabTraps(w).join(" ").toStdString(), "");
+        boton(w, 0)->click();
+    });
+    EXPECT_TRUE(frm.booAceptar);
+    EXPECT_EQ(frm.strTexto, "Primera");
 }
 
 TEST_F(EditorTexto, CancelOrTheCloseBoxKeepTheTextGiven)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 namespace {
 
@@ -91,6 +92,20 @@ TEST_F(ListaDocumentos, AnEmptyListOffersOnlySalirWhichChoosesNothing)
     EXPECT_EQ(m_lista->lngSecuencia(), 0);
     EXPECT_FALSE(m_lista->isVisible());
     EXPECT_TRUE(m_cajas->calls().empty()) << m_cajas->prompts().join("|").toStdString();
+}
+
+// Tab in the grid goes on to a button and Shift+Tab comes back to the grid.
+TEST_F(ListaDocumentos, TabLeavesTheGridForTheButtonsAndShiftTabComesBack)
+{
+    TresRecursos();
+    Abrir("REC");
+    QApplication::setActiveWindow(m_lista.get());
+    m_grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_grid, Qt::Key_Tab);
+    auto* siguiente = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(siguiente && siguiente->window() == m_lista.get());
+    QTest::keyClick(siguiente, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), m_grid);
 }
 
 TEST_F(ListaDocumentos, TheNifFilterListsOnlyThatNifsDocumentsAndIsQuotedAsAValue)

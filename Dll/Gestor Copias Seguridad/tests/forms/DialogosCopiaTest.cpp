@@ -2,6 +2,7 @@
 #include "F_ELEGIR.h"
 #include "F_GUARDAR.h"
 #include "FormControls.h"
+#include "ListaCarpetas.h"
 #include "StormDcl.h"
 #include "TestApplication.h"
 #include "clsGestorCopiaSeguridad.h"
@@ -10,9 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +77,29 @@ TEST(F_GUARDAR, AcceptGivesTheFolderAndTheNameWithItsExtension)
     aceptar->click();
     EXPECT_TRUE(form.booAceptar());
     EXPECT_EQ(form.strArchivoEscogido(), dir.filePath("copias/copia.ZRA"));
+}
+
+// In the save dialog a folder opens by a double click only: the keys move the highlight,
+// a letter to the next folder whose name begins with it.
+TEST(F_GUARDAR, KeysMoveTheHighlightAndOpenNoFolder)
+{
+    QTemporaryDir dir;
+    for (const char* carpeta : {"alfa", "copias"})
+        QDir(dir.path()).mkpath(carpeta);
+    F_GUARDAR form;
+    form.strPathDefecto = dir.path();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* carpeta = control<QListWidget>(&form, "Carpeta");
+    carpeta->setFocus(Qt::TabFocusReason);
+    for (Qt::Key tecla : {Qt::Key_Down, Qt::Key_C}) {
+        QTest::keyClick(carpeta, tecla);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(carpeta->currentItem());
+    EXPECT_EQ(carpeta->currentItem()->text(), "copias");
+    EXPECT_EQ(ListaCarpetas::strCarpeta(carpeta), dir.path());
 }
 
 TEST(F_GUARDAR, CancelAndBasqueTexts)
@@ -179,6 +205,89 @@ TEST_F(F_ELEGIRTest, CancelGivesNothing)
     control<QPushButton>(&form, "Cmd", 1)->click();
     EXPECT_FALSE(form.booAceptar);
     EXPECT_EQ(form.strArchivoEscogido(), "");
+}
+
+// The restore chosen by keyboard only. In the folder list the arrows and a letter open the
+// folder they select at once, refilling the list once and no more (the refill is no new
+// choice); the items hold the folders' names, drawn indented. In the file list the keys
+// that select a file enable the accept button, which the access key then presses.
+TEST_F(F_ELEGIRTest, KeysOpenTheFolderTheySelectAndChooseTheFile)
+{
+    for (const char* carpeta : {"alfa", "copias", "zeta"})
+        QDir(dir.path()).mkpath(carpeta);
+    touch(dir.filePath("copias/guardada.ZRA"));
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* carpetas = control<QListWidget>(&form, "Carpeta");
+    auto* aceptar = control<QPushButton>(&form, "Cmd", 0);
+    const auto pulsar = [](Qt::Key tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, mods);
+        QCoreApplication::processEvents();
+    };
+    control<QComboBox>(&form, "Unidad")->setFocus(Qt::TabFocusReason);
+    pulsar(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), carpetas);
+    QSignalSpy rellenos(carpetas->model(), &QAbstractItemModel::modelReset);
+    const struct {
+        Qt::Key tecla;
+        const char* abierta;
+    } pasos[] = {{Qt::Key_Down, "alfa"}, {Qt::Key_Up, ""}, {Qt::Key_C, "copias"}};
+    for (const auto& paso : pasos) {
+        const int antes = int(rellenos.count());
+        pulsar(paso.tecla);
+        EXPECT_EQ(rellenos.count(), antes + 1) << paso.abierta;
+        EXPECT_EQ(ListaCarpetas::strCarpeta(carpetas), QDir::cleanPath(dir.filePath(paso.abierta)));
+        ASSERT_TRUE(carpetas->currentItem());
+        EXPECT_EQ(carpetas->currentItem()->text(), QFileInfo(ListaCarpetas::strCarpeta(carpetas)).fileName());
+    }
+    EXPECT_EQ(files(), QStringList{"guardada.ZRA"});
+    pulsar(Qt::Key_Tab);
+    EXPECT_FALSE(aceptar->isEnabled());  // entering the list chooses nothing
+    pulsar(Qt::Key_G);
+    EXPECT_TRUE(aceptar->isEnabled());
+    pulsar(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(form.booAceptar);
+    EXPECT_EQ(form.strArchivoEscogido(), dir.filePath("copias/guardada.ZRA"));
+}
+
+// Every key that moves the file list's selection enables the accept button; one that moves
+// nothing leaves it disabled.
+TEST_F(F_ELEGIRTest, EveryKeyThatSelectsAFileEnablesAccept)
+{
+    const struct {
+        Qt::Key tecla;
+        bool habilita;
+    } casos[] = {{Qt::Key_Down, true}, {Qt::Key_End, true}, {Qt::Key_O, true}, {Qt::Key_Space, true},
+                 {Qt::Key_X, false}};
+    for (const auto& caso : casos) {
+        F_ELEGIR elegir;
+        elegir.strPathDefecto = dir.path();
+        elegir.AddExtension(QStringLiteral("*.ZRA"), QStringLiteral("Copia de seguridad"), QStringLiteral("Segurtasun  kopia"));
+        elegir.show();
+        elegir.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elegir));
+        auto* archivos = control<QListWidget>(&elegir, "Archivo");
+        archivos->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(archivos, caso.tecla);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control<QPushButton>(&elegir, "Cmd", 0)->isEnabled(), caso.habilita) << int(caso.tecla);
+    }
+}
+
+// A click on a folder opens it at once, refilling the list once.
+TEST_F(F_ELEGIRTest, AClickOpensTheFolderOnce)
+{
+    QDir(dir.path()).mkpath("copias");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* carpetas = control<QListWidget>(&form, "Carpeta");
+    QSignalSpy rellenos(carpetas->model(), &QAbstractItemModel::modelReset);
+    const QRect sitio = carpetas->visualItemRect(item(carpetas, "copias"));
+    QTest::mouseClick(carpetas->viewport(), Qt::LeftButton, {}, sitio.center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rellenos.count(), 1);
+    EXPECT_EQ(ListaCarpetas::strCarpeta(carpetas), dir.filePath("copias"));
 }
 
 // A drive that cannot be read (as root every folder is readable, so only missing)

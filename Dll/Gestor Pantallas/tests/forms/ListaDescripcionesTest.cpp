@@ -94,6 +94,22 @@ TEST(F_LISTA, ShowsTheCodesAndDescriptionsInTheLanguage)
     EXPECT_EQ(lista.strDescripcion, "Lanbide-jarduerak");
 }
 
+// Tab in the grid goes on to the next control and Shift+Tab comes back to the grid.
+TEST(F_LISTA, TabLeavesTheGridAndShiftTabComesBack)
+{
+    F_LISTA lista;
+    lista.Lista = Secciones();
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    forms::FlexGrid* grid = Rejilla(&lista);
+    grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QWidget* siguiente = QApplication::focusWidget();
+    EXPECT_TRUE(siguiente && siguiente != grid && siguiente->window() == &lista);
+    QTest::keyClick(siguiente, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
 TEST(F_LISTA, AnEmptyListCanOnlyBeCancelled)
 {
     F_LISTA lista;
