@@ -156,7 +156,10 @@ void FocusReturn::modalHidden(QWidget* modal)
         m_pending = {};
         return;
     }
-    m_pending.settled = window->focusWidget();
+    // A return carried over from an earlier modal window keeps the focus that window left, so
+    // that a focus the program gave between the two is its own.
+    if (!m_pending.settled)
+        m_pending.settled = window->focusWidget();
     if (window->isActiveWindow()) {
         restoreLater(window);
         return;

@@ -13,7 +13,10 @@ void ListClick::install(QListWidget* list, Action action)
 
 ListClick::ListClick(QListWidget* list, Action action) : QObject(list), m_list(list), m_action(std::move(action))
 {
-    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { m_action(item); });
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item->isSelected())
+            m_action(item);
+    });
     list->installEventFilter(this);
 }
 
@@ -28,7 +31,9 @@ QList<int> ListClick::selectedRows() const
 
 bool ListClick::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress && !m_keyPending) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // Keys that arrive together each have their Click: the one before this one first.
+        afterKey();
         // The list moves its selection when it handles the key, after this filter: the
         // selection is looked at again once the key has been handled.
         m_keyPending = true;
@@ -40,9 +45,13 @@ bool ListClick::eventFilter(QObject* watched, QEvent* event)
 
 void ListClick::afterKey()
 {
+    if (!m_keyPending)
+        return;
     m_keyPending = false;
-    if (selectedRows() != m_beforeKey)
-        m_action(m_list->currentItem());
+    // A key that took the selection off the current item (Ctrl+Space) clicks nothing.
+    QListWidgetItem* current = m_list->currentItem();
+    if (selectedRows() != m_beforeKey && current && current->isSelected())
+        m_action(current);
 }
 
 }  // namespace forms

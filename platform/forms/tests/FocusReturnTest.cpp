@@ -387,3 +387,31 @@ TEST(FocusReturn, AfterADialogTheButtonThatOpenedItHasTheFocusAgain)
                 }
     rt::setMsgBoxBackend(previous);
 }
+
+// A form that answers a first box, gives the focus to a box of its own and shows a second box,
+// setting nothing after it, with the window activated late by a window manager: the focus
+// stays where the form put it between the two.
+TEST(FocusReturn, TheFocusTheFormGivesBetweenTwoMessageBoxesStays)
+{
+    forms::MessageAnswerer answers;
+    QWidget main;
+    auto* layout = new QVBoxLayout(&main);
+    auto* nif = new QLineEdit(&main);
+    auto* accept = new QPushButton(QStringLiteral("&Aceptar"), &main);
+    layout->addWidget(nif);
+    layout->addWidget(accept);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QObject::connect(accept, &QPushButton::clicked, &main, [&] {
+        rt::MsgBox(QStringLiteral("¿Grabar?"), rt::vbExclamation);
+        nif->setFocus(Qt::OtherFocusReason);
+        rt::MsgBox(QStringLiteral("NIF incorrecto."), rt::vbExclamation);
+    });
+    accept->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(main.windowHandle(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isActiveWindow() && QApplication::focusWidget(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(answers.texts().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), nif);
+}

@@ -1,6 +1,7 @@
 #include "ListClick.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,4 +51,55 @@ TEST(ListClick, RunsOnAClickAndOnTheKeysThatMoveTheSelection)
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, QStringList{"gamma"});
     EXPECT_EQ(list.currentRow(), 2);
+}
+
+namespace {
+
+// A list of those items, the first current, shown and with the keyboard; its clicks noted.
+struct ListaMostrada {
+    explicit ListaMostrada(const QStringList& items, int current)
+    {
+        list.addItems(items);
+        list.setCurrentRow(current);
+        forms::ListClick::install(&list, [this](QListWidgetItem* item) {
+            clicks << (item->isSelected() ? QString() : QStringLiteral("unselected ")) + item->text();
+        });
+        list.show();
+        list.activateWindow();
+        list.setFocus();
+    }
+    QListWidget list;
+    QStringList clicks;
+};
+
+}  // namespace
+
+// Keys that reach the program together (typed fast, or a held key repeating while the action
+// refills the list) each run their Click, as each key on the original's list boxes does.
+TEST(ListClick, KeysThatArriveTogetherEachRunTheirClick)
+{
+    ListaMostrada lista({"alfa", "beta", "gamma", "delta"}, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista.list));
+    for (int i = 0; i < 2; ++i) {  // one after the other, before the events queued between them run
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(&lista.list, &press);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(lista.list.currentRow(), 2);
+    EXPECT_EQ(lista.clicks, (QStringList{"beta", "gamma"}));
+}
+
+// A key or a click that takes the selection off an item (Ctrl+Space, Ctrl and a click) clicks
+// nothing: no action runs with an item that is not chosen.
+TEST(ListClick, TakingTheSelectionOffAnItemClicksNothing)
+{
+    ListaMostrada lista({"alfa", "beta"}, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista.list));
+    QTest::keyClick(&lista.list, Qt::Key_Space, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lista.clicks.isEmpty()) << lista.clicks.join(',').toStdString();
+    QTest::mouseClick(lista.list.viewport(), Qt::LeftButton, {}, lista.list.visualItemRect(lista.list.item(0)).center());
+    QTest::mouseClick(lista.list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      lista.list.visualItemRect(lista.list.item(0)).center());
+    EXPECT_EQ(lista.clicks, QStringList{"alfa"});
 }
