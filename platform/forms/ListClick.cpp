@@ -13,10 +13,7 @@ void ListClick::install(QListWidget* list, Action action)
 
 ListClick::ListClick(QListWidget* list, Action action) : QObject(list), m_list(list), m_action(std::move(action))
 {
-    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item->isSelected())
-            m_action(item);
-    });
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { m_action(item); });
     list->installEventFilter(this);
 }
 

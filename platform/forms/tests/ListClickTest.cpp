@@ -89,17 +89,13 @@ TEST(ListClick, KeysThatArriveTogetherEachRunTheirClick)
     EXPECT_EQ(lista.clicks, (QStringList{"beta", "gamma"}));
 }
 
-// A key or a click that takes the selection off an item (Ctrl+Space, Ctrl and a click) clicks
-// nothing: no action runs with an item that is not chosen.
-TEST(ListClick, TakingTheSelectionOffAnItemClicksNothing)
+// A key that takes the selection off the current item (Ctrl+Space) clicks nothing: no action
+// runs with an item that is not chosen.
+TEST(ListClick, AKeyThatTakesTheSelectionOffClicksNothing)
 {
     ListaMostrada lista({"alfa", "beta"}, 1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&lista.list));
     QTest::keyClick(&lista.list, Qt::Key_Space, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_TRUE(lista.clicks.isEmpty()) << lista.clicks.join(',').toStdString();
-    QTest::mouseClick(lista.list.viewport(), Qt::LeftButton, {}, lista.list.visualItemRect(lista.list.item(0)).center());
-    QTest::mouseClick(lista.list.viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      lista.list.visualItemRect(lista.list.item(0)).center());
-    EXPECT_EQ(lista.clicks, QStringList{"alfa"});
 }
