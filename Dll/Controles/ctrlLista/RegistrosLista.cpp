@@ -75,26 +75,35 @@ std::vector<rt::Variant> RegistrosLista::valores(int p_lngNumero) const
     return valores;
 }
 
+// Reads the records, leaving out those gone; false (and the query to be read again) when one
+// was gone or the read found the database changed since the reading.
+bool RegistrosLista::booLeer(int p_lngDesde, int p_lngCuantos, std::vector<Registro>& p_Registros)
+{
+    p_Registros.clear();
+    const int hasta = std::min(p_lngDesde + p_lngCuantos - 1, lngRegistros());
+    for (int n = std::max(p_lngDesde, 1); n <= hasta; ++n) {
+        try {
+            p_Registros.push_back({n, valores(n)});
+        } catch (const rt::Error& e) {
+            if (!booBorrado(e))
+                throw;
+            m_booReleer = true;
+        }
+    }
+    if (m_bd->lastChangeMark() != m_marca)
+        m_booReleer = true;
+    return !m_booReleer;
+}
+
 std::vector<RegistrosLista::Registro> RegistrosLista::colLeer(int p_lngDesde, int p_lngCuantos)
 {
     std::vector<Registro> registros;
-    // A change that the read itself met (a record gone, or the file as the read found it) is
-    // read again; should changes go on, the last reading's records that are still there stand.
+    // A change that the read itself met is read again; should changes go on, the last
+    // reading's records that are still there stand.
     for (int intento = 0; intento < 3; ++intento) {
         if (intento > 0)
             booActualizar();
-        registros.clear();
-        const int hasta = std::min(p_lngDesde + p_lngCuantos - 1, lngRegistros());
-        for (int n = std::max(p_lngDesde, 1); n <= hasta; ++n) {
-            try {
-                registros.push_back({n, valores(n)});
-            } catch (const rt::Error& e) {
-                if (!booBorrado(e))
-                    throw;
-                m_booReleer = true;
-            }
-        }
-        if (!m_booReleer && m_bd->lastChangeMark() == m_marca)
+        if (booLeer(p_lngDesde, p_lngCuantos, registros))
             break;
     }
     return registros;
@@ -171,19 +180,8 @@ rt::CollectionPtr RegistrosLista::colBuscar(int p_lngDesde, const QString& p_str
 std::vector<RegistrosLista::Registro> RegistrosLista::colLeerDeEstaLectura(int p_lngDesde, int p_lngCuantos)
 {
     std::vector<Registro> registros;
-    const int hasta = std::min(p_lngDesde + p_lngCuantos - 1, lngRegistros());
-    try {
-        for (int n = std::max(p_lngDesde, 1); n <= hasta; ++n)
-            registros.push_back({n, valores(n)});
-    } catch (const rt::Error& e) {
-        if (!booBorrado(e))
-            throw;
-        m_booReleer = true;
-    }
-    if (m_booReleer || m_bd->lastChangeMark() != m_marca) {
-        m_booReleer = true;
+    if (!booLeer(p_lngDesde, p_lngCuantos, registros))
         registros.clear();
-    }
     return registros;
 }
 

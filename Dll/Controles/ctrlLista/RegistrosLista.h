@@ -66,6 +66,7 @@ public:
 
 private:
     std::vector<rt::Variant> valores(int p_lngNumero) const;
+    bool booLeer(int p_lngDesde, int p_lngCuantos, std::vector<Registro>& p_Registros);
     bool booSinClaves() const { return m_campos.empty(); }
 
     dao::RecordsetPtr m_rs;

@@ -1034,9 +1034,7 @@ ctrlLista::Vecindad ctrlLista::vecindadActual()
     const auto claves = [&](const rt::CollectionPtr& col) {
         return booColeccionVacia(col) || booColeccionVacia(m_colClaves) ? nullptr : colClavesDe(col);
     };
-    const auto fila = std::find_if(m_Pagina.begin(), m_Pagina.end(), [&](const RegistrosLista::Registro& r) {
-        return m_Registros.booMismas(vecindad.colActual, m_Registros.colClaves(r));
-    });
+    const auto fila = registroDePagina(vecindad.colActual);
     if (fila != m_Pagina.end()) {
         for (auto siguiente = fila + 1; siguiente != m_Pagina.end(); ++siguiente)
             vecindad.colSiguientes.push_back(m_Registros.colClaves(*siguiente));
@@ -1383,18 +1381,22 @@ void ctrlLista::RellenarElemento()
 // and was read in this reading; false otherwise.
 bool ctrlLista::booElementoDePagina(const rt::CollectionPtr& p_colClaves)
 {
-    if (m_lngLecturaPagina != m_Registros.lngLectura())
+    const auto fila = registroDePagina(p_colClaves);
+    if (m_lngLecturaPagina != m_Registros.lngLectura() || fila == m_Pagina.end())
         return false;
-    for (std::size_t i = 0; i < m_Pagina.size(); ++i) {
-        if (!m_Registros.booMismas(p_colClaves, m_Registros.colClaves(m_Pagina[i])))
-            continue;
-        const int numero = m_Pagina[i].lngNumero;
-        m_colElementoAnterior = i > 0 ? colSeleccion(m_Pagina[i - 1]) : colVecino(numero - 1);
-        m_colElementoSiguiente = i + 1 < m_Pagina.size() ? colSeleccion(m_Pagina[i + 1]) : colVecino(numero + 1);
-        m_colElementoSeleccionado = colSeleccion(m_Pagina[i]);
-        return true;
-    }
-    return false;
+    const int numero = fila->lngNumero;
+    m_colElementoAnterior = fila != m_Pagina.begin() ? colSeleccion(*std::prev(fila)) : colVecino(numero - 1);
+    m_colElementoSiguiente = std::next(fila) != m_Pagina.end() ? colSeleccion(*std::next(fila)) : colVecino(numero + 1);
+    m_colElementoSeleccionado = colSeleccion(*fila);
+    return true;
+}
+
+// The record of the page shown with those key values; the page's end when it holds none.
+std::vector<RegistrosLista::Registro>::const_iterator ctrlLista::registroDePagina(const rt::CollectionPtr& p_colClaves) const
+{
+    return std::find_if(m_Pagina.cbegin(), m_Pagina.cend(), [&](const RegistrosLista::Registro& registro) {
+        return m_Registros.booMismas(p_colClaves, m_Registros.colClaves(registro));
+    });
 }
 
 // The record at that number in the reading the page was read in; Nothing where there is none,

@@ -291,6 +291,7 @@ private:
     bool txtPag_KeyPress(QKeyEvent* p_Tecla);
     void RellenarElemento();
     bool booElementoDePagina(const rt::CollectionPtr& p_colClaves);
+    std::vector<RegistrosLista::Registro>::const_iterator registroDePagina(const rt::CollectionPtr& p_colClaves) const;
     rt::CollectionPtr colVecino(int p_lngNumero);
     rt::CollectionPtr colSeleccion(const RegistrosLista::Registro& p_Registro) const;
     void InicializarColecciones();
